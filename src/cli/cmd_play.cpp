@@ -1,0 +1,69 @@
+// reversi-cli play: a whole match in the terminal.
+#include <iostream>
+
+#include "cli/board_text.h"
+#include "cli/command.h"
+#include "cli/players.h"
+#include "rules/notation.h"
+
+namespace reversi::cli {
+namespace {
+
+struct PlayOptions {
+  std::string black = "human";
+  std::string white = "random";
+  std::uint64_t seed = 1;
+};
+
+void ShowPosition(const Match& match) {
+  const auto marks = match.isFinished ? std::nullopt
+                                      : match.reversi.GetMobilityPositions(match.isBlackTurn);
+  std::cout << "\n" << DrawBoard(match.reversi, marks);
+  std::cout << "black (X) " << match.countBlack << "  white (O) " << match.countWhite << "\n";
+}
+
+void AnnounceEnd(const Match& match) {
+  const FinalCounts f = match.GetFinalCounts();  // black's view between two sides
+  std::cout << "game over: black " << f.mine << ", white " << f.other << " - ";
+  if (f.outcome == Outcome::DRAW) {
+    std::cout << "a draw\n";
+  } else {
+    std::cout << (f.outcome == Outcome::WIN ? "black" : "white") << " wins\n";
+  }
+}
+
+void RunPlay(const PlayOptions& options) {
+  auto black = MakePlayer(options.black, std::cin, std::cout, options.seed);
+  auto white = MakePlayer(options.white, std::cin, std::cout, options.seed + 1);
+  Match match;
+  ShowPosition(match);
+  while (!match.isFinished) {
+    MovePlayer& player = match.isBlackTurn ? *black : *white;
+    const bool moverIsBlack = match.isBlackTurn;
+    const auto move = player.ChooseMove(match);
+    if (!move) {
+      std::cout << "\nend of input: the match is left unfinished\n";
+      return;
+    }
+    const MoveOutcome outcome = match.OnBoardTouch(move->row, move->col);
+    std::cout << (moverIsBlack ? "black" : "white") << " plays " << SquareName(*move) << "\n";
+    ShowPosition(match);
+    if (outcome == MoveOutcome::PASS) {
+      std::cout << (moverIsBlack ? "white" : "black") << " has no move and passes\n";
+    }
+  }
+  AnnounceEnd(match);
+}
+
+const bool registered = RegisterCommand({
+    "play", "Play a match in the terminal (squares written like d3)", [](CLI::App& app) {
+      auto options = std::make_shared<PlayOptions>();
+      app.add_option("--black", options->black, PLAYER_KINDS_HELP)->capture_default_str();
+      app.add_option("--white", options->white, PLAYER_KINDS_HELP)->capture_default_str();
+      app.add_option("--seed", options->seed, "seed of the random players")
+          ->capture_default_str();
+      app.callback([options] { RunPlay(*options); });
+    }});
+
+}  // namespace
+}  // namespace reversi::cli

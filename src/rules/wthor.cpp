@@ -1,0 +1,82 @@
+#include "rules/wthor.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace reversi::wthor {
+namespace {
+
+std::uint32_t Le(std::span<const std::uint8_t> b, std::size_t at, int size) {
+  std::uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+  return v;
+}
+
+}  // namespace
+
+std::optional<Position> SquareOfMoveByte(std::uint8_t byte) {
+  const Position p(byte / 10 - 1, byte % 10 - 1);
+  if (!p.IsOnBoard()) return std::nullopt;
+  return p;
+}
+
+Parsed<Database> Parse(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < HEADER_SIZE) {
+    return {std::nullopt, "file of " + std::to_string(bytes.size()) + " bytes has no 16-byte header"};
+  }
+  Database db;
+  db.header.century = bytes[0];
+  db.header.year = bytes[1];
+  db.header.month = bytes[2];
+  db.header.day = bytes[3];
+  db.header.gameCount = Le(bytes, 4, 4);
+  db.header.gamesYear = static_cast<int>(Le(bytes, 10, 2));
+  db.header.boardSize = bytes[12];
+  db.header.depth = bytes[14];
+  const std::size_t body = bytes.size() - HEADER_SIZE;
+  if (body / RECORD_SIZE < db.header.gameCount || body % RECORD_SIZE != 0) {
+    return {std::nullopt, "header counts " + std::to_string(db.header.gameCount) +
+                              " games but the file holds " + std::to_string(bytes.size()) +
+                              " bytes (16 + 68 per game expected)"};
+  }
+  db.games.reserve(db.header.gameCount);
+  for (std::size_t g = 0; g < db.header.gameCount; ++g) {
+    const std::size_t at = HEADER_SIZE + g * RECORD_SIZE;
+    Game game;
+    game.tournament = static_cast<int>(Le(bytes, at, 2));
+    game.blackPlayer = static_cast<int>(Le(bytes, at + 2, 2));
+    game.whitePlayer = static_cast<int>(Le(bytes, at + 4, 2));
+    game.blackScore = bytes[at + 6];
+    game.theoreticalScore = bytes[at + 7];
+    for (std::size_t m = 0; m < MOVES_PER_RECORD && bytes[at + 8 + m] != 0; ++m) {
+      game.moveBytes.push_back(bytes[at + 8 + m]);
+    }
+    db.games.push_back(std::move(game));
+  }
+  return {std::move(db), ""};
+}
+
+Parsed<Database> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {std::nullopt, "cannot open " + path};
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  auto parsed = Parse(bytes);
+  if (!parsed) parsed.error = path + ": " + parsed.error;
+  return parsed;
+}
+
+Parsed<std::vector<Position>> Moves(const Game& game) {
+  std::vector<Position> moves;
+  for (std::size_t i = 0; i < game.moveBytes.size(); ++i) {
+    const auto square = SquareOfMoveByte(game.moveBytes[i]);
+    if (!square) {
+      return {std::nullopt, "move " + std::to_string(i + 1) + ": byte " +
+                                std::to_string(game.moveBytes[i]) + " is not a square"};
+    }
+    moves.push_back(*square);
+  }
+  return {moves, ""};
+}
+
+}  // namespace reversi::wthor
