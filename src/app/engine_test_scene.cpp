@@ -7,6 +7,7 @@
 #include "platform/anim2d.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
 #include "services/angle.h"
@@ -141,6 +142,7 @@ class TestController : public Component {
   void OnTap() {
     ++taps;
     count->text = "Taps: " + std::to_string(taps);
+    Log::Info("EngineTest: button tapped " + std::to_string(taps));
     if (auto* sm = SoundManager::Instance()) sm->PlaySE(SoundManager::ACCEPT);
     cutin->onPlayEnd = [this](AnimationRoot&) {
       ++endings;

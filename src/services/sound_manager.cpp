@@ -33,7 +33,7 @@ SequenceHandle SoundManager::FadeBGM(int number) { return StartSequence(FadeSequ
 
 Sequence SoundManager::FadeSequence(int number) {
   double t = 0;
-  while (t < duration) {
+  while (t < duration - 1e-9) {  // frame time compared with the epsilon of Seconds
     bgmSource->volume = static_cast<float>(1 - t / duration);
     co_await NextFrame{};
     t += engine().deltaTime();
@@ -42,7 +42,7 @@ Sequence SoundManager::FadeSequence(int number) {
   co_await Seconds(interval);
   PlayBGM(number);
   t = 0;
-  while (t < duration) {
+  while (t < duration - 1e-9) {  // frame time compared with the epsilon of Seconds
     bgmSource->volume = static_cast<float>(t / duration);
     co_await NextFrame{};
     t += engine().deltaTime();
