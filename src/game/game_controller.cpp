@@ -9,6 +9,7 @@
 #include "game/cut_in_priority.h"
 #include "game/holders.h"
 #include "game/option_manager.h"
+#include "game/scene_fade.h"
 #include "game/information_panels.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_information_think.h"
@@ -88,6 +89,7 @@ void GameController::StepInit() {
   if (TacticsHelpManager* help = TacticsHelpManager::Instance(); help && objTactics) {
     engine().Instantiate(objTactics, help->gameObject());
   }
+  if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
   const bool personFirst = !isAIMode_ || isPrevious_;
   SS6TurnEffect* first = personFirst ? effectPlayer.get() : effectAI.get();
   if (first) mngAnim_->Enqueue(first->EffectOn());
