@@ -7,10 +7,11 @@ Vec3 Quat::EulerAngles() const {
   // R = Ry * Rx * Rz; element (1,2) = -sin(ex).
   Mat4 r = Mat4::TRS({}, *this, {1, 1, 1});
   auto at = [&](int row, int col) { return r.m[col * 4 + row]; };
+  // atan2 keeps precision near ±90° about x, where asin does not.
   float sx = -at(1, 2);
-  sx = sx > 1 ? 1 : (sx < -1 ? -1 : sx);
-  float ex = std::asin(sx), ey, ez;
-  if (std::fabs(sx) < 0.9999f) {
+  float cx = std::sqrt(at(0, 2) * at(0, 2) + at(2, 2) * at(2, 2));
+  float ex = std::atan2(sx, cx), ey, ez;
+  if (cx > 1e-4f) {
     ey = std::atan2(at(0, 2), at(2, 2));
     ez = std::atan2(at(1, 0), at(1, 1));
   } else {
