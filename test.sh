@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in Release,
-# once under AddressSanitizer + UndefinedBehaviorSanitizer, and the threaded
-# suites under ThreadSanitizer. Ends with one summary line.
+# once under AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzz run
+# of the save-file reader, and the threaded suites under ThreadSanitizer.
+# Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -49,6 +50,17 @@ echo "== build build/asan"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_tests build/asan -LE no-sanitize
+
+# The save-file reader under libFuzzer: a small separate clang build of the
+# fuzz target alone (build/fuzz), run for 20 s from the NRBF samples and the
+# kept regressions. Longer runs: tests/fuzz/run-nrbf-fuzz.sh SECONDS [JOBS].
+echo "== fuzz the save-file reader (20 s)"
+if tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1; then
+  passed=$((passed + 1))
+else
+  tail -40 build/fuzz-nrbf.log
+  failed=$((failed + 1))
+fi
 
 configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON -DREVERSI_BENCH=OFF
 # Only the test programs with cases labelled `threads` (listed by CMake).
