@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in Release,
-# once under AddressSanitizer + UndefinedBehaviorSanitizer, and the threaded
-# suites under ThreadSanitizer. Ends with one summary line.
+# once under AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzz run
+# of the save-file reader, and the threaded suites under ThreadSanitizer.
+# Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -56,6 +57,12 @@ echo "== build build/asan"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_tests build/asan -LE no-sanitize
+
+# The save-file reader under libFuzzer: a small separate clang build of the
+# fuzz target alone (build/fuzz), run for 20 s from the NRBF samples and the
+# kept regressions. Longer runs: tests/fuzz/run-nrbf-fuzz.sh SECONDS [JOBS].
+echo "== fuzz the save-file reader (20 s)"
+tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1 || { tail -40 build/fuzz-nrbf.log; exit 1; }
 
 if [[ ${#thread_test_targets[@]} -gt 0 ]]; then
   configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON -DREVERSI_BENCH=OFF
