@@ -43,8 +43,9 @@ void InterstitialAd::LoadAd() {
     message = "Network error";
   else if (b.ad == AdBehaviour::FAIL)
     message = "No fill";
-  double seconds = message.empty() && b.ad == AdBehaviour::SLOW ? b.slowSeconds : 0;
-  StartSequence(FinishLoad(message.empty(), std::move(message), seconds));
+  const bool success = message.empty();
+  double seconds = success && b.ad == AdBehaviour::SLOW ? b.slowSeconds : 0;
+  StartSequence(FinishLoad(success, std::move(message), seconds));
 }
 
 Sequence InterstitialAd::FinishLoad(bool success, std::string message, double seconds) {

@@ -1,9 +1,7 @@
 // Reporting the points total and showing the leaderboard.
 #include "online/leaderboard_report.h"
 
-#include <memory>
-
-#include "online/ad_manager.h"
+#include "online/ad_request.h"
 #include "online/network_manager.h"
 #include "platform/log.h"
 #include "screens/holders/point_data.h"
@@ -22,18 +20,8 @@ GamesServicesClient* Client() {
 }
 
 Sequence AdThenLeaderboard() {
-  platform::Log::Info("TitleManager : ShowInterstitialAd");
-  auto closed = std::make_shared<bool>(false);
-  if (AdManager* ads = AdManager::Instance()) {
-    std::function<void()> onClosed = [closed] { *closed = true; };
-    Sequence show = ads->ShowInterstitialAd(std::move(onClosed));
-    co_await show;
-  } else {
-    platform::Log::Warning("no AdManager: the leaderboard is shown without an advertisement");
-    *closed = true;
-  }
-  auto isClosed = [closed] { return *closed; };
-  co_await platform::WaitUntil(isClosed);
+  Sequence ad = ShowInterstitialAndWait("TitleManager : ShowInterstitialAd");
+  co_await ad;
   co_await platform::NextFrame{};
   if (GamesServicesClient* c = Client()) c->ShowLeaderboard(PointData::Instance()->leaderboardId);
 }
