@@ -21,7 +21,7 @@ bool LinearRegression::ReadRecords() {
     AppendDatabase(settings_.books.MergedDatabase(), "ffo.wtb", records_, summary_, job_);
   }
   RemoveDamagedRecords(records_, summary_, job_);
-  job_.Log("read " + summary_.Text());
+  job_.Log("records: " + summary_.Text());
   if (summary_.filesRead == 0) {
     error_ = settings_.fromYears ? "no yearly database could be read in " +
                                        settings_.books.Folder()
