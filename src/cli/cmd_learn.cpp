@@ -1,21 +1,157 @@
 // reversi-cli learn / edit / optimize: the three jobs of the weight-learning
 // tool, each run on a worker thread while this thread waits frame by frame,
 // as the developer screen does.
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iostream>
+#include <mutex>
 #include <thread>
 
 #include "cli/command.h"
-#include "cli/learn_console.h"
 #include "learning/to_learn.h"
-#include "cli/learn_worker.h"
 
 namespace reversi::cli {
 namespace {
+
+// The terminal side of the jobs: log lines on stdout (or in a log file),
+// warnings also on stderr, and a progress line on stderr that is redrawn in
+// place on a terminal and printed now and then otherwise.
+class LearnConsole {
+ public:
+  // `logPath` empty: log lines on stdout.
+  explicit LearnConsole(const std::string& logPath);
+  ~LearnConsole();
+  bool LogOpen() const { return logPath_.empty() || log_ != nullptr; }
+
+  void Log(const std::string& line);
+  void Progress(const learning::Progress& p);
+  // Ends the progress line (a line break on a terminal).
+  void EndProgress();
+
+ private:
+  void ClearProgress();
+  void DrawProgress();
+
+  std::mutex lock_;
+  std::string logPath_;
+  std::FILE* log_ = nullptr;
+  bool tty_ = false;
+  std::string progress_;
+  std::chrono::steady_clock::time_point lastPrinted_{};
+  long long lastPercent_ = -1;
+};
+
+// "1:02:03" / "2:03".
+std::string Duration(double seconds) {
+  if (!(seconds >= 0) || !std::isfinite(seconds)) return "?";
+  const long long s = std::llround(seconds);
+  char text[32];
+  if (s >= 3600) {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%lld:%02lld", s / 60, s % 60);
+  }
+  return text;
+}
+
+LearnConsole::LearnConsole(const std::string& logPath) : logPath_(logPath) {
+  if (!logPath.empty()) log_ = std::fopen(logPath.c_str(), "a");
+  tty_ = ::isatty(STDERR_FILENO) != 0;
+}
+
+LearnConsole::~LearnConsole() {
+  if (log_) std::fclose(log_);
+}
+
+void LearnConsole::ClearProgress() {
+  if (tty_ && !progress_.empty()) std::fputs("\r\033[K", stderr);
+}
+
+void LearnConsole::DrawProgress() {
+  if (tty_ && !progress_.empty()) {
+    std::fputs(progress_.c_str(), stderr);
+    std::fflush(stderr);
+  }
+}
+
+void LearnConsole::Log(const std::string& line) {
+  std::lock_guard guard(lock_);
+  const bool warning = line.rfind("warning:", 0) == 0;
+  ClearProgress();
+  if (log_) {
+    std::fprintf(log_, "%s\n", line.c_str());
+    std::fflush(log_);
+    if (warning) std::fprintf(stderr, "%s\n", line.c_str());
+  } else if (tty_ && ::isatty(STDOUT_FILENO)) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    if (warning) std::fprintf(stderr, "%s\n", line.c_str());
+  }
+  DrawProgress();
+}
+
+void LearnConsole::Progress(const learning::Progress& p) {
+  std::lock_guard guard(lock_);
+  const double remaining =
+      p.done > 0 ? p.seconds * static_cast<double>(p.total - p.done) / static_cast<double>(p.done)
+                 : NAN;
+  char text[256];
+  std::snprintf(text, sizeof text, "%s %lld/%lld  %s  elapsed %s  remaining %s",
+                p.phase == "learn" ? "iteration" : p.phase.c_str(), p.done, p.total,
+                p.detail.c_str(), Duration(p.seconds).c_str(), Duration(remaining).c_str());
+  ClearProgress();
+  progress_ = text;
+  if (tty_) {
+    DrawProgress();
+    return;
+  }
+  // Not a terminal: every 5 % or every 30 s, and the last step.
+  const long long percent = p.total > 0 ? p.done * 20 / p.total : 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (percent != lastPercent_ || now - lastPrinted_ > std::chrono::seconds(30) ||
+      p.done == p.total) {
+    std::fprintf(stderr, "%s\n", text);
+    lastPercent_ = percent;
+    lastPrinted_ = now;
+  }
+  progress_.clear();
+}
+
+void LearnConsole::EndProgress() {
+  std::lock_guard guard(lock_);
+  if (tty_ && !progress_.empty()) std::fputs("\n", stderr);
+  progress_.clear();
+}
+
+
+// Runs a job on a worker thread the way the developer screen waits for it:
+// request, then one check of the job count per frame (60 frames a second),
+// the first two frames after the request. Returns the frames waited.
+// TODO(learning): ThreadManager of the ai branch once it lands.
+long long RunOnWorker(const std::function<Position()>& job) {
+  std::atomic<int> jobCount{1};
+  std::thread worker([&] {
+    job();
+    jobCount.store(0);
+  });
+  long long frames = 0;
+  do {
+    std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    ++frames;
+  } while (frames < 2 || jobCount.load() != 0);
+  worker.join();
+  return frames;
+}
+
 
 using learning::JobSettings;
 using learning::ToLearn;

@@ -92,11 +92,11 @@ int MoveCount(const Record& record) {
   return count;
 }
 
-std::optional<std::string> CheckRecord(const Record& record) {
-  if (record[RESULT_INDEX] > 64) {
-    return "black's disc count (byte 6) is " + std::to_string(record[RESULT_INDEX]) +
-           ", more than 64";
-  }
+namespace {
+
+// Plays the record on bitboards under the full rules; the first problem, or
+// none with the final counts in `end`.
+std::optional<std::string> Replay(const Record& record, FinalDiscs* end) {
   namespace bb = bitboard;
   bb::Bits own = bb::Bit(3 * 8 + 4) | bb::Bit(4 * 8 + 3);  // black to move
   bb::Bits opp = bb::Bit(3 * 8 + 3) | bb::Bit(4 * 8 + 4);
@@ -125,7 +125,27 @@ std::optional<std::string> CheckRecord(const Record& record) {
     std::swap(own, opp);
     blackToMove = !blackToMove;
   }
+  if (end) {
+    end->black = bb::Count(blackToMove ? own : opp);
+    end->white = bb::Count(blackToMove ? opp : own);
+  }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckRecord(const Record& record) {
+  if (record[RESULT_INDEX] > 64) {
+    return "black's disc count (byte 6) is " + std::to_string(record[RESULT_INDEX]) +
+           ", more than 64";
+  }
+  return Replay(record, nullptr);
+}
+
+FinalDiscs ReplayCounts(const Record& record) {
+  FinalDiscs end;
+  Replay(record, &end);
+  return end;
 }
 
 void RemoveDamagedRecords(RecordBook& book, ReadSummary& summary, const JobContext& job) {
@@ -144,10 +164,14 @@ void RemoveDamagedRecords(RecordBook& book, ReadSummary& summary, const JobConte
   book.origins.resize(kept);
 }
 
-int LearningTarget(int b, int count) {
+int LearningTarget(int b, int count, bool whiteWipedOut) {
   if (b == 0) return -64;
-  if (b == 64) return 64;
+  if (b == 64 || whiteWipedOut) return 64;
   return std::clamp(2 * b - (count + 4), -64, 64);
+}
+
+int LearningTarget(const Record& record) {
+  return LearningTarget(record[RESULT_INDEX], MoveCount(record), ReplayCounts(record).white == 0);
 }
 
 Date Today() {

@@ -78,25 +78,34 @@ std::optional<std::string> CheckRecord(const Record& record);
 void RemoveDamagedRecords(RecordBook& book, ReadSummary& summary, const JobContext& job);
 
 // The learning target of a record: black's final disc difference.
-//   b = 0            -> -64 (black wiped out)
-//   b = 64           -> +64 (white wiped out)
-//   otherwise        -> 2b - (count + 4), clamped to -64 ... 64
-// with b = byte 6 and count = MoveCount. The Part leaves open which record
-// deserves the +64 that mirrors black's wipe-out; its text would give it to
-// b = count, but that is an ordinary game (346 records of 1977-2025 have
-// it, none a wipe-out; 60 moves ending 60 to 4 has target 56). These files
-// credit the empty squares to the winner, so a white wipe-out shows as
-// b = 64 whatever the number of moves (609 such records end before move
-// 60, where 2b - (count + 4) would exceed 64), and b = 64 means white has no
-// disc in either way of counting. b = count + 4 is not used as the test:
-// 103 records have it with count < 60 and none is a wipe-out (black 60,
-// white 2, two empties credited to black). The clamp keeps the few other
-// early endings credited to black (92 records) within the range of a disc
-// difference.
-int LearningTarget(int b, int count);
-inline int LearningTarget(const Record& record) {
-  return LearningTarget(record[RESULT_INDEX], MoveCount(record));
-}
+//   b = 0                          -> -64 (black wiped out)
+//   b = 64, or white has no disc   -> +64 (white wiped out)
+//     after the record's last move
+//   otherwise                      -> 2b - (count + 4), clamped to -64 ... 64
+// with b = byte 6 and count = MoveCount.
+//
+// The Part leaves open which record deserves the +64 that mirrors black's
+// wipe-out; its text would give it to b = count, but that is an ordinary
+// game (346 records of 1977-2025 have it, none a wipe-out; 60 moves ending
+// 60 to 4 has target 56), so b = count takes the general formula. The
+// yearly files credit the empty squares to the winner, so there a white
+// wipe-out shows as b = 64 whatever the number of moves (609 records end so
+// before move 60, where 2b - (count + 4) would exceed 64); Optimize writes
+// black's plain count, so there it shows as b = count + 4. Neither byte test
+// serves both (103 yearly records have b = count + 4 below 60 moves and none
+// is a wipe-out: black 60, white 2, two empties credited to black), so the
+// replay decides: no white disc at the end. The clamp keeps the other early
+// endings credited to black (92 records) within the range of a difference.
+int LearningTarget(int b, int count, bool whiteWipedOut);
+// The same for a record that passed CheckRecord (replayed for the wipe-out).
+int LearningTarget(const Record& record);
+
+// Replays a record that passed CheckRecord; the final disc counts.
+struct FinalDiscs {
+  int black = 2;
+  int white = 2;
+};
+FinalDiscs ReplayCounts(const Record& record);
 
 struct Date {
   int year = 2000;

@@ -12,19 +12,21 @@
 
 namespace reversi::learning {
 
+// fn(task, worker): `worker` (0 ... threads - 1) names the thread, for
+// per-thread state such as a computer player of its own.
 template <typename Fn>
-void ParallelFor(int tasks, int threads, Fn&& fn) {
+void ParallelForWorkers(int tasks, int threads, Fn&& fn) {
   threads = std::clamp(threads, 1, std::max(1, tasks));
   if (threads == 1) {
-    for (int t = 0; t < tasks; ++t) fn(t);
+    for (int t = 0; t < tasks; ++t) fn(t, 0);
     return;
   }
   std::atomic<int> next{0};
   std::exception_ptr failure;
   std::mutex failureLock;
-  auto work = [&] {
+  auto work = [&](int worker) {
     try {
-      for (int t = next.fetch_add(1); t < tasks; t = next.fetch_add(1)) fn(t);
+      for (int t = next.fetch_add(1); t < tasks; t = next.fetch_add(1)) fn(t, worker);
     } catch (...) {
       std::lock_guard lock(failureLock);
       if (!failure) failure = std::current_exception();
@@ -33,10 +35,15 @@ void ParallelFor(int tasks, int threads, Fn&& fn) {
   };
   std::vector<std::thread> pool;
   pool.reserve(threads - 1);
-  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-  work();
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work, i);
+  work(0);
   for (auto& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
+}
+
+template <typename Fn>
+void ParallelFor(int tasks, int threads, Fn&& fn) {
+  ParallelForWorkers(tasks, threads, [&fn](int task, int) { fn(task); });
 }
 
 }  // namespace reversi::learning

@@ -113,41 +113,56 @@ TEST(WthorReading, EveryFinishedGameOfAYearMatchesByte6) {
 }
 
 TEST(LearningTarget, BlackWipedOutIsMinus64) {
-  EXPECT_EQ(LearningTarget(0, 60), -64);
-  EXPECT_EQ(LearningTarget(0, 20), -64);
+  EXPECT_EQ(LearningTarget(0, 60, false), -64);
+  EXPECT_EQ(LearningTarget(0, 20, false), -64);
 }
 
 TEST(LearningTarget, GeneralFormulaIsTheDiscDifference) {
-  EXPECT_EQ(LearningTarget(34, 60), 4);    // 34 - 30
-  EXPECT_EQ(LearningTarget(20, 60), -24);  // 20 - 44
-  EXPECT_EQ(LearningTarget(32, 60), 0);
-  EXPECT_EQ(LearningTarget(30, 58), -2);   // 30 of 62 discs
-  EXPECT_EQ(LearningTarget(1, 9), -11);    // 1 of 13 discs
+  EXPECT_EQ(LearningTarget(34, 60, false), 4);    // 34 - 30
+  EXPECT_EQ(LearningTarget(20, 60, false), -24);  // 20 - 44
+  EXPECT_EQ(LearningTarget(32, 60, false), 0);
+  EXPECT_EQ(LearningTarget(30, 58, false), -2);   // 30 of 62 discs
+  EXPECT_EQ(LearningTarget(1, 9, false), -11);    // 1 of 13 discs
 }
 
 TEST(LearningTarget, ByteSixEqualToTheMoveCountIsAnOrdinaryGame) {
   // The open case, decided: 60 moves ending 60 to 4 is +56, not +64.
-  EXPECT_EQ(LearningTarget(60, 60), 56);
-  EXPECT_EQ(LearningTarget(50, 50), 46);
+  EXPECT_EQ(LearningTarget(60, 60, false), 56);
+  EXPECT_EQ(LearningTarget(50, 50, false), 46);
   // Black 60, white 2, two empties credited to black: b = count + 4 = 62.
-  EXPECT_EQ(LearningTarget(62, 58), 62);
+  EXPECT_EQ(LearningTarget(62, 58, false), 62);
 }
 
 TEST(LearningTarget, WhiteWipedOutIs64WhateverTheMoveCount) {
-  EXPECT_EQ(LearningTarget(64, 60), 64);
-  EXPECT_EQ(LearningTarget(64, 30), 64);  // 34 black discs, 30 empties credited
+  EXPECT_EQ(LearningTarget(64, 60, false), 64);
+  EXPECT_EQ(LearningTarget(64, 30, false), 64);  // 34 black discs, 30 empties credited
+  EXPECT_EQ(LearningTarget(34, 30, true), 64);   // black's plain count, as Optimize writes
+}
+
+TEST(LearningTarget, OfARecordTheReplayFindsTheWipeOut) {
+  // WTH_2001.wtb record 1389: nine moves, white wiped out, 13 black discs.
+  Record r{};
+  const std::uint8_t game[] = {56, 64, 53, 66, 75, 46, 57, 65, 35};
+  std::copy(std::begin(game), std::end(game), r.begin() + RECORD_BEGIN);
+  r[RESULT_INDEX] = 64;  // as the yearly file stores it
+  EXPECT_EQ(LearningTarget(r), 64);
+  r[RESULT_INDEX] = 13;  // black's plain count (b = count + 4)
+  EXPECT_EQ(LearningTarget(r), 64);
+  EXPECT_EQ(ReplayCounts(r).black, 13);
+  EXPECT_EQ(ReplayCounts(r).white, 0);
 }
 
 TEST(LearningTarget, StaysWithinTheRangeOfADiscDifference) {
-  EXPECT_EQ(LearningTarget(63, 40), 64);  // 2 * 63 - 44 = 82
-  EXPECT_EQ(LearningTarget(1, 59), -61);
+  EXPECT_EQ(LearningTarget(63, 40, false), 64);  // 2 * 63 - 44 = 82
+  EXPECT_EQ(LearningTarget(1, 59, false), -61);
 }
 
-TEST(LearningTarget, OfARecord) {
-  Record r{};
-  r[RESULT_INDEX] = 40;
-  for (int j = 0; j < 60; ++j) r[RECORD_BEGIN + j] = 11;
-  EXPECT_EQ(LearningTarget(r), 16);
+TEST(LearningTarget, OfARealRecord) {
+  RecordingJob log;
+  RecordBook book;
+  ReadSummary summary;
+  ASSERT_TRUE(AppendDatabase(WthorFile(1977), "WTH_1977.wtb", book, summary, log.job));
+  EXPECT_EQ(LearningTarget(book.records[0]), 4);  // 34 - 30
 }
 
 // --- damaged input -----------------------------------------------------------
