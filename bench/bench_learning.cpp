@@ -78,8 +78,8 @@ void BM_DescentIteration1977To2008(benchmark::State& state) {
     benchmark::DoNotOptimize(r.squaredError);
   }
   state.counters["positions"] = static_cast<double>(set.positions);
-  state.counters["positions/s"] =
-      benchmark::Counter(static_cast<double>(set.positions), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["positions/s"] = benchmark::Counter(static_cast<double>(set.positions),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DescentIteration1977To2008)
     ->ArgNames({"threads", "pieces"})

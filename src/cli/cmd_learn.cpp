@@ -132,7 +132,6 @@ void LearnConsole::EndProgress() {
   progress_.clear();
 }
 
-
 // Runs a job on a worker thread the way the developer screen waits for it:
 // request, then one check of the job count per frame (60 frames a second),
 // the first two frames after the request. Returns the frames waited.
@@ -151,7 +150,6 @@ long long RunOnWorker(const std::function<Position()>& job) {
   worker.join();
   return frames;
 }
-
 
 using learning::JobSettings;
 using learning::ToLearn;
@@ -206,8 +204,8 @@ YearRange ParseYears(const std::string& text) {
   }
   if (range.from < learning::FIRST_YEAR || range.to > learning::LAST_YEAR ||
       range.from > range.to) {
-    Fail("--years " + text + ": the yearly files run from " +
-         std::to_string(learning::FIRST_YEAR) + " to " + std::to_string(learning::LAST_YEAR));
+    Fail("--years " + text + ": the yearly files run from " + std::to_string(learning::FIRST_YEAR) +
+         " to " + std::to_string(learning::LAST_YEAR));
   }
   return range;
 }
@@ -236,9 +234,15 @@ void RunJob(Job which, const LearnOptions& options) {
   ToLearn toLearn(settings, job);
   std::function<Position()> work;
   switch (which) {
-    case Job::LEARN: work = [&toLearn] { return toLearn.Learn(); }; break;
-    case Job::EDIT: work = [&toLearn] { return toLearn.Edit(); }; break;
-    case Job::OPTIMIZE: work = [&toLearn] { return toLearn.Optimize(); }; break;
+    case Job::LEARN:
+      work = [&toLearn] { return toLearn.Learn(); };
+      break;
+    case Job::EDIT:
+      work = [&toLearn] { return toLearn.Edit(); };
+      break;
+    case Job::OPTIMIZE:
+      work = [&toLearn] { return toLearn.Optimize(); };
+      break;
   }
 
   interrupted.store(false);
@@ -248,9 +252,9 @@ void RunJob(Job which, const LearnOptions& options) {
   console.EndProgress();
 
   if (toLearn.Failed()) {
-    throw CLI::RuntimeError(interrupted.load() ? "reversi-cli: interrupted; no file was changed"
-                                               : "",
-                            interrupted.load() ? 130 : 1);
+    throw CLI::RuntimeError(
+        interrupted.load() ? "reversi-cli: interrupted; no file was changed" : "",
+        interrupted.load() ? 130 : 1);
   }
   console.Log(std::string("end ") + name + ":" + std::to_string(frames));
 }
@@ -291,33 +295,32 @@ void AddCommon(CLI::App& app, LearnOptions& o, bool iterations, const std::strin
   app.footer(FOOTER);
 }
 
-const bool registeredLearn = RegisterCommand({
-    "learn", "Learn the evaluation weights from BOOKS/ffo/ffo.wtb into BOOKS/test.evl",
-    [](CLI::App& app) {
-      auto o = std::make_shared<LearnOptions>();
-      AddCommon(app, *o, true,
-                "learn straight from these yearly files (FROM-TO, up to 2025) instead of "
-                "ffo.wtb");
-      app.callback([o] { RunJob(Job::LEARN, *o); });
-    }});
+const bool registeredLearn = RegisterCommand(
+    {"learn", "Learn the evaluation weights from BOOKS/ffo/ffo.wtb into BOOKS/test.evl",
+     [](CLI::App& app) {
+       auto o = std::make_shared<LearnOptions>();
+       AddCommon(app, *o, true,
+                 "learn straight from these yearly files (FROM-TO, up to 2025) instead of "
+                 "ffo.wtb");
+       app.callback([o] { RunJob(Job::LEARN, *o); });
+     }});
 
-const bool registeredEdit = RegisterCommand({
-    "edit", "Merge the yearly databases (1977-2008) into BOOKS/ffo/ffo.wtb",
-    [](CLI::App& app) {
-      auto o = std::make_shared<LearnOptions>();
-      AddCommon(app, *o, false, "the years to merge, FROM-TO (default 1977-2008)");
-      app.callback([o] { RunJob(Job::EDIT, *o); });
-    }});
+const bool registeredEdit = RegisterCommand(
+    {"edit", "Merge the yearly databases (1977-2008) into BOOKS/ffo/ffo.wtb", [](CLI::App& app) {
+       auto o = std::make_shared<LearnOptions>();
+       AddCommon(app, *o, false, "the years to merge, FROM-TO (default 1977-2008)");
+       app.callback([o] { RunJob(Job::EDIT, *o); });
+     }});
 
-const bool registeredOptimize = RegisterCommand({
-    "optimize",
-    "Merge 1977-2014 with every game's last 12 moves played by the exact endgame search, "
-    "then learn",
-    [](CLI::App& app) {
-      auto o = std::make_shared<LearnOptions>();
-      AddCommon(app, *o, true, "the years to merge, FROM-TO (default 1977-2014)");
-      app.callback([o] { RunJob(Job::OPTIMIZE, *o); });
-    }});
+const bool registeredOptimize = RegisterCommand(
+    {"optimize",
+     "Merge 1977-2014 with every game's last 12 moves played by the exact endgame search, "
+     "then learn",
+     [](CLI::App& app) {
+       auto o = std::make_shared<LearnOptions>();
+       AddCommon(app, *o, true, "the years to merge, FROM-TO (default 1977-2014)");
+       app.callback([o] { RunJob(Job::OPTIMIZE, *o); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

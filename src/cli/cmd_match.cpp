@@ -111,11 +111,14 @@ class LevelEngine : public Engine {
  public:
   LevelEngine(int level, std::shared_ptr<const ai::WeightSource> weights, std::string weightsName,
               std::uint64_t seed)
-      : level_(level), weights_(std::move(weights)), weightsName_(std::move(weightsName)),
+      : level_(level),
+        weights_(std::move(weights)),
+        weightsName_(std::move(weightsName)),
         playouts_(seed) {}
 
   std::string Name() const override {
-    return "level " + std::to_string(level_) + (weightsName_.empty() ? "" : " (" + weightsName_ + ")");
+    return "level " + std::to_string(level_) +
+           (weightsName_.empty() ? "" : " (" + weightsName_ + ")");
   }
   void NewGame(bool isBlack) override {
     search_ = std::make_unique<ai::AISearch>(*weights_, level_);
@@ -417,8 +420,7 @@ GameResult PlayGame(int index, const EngineSpec& a, const EngineSpec& b, bool aI
   }
   result.discsA = aIsBlack ? match.countBlack : match.countWhite;
   result.discsB = aIsBlack ? match.countWhite : match.countBlack;
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;
 }
 
@@ -437,7 +439,8 @@ void RunMatch(const MatchOptions& o) {
   const EngineSpec b = ParseEngine(o.b);
   const int pairs = (o.games + 1) / 2;
   const auto openings = Openings(pairs, o.openingPlies);
-  int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int jobs =
+      o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   jobs = std::min(jobs, o.games);
   std::printf("match: A = %s, B = %s, %d games, openings of %d moves, %d at a time\n",
               a.Name().c_str(), b.Name().c_str(), o.games, o.openingPlies, jobs);
@@ -480,39 +483,40 @@ void RunMatch(const MatchOptions& o) {
       ++draws;
     }
   }
-  std::printf("summary: A = %s vs B = %s: %d wins, %d losses, %d draws for A (%.1f %%), "
-              "mean disc difference %+.2f",
-              a.Name().c_str(), b.Name().c_str(), wins, losses, draws,
-              o.games > 0 ? 100.0 * (wins + 0.5 * draws) / o.games : 0.0,
-              o.games > 0 ? static_cast<double>(difference) / o.games : 0.0);
+  std::printf(
+      "summary: A = %s vs B = %s: %d wins, %d losses, %d draws for A (%.1f %%), "
+      "mean disc difference %+.2f",
+      a.Name().c_str(), b.Name().c_str(), wins, losses, draws,
+      o.games > 0 ? 100.0 * (wins + 0.5 * draws) / o.games : 0.0,
+      o.games > 0 ? static_cast<double>(difference) / o.games : 0.0);
   if (forfeits > 0) std::printf(", %d forfeits", forfeits);
   std::printf("\n");
 }
 
-const bool registered = RegisterCommand({
-    "match", "Play games between two engines (our levels or GTP programs) and sum them up",
-    [](CLI::App& app) {
-      auto o = std::make_shared<MatchOptions>();
-      app.add_option("A", o->a, ENGINE_HELP)->required();
-      app.add_option("B", o->b, "the other engine, written the same way")->required();
-      app.add_option("--games,-n", o->games, "games; two per opening, colours exchanged")
-          ->capture_default_str()
-          ->check(CLI::Range(1, 100000));
-      app.add_option("--opening-moves", o->openingPlies,
-                     "moves of each opening, all from f5, spread over every such line")
-          ->capture_default_str()
-          ->check(CLI::Range(0, 10));
-      app.add_option("--jobs,-j", o->jobs, "games played at once (0: one per core)")
-          ->capture_default_str()
-          ->check(CLI::Range(0, 256));
-      app.add_option("--seed", o->seed, "seed of the random levels 1-3")->capture_default_str();
-      app.add_flag("--quiet", o->quiet, "leave the move lists out of the game lines");
-      app.footer(
-          "\nGame 2k-1 and 2k play the same opening with A black and then white. The "
-          "summary counts A's wins, losses and draws, and the mean of A's discs minus B's. "
-          "A GTP program is started once per game and talks on stdin/stdout.");
-      app.callback([o] { RunMatch(*o); });
-    }});
+const bool registered = RegisterCommand(
+    {"match", "Play games between two engines (our levels or GTP programs) and sum them up",
+     [](CLI::App& app) {
+       auto o = std::make_shared<MatchOptions>();
+       app.add_option("A", o->a, ENGINE_HELP)->required();
+       app.add_option("B", o->b, "the other engine, written the same way")->required();
+       app.add_option("--games,-n", o->games, "games; two per opening, colours exchanged")
+           ->capture_default_str()
+           ->check(CLI::Range(1, 100000));
+       app.add_option("--opening-moves", o->openingPlies,
+                      "moves of each opening, all from f5, spread over every such line")
+           ->capture_default_str()
+           ->check(CLI::Range(0, 10));
+       app.add_option("--jobs,-j", o->jobs, "games played at once (0: one per core)")
+           ->capture_default_str()
+           ->check(CLI::Range(0, 256));
+       app.add_option("--seed", o->seed, "seed of the random levels 1-3")->capture_default_str();
+       app.add_flag("--quiet", o->quiet, "leave the move lists out of the game lines");
+       app.footer(
+           "\nGame 2k-1 and 2k play the same opening with A black and then white. The "
+           "summary counts A's wins, losses and draws, and the mean of A's discs minus B's. "
+           "A GTP program is started once per game and talks on stdin/stdout.");
+       app.callback([o] { RunMatch(*o); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

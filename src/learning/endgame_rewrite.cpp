@@ -90,8 +90,8 @@ bool RewriteEndgames(RecordBook& book, const std::string& weightFile, const JobC
             job.Warn(book.Where(r) + ": " + *problem + "; the record is kept as it was");
           }
         }
-        const long long now = done.fetch_add(static_cast<long long>(to - from)) +
-                              static_cast<long long>(to - from);
+        const long long now =
+            done.fetch_add(static_cast<long long>(to - from)) + static_cast<long long>(to - from);
         if (worker == 0) {
           const double seconds =
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

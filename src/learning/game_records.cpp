@@ -112,7 +112,8 @@ std::optional<std::string> Replay(const Record& record, FinalDiscs* end) {
       std::swap(own, opp);
       blackToMove = !blackToMove;
       moves = bb::Mobility(own, opp);
-      if (moves == 0) return move + " (" + SquareName(*square) + ") comes after the end of the game";
+      if (moves == 0)
+        return move + " (" + SquareName(*square) + ") comes after the end of the game";
     }
     const int sq = square->Square();
     if ((moves & bb::Bit(sq)) == 0) {

@@ -46,9 +46,9 @@ struct RecordBook {
 // How the reading of a set of databases went; printed as the summary.
 struct ReadSummary {
   int filesRead = 0;
-  int filesMissing = 0;       // skipped with a warning
-  int filesDamaged = 0;       // size and record count disagree (the records that fit are used)
-  long long recordsRead = 0;  // records that fit in their files
+  int filesMissing = 0;           // skipped with a warning
+  int filesDamaged = 0;           // size and record count disagree (the records that fit are used)
+  long long recordsRead = 0;      // records that fit in their files
   long long recordsRejected = 0;  // left out by CheckRecord
   std::string Text() const;
 };

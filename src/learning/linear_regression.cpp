@@ -23,8 +23,7 @@ bool LinearRegression::ReadRecords() {
   RemoveDamagedRecords(records_, summary_, job_);
   job_.Log("records: " + summary_.Text());
   if (summary_.filesRead == 0) {
-    error_ = settings_.fromYears ? "no yearly database could be read in " +
-                                       settings_.books.Folder()
+    error_ = settings_.fromYears ? "no yearly database could be read in " + settings_.books.Folder()
                                  : "cannot read " + settings_.books.MergedDatabase();
     return false;
   }

@@ -16,8 +16,8 @@ constexpr int PATTERN_SLOTS = 42;  // slots 0-41: the patterns; 42 mobility, 43 
 
 // Table sizes: rows/columns 1-6, 2-5, 3-4; diagonals of 5, 6, 7, 8 squares;
 // edge + 2X, corner 2x5, triangle; black's mobility 0-63; black's fix discs 0-28.
-constexpr std::array<int, FEATURE_COUNT> FEATURE_SIZE = {
-    6561, 6561, 6561, 243, 729, 2187, 6561, 59049, 59049, 59049, 64, 29};
+constexpr std::array<int, FEATURE_COUNT> FEATURE_SIZE = {6561, 6561,  6561,  243,   729, 2187,
+                                                         6561, 59049, 59049, 59049, 64,  29};
 constexpr std::array<int, FEATURE_COUNT> FEATURE_OFFSET = {
     0, 6561, 13122, 19683, 19926, 20655, 22842, 29403, 88452, 147501, 206550, 206614};
 constexpr int STAGE_FLOATS = 206643;
@@ -28,14 +28,14 @@ constexpr long long FILE_BYTES = 4LL * FILE_FLOATS;      // 12398580
 // 1-6, columns 1-6, up-diagonals 2-8, down-diagonals 2-8, the four edges,
 // the eight corners, the four triangles, mobility, fix discs.
 constexpr std::array<std::uint8_t, SLOT_COUNT> SLOT_FEATURE = {
-    0, 1, 2, 2, 1, 0,              // rows 1-6
-    0, 1, 2, 2, 1, 0,              // columns 1-6
-    3, 4, 5, 6, 5, 4, 3,           // up-diagonals 2-8
-    3, 4, 5, 6, 5, 4, 3,           // down-diagonals 2-8
-    7, 7, 7, 7,                    // edges
-    8, 8, 8, 8, 8, 8, 8, 8,        // corners
-    9, 9, 9, 9,                    // triangles
-    10, 11};                       // mobility, fix discs
+    0,  1, 2, 2, 1, 0,        // rows 1-6
+    0,  1, 2, 2, 1, 0,        // columns 1-6
+    3,  4, 5, 6, 5, 4, 3,     // up-diagonals 2-8
+    3,  4, 5, 6, 5, 4, 3,     // down-diagonals 2-8
+    7,  7, 7, 7,              // edges
+    8,  8, 8, 8, 8, 8, 8, 8,  // corners
+    9,  9, 9, 9,              // triangles
+    10, 11};                  // mobility, fix discs
 
 constexpr std::array<int, SLOT_COUNT> SlotOffsets() {
   std::array<int, SLOT_COUNT> offsets{};

@@ -28,8 +28,8 @@ TEST(BinaryEditor, WritesBytesAndLittleEndianFloats) {
   BinaryEditor editor;
   ASSERT_TRUE(editor.WriteBinary(dir / "out.bin"));
   editor.Write(std::uint8_t{0xab});
-  editor.Write(1.0f);    // 0x3f800000
-  editor.Write(-2.5f);   // 0xc0200000
+  editor.Write(1.0f);   // 0x3f800000
+  editor.Write(-2.5f);  // 0xc0200000
   ASSERT_TRUE(editor.closeWriter());
   EXPECT_EQ(FileBytes(dir / "out.bin"),
             (std::vector<std::uint8_t>{0xab, 0x00, 0x00, 0x80, 0x3f, 0x00, 0x00, 0x20, 0xc0}));

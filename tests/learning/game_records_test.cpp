@@ -22,8 +22,9 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(WthorReading, RealFileHeaderAndRecordCount) {
@@ -121,8 +122,8 @@ TEST(LearningTarget, GeneralFormulaIsTheDiscDifference) {
   EXPECT_EQ(LearningTarget(34, 60, false), 4);    // 34 - 30
   EXPECT_EQ(LearningTarget(20, 60, false), -24);  // 20 - 44
   EXPECT_EQ(LearningTarget(32, 60, false), 0);
-  EXPECT_EQ(LearningTarget(30, 58, false), -2);   // 30 of 62 discs
-  EXPECT_EQ(LearningTarget(1, 9, false), -11);    // 1 of 13 discs
+  EXPECT_EQ(LearningTarget(30, 58, false), -2);  // 30 of 62 discs
+  EXPECT_EQ(LearningTarget(1, 9, false), -11);   // 1 of 13 discs
 }
 
 TEST(LearningTarget, ByteSixEqualToTheMoveCountIsAnOrdinaryGame) {

@@ -199,9 +199,8 @@ TEST(LinearRegression, AMirrorPairAccumulatesIntoOneWeightWrittenAtBothIndices) 
   ASSERT_EQ(bytes.size(), 12398580u);
   auto at = [&](int stage, int feature, int index) {
     float v;
-    std::memcpy(&v, &bytes[4 * (std::size_t(stage) * STAGE_FLOATS + FEATURE_OFFSET[feature] +
-                                 index)],
-                4);
+    std::memcpy(
+        &v, &bytes[4 * (std::size_t(stage) * STAGE_FLOATS + FEATURE_OFFSET[feature] + index)], 4);
     return v;
   };
   const int p = a.GetHorizontalPuttern(1), q = b.GetHorizontalPuttern(1);
