@@ -10,6 +10,7 @@
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
+#include "screens/scene_unload.h"
 
 namespace reversi::game {
 
@@ -30,6 +31,7 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
 
 GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
+  root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
   dim->GetComponent<platform::Image>()->order = 200;
@@ -40,12 +42,13 @@ GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
 }
 
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& caption,
-                   const std::string& scene, void (SS6ButtonGame::*handler)(), Color color = Color::Rgb(0x2f7bd8)) {
+                   void (SS6ButtonGame::*handler)(), Color color = Color::Rgb(0x2f7bd8)) {
   GameObject* b = platform::CreateButton(e, name, parent, at, {200, 64}, caption, color);
   if (auto* image = b->GetComponent<platform::Image>()) image->order = 210;
+  if (auto* text = b->GetComponentInChildren<platform::Text>()) text->order = 211;
   auto* game = b->AddComponent<SS6ButtonGame>();
-  game->scene = scene;
-  game->Bind(handler);
+  game->scene = parent->root()->GetComponent<screens::SceneUnload>();
+  game->Bind(handler, {200, 64});
   return b;
 }
 
@@ -136,19 +139,18 @@ void BuildResult(Engine& e) {
   manager->currentPointEn = pointText("CurrentPointEn", -105);
   manager->jpObjects = {&manager->getPointJp->object(), &manager->currentPointJp->object()};
   manager->enObjects = {&manager->getPointEn->object(), &manager->currentPointEn->object()};
-  Button(e, root, "TitleButton", {-110, -190}, "TITLE", SS6ButtonGame::RESULT, &SS6ButtonGame::OnTitle, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {110, -190}, "RETRY", SS6ButtonGame::RESULT, &SS6ButtonGame::OnRetry);
-  manager->registButton = Button(e, root, "RegistButton", {0, -255}, "RANKING", SS6ButtonGame::RESULT,
-                                 &SS6ButtonGame::OnRegist, Color::Rgb(0xc58a12));
+  Button(e, root, "TitleButton", {-110, -190}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -190}, "RETRY", &SS6ButtonGame::OnRetry);
+  manager->registButton = Button(e, root, "RegistButton", {0, -255}, "RANKING", &SS6ButtonGame::OnRegist, Color::Rgb(0xc58a12));
 }
 
 void BuildStop(Engine& e) {
   GameObject* root = Dialog(e, "StopDialog", {420, 380});
   auto* manager = root->AddComponent<StopManager>();
   Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
-  Button(e, root, "BackButton", {0, 40}, "BACK", SS6ButtonGame::STOP, &SS6ButtonGame::OnBack, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {0, -40}, "RETRY", SS6ButtonGame::STOP, &SS6ButtonGame::OnRetry);
-  Button(e, root, "TitleButton", {0, -120}, "TITLE", SS6ButtonGame::STOP, &SS6ButtonGame::OnTitle, Color::Rgb(0x2c5a48));
+  Button(e, root, "BackButton", {0, 40}, "BACK", &SS6ButtonGame::OnBack, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {0, -40}, "RETRY", &SS6ButtonGame::OnRetry);
+  Button(e, root, "TitleButton", {0, -120}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x2c5a48));
 }
 
 void BuildOptionGame(Engine& e) {
@@ -184,8 +186,8 @@ void BuildOptionGame(Engine& e) {
                                            std::to_string(angle == 0 ? 35 : angle == 1 ? 20 : 0) + "°", Color::Rgb(0x2c5a48));
     b->GetComponent<platform::Button>()->onClick.AddListener([manager, angle] { manager->ChangeAngle(angle); });
   }
-  Button(e, root, "StopButton", {-110, -290}, "PAUSE", SS6ButtonGame::OPTION, &SS6ButtonGame::OnStop, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, "BACK", SS6ButtonGame::OPTION, &SS6ButtonGame::OnBack);
+  Button(e, root, "StopButton", {-110, -290}, "PAUSE", &SS6ButtonGame::OnStop, Color::Rgb(0x4a5a66));
+  Button(e, root, "BackButton", {110, -290}, "BACK", &SS6ButtonGame::OnBack);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;

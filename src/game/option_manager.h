@@ -3,14 +3,15 @@
 // marks, hints, language and viewing angle, each taking effect at once.
 // Nothing is saved here; the options reach their file when the application
 // is paused.
-#include "services/singleton.h"
 #include <vector>
 
 #include "platform/ui.h"
+#include "screens/covered_screen.h"
+#include "services/singleton.h"
 
 namespace reversi::game {
 
-class OptionManager : public services::SingletonComponent<OptionManager> {
+class OptionManager : public services::SingletonComponent<OptionManager>, public screens::CoveredScreen {
  public:
   enum class State { NONE = 0, INIT = 1, ACTIVE = 2 };
 
@@ -19,6 +20,8 @@ class OptionManager : public services::SingletonComponent<OptionManager> {
   std::vector<platform::Handle<platform::GameObject>> enObjects;
 
   void Update() override;
+  Kind CoveredKind() const override { return Kind::OPTION_DIALOG; }
+  void UncoverFilter() override { FilterOn(false); }
 
   void SwitchBGM(bool isOn);
   void SwitchSE(bool isOn);
