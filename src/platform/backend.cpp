@@ -75,7 +75,13 @@ WindowBackend::WindowBackend(Engine& e, Options o) : e_(e), o_(std::move(o)) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!o_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o_.renderDriver.c_str());
-  if (!Open(o_.msaa < 0 ? 4 : o_.msaa)) return;
+  // Without a DRM render node Mesa can only rasterize in software: no need
+  // to open a multisampled window first to find that out.
+  std::error_code ec;
+  bool noGpu = !std::filesystem::exists("/dev/dri", ec);
+  int samples = o_.msaa >= 0 ? o_.msaa : (noGpu ? 0 : 4);
+  if (o_.msaa < 0 && noGpu) Log::Info("window: no GPU device (/dev/dri); no multisampling");
+  if (!Open(samples)) return;
   // 4x multisampling costs llvmpipe about 2.5 times the frame under Xvfb
   // (bench_platform --window: 30 ms against 12 ms on 2 cores): off there.
   bool software = glRenderer_.find("llvmpipe") != std::string::npos ||
