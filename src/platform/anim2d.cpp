@@ -319,12 +319,20 @@ void AnimationRoot::Draw(DrawContext& dc) {
   for (size_t i = 0; i < n; ++i) {
     const auto& p = data->parts[i];
     int pi = static_cast<int>(i);
+    if (!an.uses[i]) {  // not in this animation: neither it nor its children are drawn
+      shown[i] = false;
+      continue;
+    }
+    if (p.parent >= 0 && !shown[static_cast<size_t>(p.parent)]) {
+      shown[i] = false;
+      continue;
+    }
     using P = AnimationData;
     Mat4 local = Mat4::TRS({data->Value(anim_, pi, P::X, f), data->Value(anim_, pi, P::Y, f), 0},
                            Quat::AxisAngle({0, 0, 1}, data->Value(anim_, pi, P::Rot, f)),
                            {data->Value(anim_, pi, P::SX, f), data->Value(anim_, pi, P::SY, f), 1});
     float a = data->Value(anim_, pi, P::Alpha, f);
-    bool vis = an.uses[i] && data->Value(anim_, pi, P::Hide, f) < 0.5f;
+    bool vis = data->Value(anim_, pi, P::Hide, f) < 0.5f;
     if (p.parent >= 0) {
       auto pp = static_cast<size_t>(p.parent);
       mats[i] = mats[pp] * local;

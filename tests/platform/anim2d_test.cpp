@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim2d.h"
+#include "platform/backend.h"
 #include "platform/engine.h"
 
 using namespace platform;
@@ -239,6 +240,45 @@ TEST(PlayerFiles, TheTestSceneAnimationsLoadFromAssets) {
   ASSERT_TRUE(d);
   EXPECT_GE(d->animations.size(), 3u);
   EXPECT_EQ(AnimationData::Load("anim/engine_test.json"), d);  // loaded once
+}
+
+}  // namespace
+
+namespace {
+
+// The generated cut-in families: every number's two animations exist and
+// play, and a frame of each size draws something.
+TEST(PlayerFiles, CutInFamilies) {
+  EngineConfig cfg;
+  cfg.settings.assetsDir = REVERSI_ASSETS_DIR;
+  Engine e(cfg);
+  HeadlessBackend b(e, 540, 960);
+  for (const char* lang : {"ja", "en"}) {
+    auto small = AnimationData::Load(std::string("anim/cutin_small_") + lang + ".json");
+    auto large = AnimationData::Load(std::string("anim/cutin_large_") + lang + ".json");
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(small->animations.size(), 46u);  // numbers 0-22
+    EXPECT_EQ(large->animations.size(), 14u);  // numbers 1-6 (0 unused)
+  }
+  GameObject* o = e.CreateObject("CutIn");
+  auto* root = o->AddComponent<AnimationRoot>(AnimationData::Load("anim/cutin_small_ja.json"));
+  int ended = 0;
+  root->onPlayEnd = [&](AnimationRoot&) { ++ended; };
+  ASSERT_TRUE(root->Play(2 * 20, 1));  // ONE: "一石返し"
+  for (int i = 0; i < 14; ++i) e.Step(1 / 60.0);
+  b.Render();
+  if (const char* out = std::getenv("REVERSI_CUTIN_PREVIEW")) b.SavePng(std::string(out) + ".small.png");
+  EXPECT_GE(b.renderer().stats().texts, 1u);
+  EXPECT_GT(b.renderer().stats().layerTriangles, 20u);
+  for (int i = 0; i < 10; ++i) e.Step(1 / 60.0);
+  EXPECT_EQ(ended, 1);
+  root->data = AnimationData::Load("anim/cutin_large_en.json");
+  ASSERT_TRUE(root->Play(2 * 5 + 1, 1));  // REPEAT going out
+  b.Render();
+  EXPECT_EQ(b.renderer().stats().texts, 1u);
+  const char* out = std::getenv("REVERSI_CUTIN_PREVIEW");
+  if (out) b.SavePng(out);
 }
 
 }  // namespace
