@@ -70,7 +70,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Engine::HasScene(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> out;

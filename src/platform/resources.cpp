@@ -10,7 +10,8 @@
 namespace platform {
 
 std::string ResourcePath(std::string_view name) {
-  std::string dir = Engine::Current() ? Engine::Current()->settings().assetsDir : DefaultAssetsDir();
+  std::string dir =
+      Engine::Current() ? Engine::Current()->settings().assetsDir : DefaultAssetsDir();
   if (dir.empty()) dir = DefaultAssetsDir();
   std::error_code ec;
   for (std::string p : {dir + "/" + std::string(name), dir + "/" + std::string(name) + ".bytes"})
@@ -23,7 +24,8 @@ std::optional<std::vector<uint8_t>> LoadResource(std::string_view name) {
   if (path.empty()) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return bytes;
 }
 

@@ -1,8 +1,9 @@
 // The 2D animation player's play, loop, frame-range, label, stop, pause,
 // hide and end-callback rules.
+#include "platform/anim2d.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/anim2d.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
 
@@ -60,7 +61,9 @@ TEST_F(Player, ParsesPartsAnimationsAndLabels) {
 
 TEST_F(Player, ParseErrorsAreReported) {
   std::string err;
-  EXPECT_EQ(AnimationData::Parse("{\"parts\": [{\"name\": \"a\", \"parent\": \"b\"}], \"animations\": []}", &err), nullptr);
+  EXPECT_EQ(AnimationData::Parse(
+                "{\"parts\": [{\"name\": \"a\", \"parent\": \"b\"}], \"animations\": []}", &err),
+            nullptr);
   EXPECT_NE(err.find("unknown parent"), std::string::npos);
   EXPECT_EQ(AnimationData::Parse("not json", &err), nullptr);
 }
@@ -211,7 +214,7 @@ TEST_F(Player, OverallOpacityFollowsTheFirstPart) {
   root->opacity = 0.5f;
   root->Play(1, 1);
   EXPECT_NEAR(root->OverallOpacity(), 0, 1e-5);  // frame 0: the first part's alpha is 0
-  root->PlayFromLabel(1, "_start", 0);  // frame 10, alpha 1
+  root->PlayFromLabel(1, "_start", 0);           // frame 10, alpha 1
   EXPECT_NEAR(root->OverallOpacity(), 0.5f, 1e-5);
   root->PlayFromLabel(1, "mid", 0);  // alpha 0.5
   EXPECT_NEAR(root->OverallOpacity(), 0.25f, 1e-5);
@@ -219,7 +222,8 @@ TEST_F(Player, OverallOpacityFollowsTheFirstPart) {
 
 TEST_F(Player, SlowerFrameRatesOfTheDataAdvanceByTime) {
   std::string err;
-  auto slow = AnimationData::Parse(R"({"fps": 30, "parts": [], "animations": [{"frames": 4}]})", &err);
+  auto slow =
+      AnimationData::Parse(R"({"fps": 30, "parts": [], "animations": [{"frames": 4}]})", &err);
   ASSERT_TRUE(slow) << err;
   auto* r = e.CreateObject("Slow")->AddComponent<AnimationRoot>(slow);
   int n = 0;
@@ -268,7 +272,8 @@ TEST(PlayerFiles, CutInFamilies) {
   ASSERT_TRUE(root->Play(2 * 20, 1));  // ONE: "一石返し"
   for (int i = 0; i < 14; ++i) e.Step(1 / 60.0);
   b.Render();
-  if (const char* out = std::getenv("REVERSI_CUTIN_PREVIEW")) b.SavePng(std::string(out) + ".small.png");
+  if (const char* out = std::getenv("REVERSI_CUTIN_PREVIEW"))
+    b.SavePng(std::string(out) + ".small.png");
   EXPECT_GE(b.renderer().stats().texts, 1u);
   EXPECT_GT(b.renderer().stats().layerTriangles, 20u);
   for (int i = 0; i < 10; ++i) e.Step(1 / 60.0);

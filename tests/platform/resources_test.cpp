@@ -1,4 +1,6 @@
 // Resources by name from the assets folder; platform settings from the environment.
+#include "platform/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/resources.h"
 #include "platform/system.h"
 
 using namespace platform;
@@ -63,7 +64,8 @@ TEST(Settings, DataDirAndLanguageFromTheEnvironment) {
 }
 
 TEST(Settings, DataDirIsCreatedOnUse) {
-  fs::path dir = fs::temp_directory_path() / ("reversi_data_" + std::to_string(getpid())) / "reversi";
+  fs::path dir =
+      fs::temp_directory_path() / ("reversi_data_" + std::to_string(getpid())) / "reversi";
   EngineConfig cfg;
   cfg.settings.dataDir = dir.string();
   cfg.settings.reachability = Reachability::NotReachable;
