@@ -363,6 +363,7 @@ void Engine::Step(double dt) {
   ++frame_;
   dt_ = dt;
   time_ += dt;
+  sequences_.SetFrame(frame_);
   input_.Dispatch(*this);
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];

@@ -183,6 +183,8 @@ class SequenceRunner {
   void Collect();
   void Clear();
   int64_t frame() const { return frame_; }
+  // The frame now running (set at its start, so that waits begun in Update count from it).
+  void SetFrame(int64_t f) { frame_ = f; }
   size_t size() const { return tasks_.size(); }
 
  private:
