@@ -313,7 +313,8 @@ TEST(EdgeCandidates, SituationAndSizeByShape) {
     EXPECT_EQ(edge->isLarge, s.isLarge);
   }
   Probe bomb(BoardOf({"..X.OX..", "...X....", "...O....", E, E, E, E, E}));
-  const CutInInfo* edge = Find(bomb.Play(Position{0, 3}, false), Tactics::EDGE);
+  const auto bombList = bomb.Play(Position{0, 3}, false);
+  const CutInInfo* edge = Find(bombList, Tactics::EDGE);
   ASSERT_TRUE(edge);
   EXPECT_EQ(edge->situation, Situation::MIDDLE);
   EXPECT_FALSE(edge->isLarge);
