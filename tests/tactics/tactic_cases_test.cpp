@@ -48,6 +48,7 @@ TEST_P(TacticCases, ShowsOrMisses) {
 
 std::string CaseName(const ::testing::TestParamInfo<TacticCase>& info) { return info.param.name; }
 
+// clang-format off
 // The starting position.
 constexpr std::array<std::string_view, 8> START = {E, E, E, "...OX...", "...XO...", E, E, E};
 
@@ -292,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Edge, TacticCases, ::testing::Values(
                Tactics::EDGE, false},
     TacticCase{"CornerMove", {".XXXXXX.", E, E, E, E, ".....X..", "......O.", E}, true, {7, 7},
                Tactics::EDGE, false}), CaseName);
+
+// clang-format on
 
 // The shapes' situation and size.
 TEST(EdgeCandidates, SituationAndSizeByShape) {
