@@ -16,6 +16,7 @@
 #include "screens/ss6_toggle.h"
 #include "screens/touch_receiver.h"
 #include "screens/widget_binding.h"
+#include "screens/widget_builders.h"
 #include "widget_env.h"
 
 namespace reversi {
@@ -47,16 +48,16 @@ class WidgetTest : public ProgramTest {
   int Sounds() { return CountObjects(e(), "SE Object"); }
 };
 
-struct ButtonKind {
+struct ButtonCase {
   const char* name;
   bool large, longButton;
   int push, release;
 };
 
-class ButtonKinds : public WidgetTest, public ::testing::WithParamInterface<ButtonKind> {};
+class ButtonKinds : public WidgetTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
-  const ButtonKind& k = GetParam();
+  const ButtonCase& k = GetParam();
   auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
   b->isLargeButton = k.large;
   b->isLongButton = k.longButton;
@@ -69,10 +70,10 @@ TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ButtonKinds,
-                         ::testing::Values(ButtonKind{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
-                                           ButtonKind{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
-                                           ButtonKind{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
-                                           ButtonKind{"long_and_large", true, true, SS6Button::PUSH_LONG,
+                         ::testing::Values(ButtonCase{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
+                                           ButtonCase{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
+                                           ButtonCase{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
+                                           ButtonCase{"long_and_large", true, true, SS6Button::PUSH_LONG,
                                                       SS6Button::RELEASE_LONG}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -403,6 +404,58 @@ TEST_F(WidgetTest, ATouchReceiverFollowsItsAnimatedPart) {
   r->follow = true;
   Frames(1);
   EXPECT_FLOAT_EQ(r->object().position().y, 40);
+}
+
+}  // namespace
+}  // namespace reversi
+
+namespace reversi {
+namespace {
+
+using namespace screens;
+using testing_env::ProgramTest;
+
+class Menu : public SS6Button {
+ public:
+  int vsAI = 0;
+  void OnVsAI() {
+    if (!AcceptRelease()) return;
+    ++vsAI;
+  }
+};
+
+TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
+  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM", &Menu::OnVsAI);
+  ASSERT_NE(b->button, nullptr);
+  EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
+  EXPECT_FALSE(b->button->isPlaying());
+  Tap("OnVsAI");
+  EXPECT_EQ(b->vsAI, 1);
+  b->OnVsAI();
+  EXPECT_EQ(b->vsAI, 1);
+
+  std::vector<bool> changes;
+  SS6Toggle* t = CreateToggleWidget(e(), nullptr, "SwitchBGM0", {0, -200}, false, false,
+                                    [&](bool on) { changes.push_back(on); });
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
+  Tap("SwitchBGM0");
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
+  EXPECT_TRUE(t->isOn);
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
+}
+
+TEST(WidgetPictures, EveryAnimationNumberOfTheKitExists) {
+  platform::EngineConfig c;
+  c.settings.assetsDir = REVERSI_ASSETS_DIR;
+  platform::Engine e(c);
+  auto button = platform::AnimationData::Load(BUTTON_PICTURES);
+  auto toggle = platform::AnimationData::Load(TOGGLE_PICTURES);
+  auto spin = platform::AnimationData::Load(SPIN_PICTURES);
+  ASSERT_TRUE(button && toggle && spin);
+  EXPECT_GT(static_cast<int>(button->animations.size()), SS6Button::RELEASE_LONG);
+  EXPECT_GT(static_cast<int>(toggle->animations.size()), SS6Toggle::ON_T);
+  EXPECT_GT(static_cast<int>(spin->animations.size()), SS6SpinButton::DISABLE_R);
+  EXPECT_GT(spin->animations[SS6SpinButton::DISABLE_L].frames, SS6SpinButton::ENABLE_FROM_FRAME);
 }
 
 }  // namespace
