@@ -3,6 +3,7 @@
 // envelopes), fourteen effects and four looping tunes whose notes wrap
 // around the loop point so that the loops are seamless.
 #include <chrono>
+#include <future>
 #include <cmath>
 #include <vector>
 
@@ -167,8 +168,11 @@ ClipBank::ClipBank() {
   fx("win", Chime({72, 76, 79, 84, 79, 84}, {72, 76, 79, 84, 88}, 0.11, 1.4, 0.8f));
   fx("lose", Chime({76, 74, 72, 71, 69}, {57, 64, 69, 72}, 0.16, 1.2, 0.7f));
   fx("draw", Chime({72, 79, 76, 79}, {72, 79}, 0.13, 1.0, 0.7f));
-  auto mu = [this](const char* name, std::vector<float> s) { music_.push_back(MakeClip(name, s)); };
-  using M = std::vector<std::pair<int, double>>;
+  ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  music_ = std::async(std::launch::async, [] {
+    std::vector<std::shared_ptr<AudioClip>> music;
+    auto mu = [&music](const char* name, std::vector<float> s) { music.push_back(MakeClip(name, s)); };
+    using M = std::vector<std::pair<int, double>>;
   // 0: title and game, calm: C Am F G.
   mu("bgm_main", Tune(96, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
                       M{{76, 1}, {79, 1}, {76, 1}, {72, 1}, {74, 1.5}, {72, 0.5}, {69, 2}, {72, 1}, {69, 1},
@@ -189,7 +193,14 @@ ClipBank::ClipBank() {
                             M{{72, 0.5}, {74, 0.5}, {76, 1}, {79, 1}, {77, 1}, {79, 0.5}, {81, 0.5},
                               {83, 1}, {79, 2}, {76, 1}, {79, 1}, {81, 1}, {84, 1}, {81, 2}, {76, 2}},
                             Wave::Pluck, 0.07f));
-  ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return music;
+  }).share();
 }
+
+ClipBank::~ClipBank() {
+  if (music_.valid()) music_.wait();
+}
+
+const std::vector<std::shared_ptr<AudioClip>>& ClipBank::music() const { return music_.get(); }
 
 }  // namespace platform
