@@ -6,15 +6,22 @@ namespace reversi::online {
 
 void AddCommandLineOptions(CLI::App& app) {
   app.add_option_function<std::string>(
-         "--signin", [](const std::string& s) { CurrentBehaviour().signin = *StandInBehaviour::ParseSignin(s); },
+         "--signin",
+         [](const std::string& s) {
+           CurrentBehaviour().signin = *StandInBehaviour::ParseSignin(s);
+         },
          "games-services sign-in: ok, refuse or slow (default ok)")
       ->check(CLI::IsMember({"ok", "refuse", "slow"}));
   app.add_option_function<std::string>(
-         "--report", [](const std::string& s) { CurrentBehaviour().report = *StandInBehaviour::ParseReport(s); },
+         "--report",
+         [](const std::string& s) {
+           CurrentBehaviour().report = *StandInBehaviour::ParseReport(s);
+         },
          "leaderboard score reports: ok or fail (default ok)")
       ->check(CLI::IsMember({"ok", "fail"}));
   app.add_option_function<std::string>(
-         "--ad", [](const std::string& s) { CurrentBehaviour().ad = *StandInBehaviour::ParseAd(s); },
+         "--ad",
+         [](const std::string& s) { CurrentBehaviour().ad = *StandInBehaviour::ParseAd(s); },
          "interstitial advertisements: ok, fail or slow (default ok)")
       ->check(CLI::IsMember({"ok", "fail", "slow"}));
   app.add_option_function<double>(

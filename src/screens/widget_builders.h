@@ -23,13 +23,15 @@ inline constexpr const char* SPIN_PICTURES = "ui/spin.json";
 
 platform::Vec2 ButtonSize(ButtonKind kind);
 // The widget object: inactive, with its picture child and a caption, placed at `pos`.
-platform::GameObject* WidgetObject(platform::Engine& e, platform::GameObject* parent, const std::string& name,
-                                   platform::Vec2 pos, const std::string& pictures, const std::string& caption);
+platform::GameObject* WidgetObject(platform::Engine& e, platform::GameObject* parent,
+                                   const std::string& name, platform::Vec2 pos,
+                                   const std::string& pictures, const std::string& caption);
 
 // A button of type T (an SS6Button) whose release over it calls `handler`.
 template <class T>
-T* CreateButtonWidget(platform::Engine& e, platform::GameObject* parent, const std::string& handlerName,
-                      platform::Vec2 pos, ButtonKind kind, const std::string& caption, void (T::*handler)()) {
+T* CreateButtonWidget(platform::Engine& e, platform::GameObject* parent,
+                      const std::string& handlerName, platform::Vec2 pos, ButtonKind kind,
+                      const std::string& caption, void (T::*handler)()) {
   platform::GameObject* o = WidgetObject(e, parent, handlerName, pos, BUTTON_PICTURES, caption);
   T* b = o->template AddComponent<T>();
   b->isLargeButton = kind == ButtonKind::LARGE;
@@ -37,15 +39,19 @@ T* CreateButtonWidget(platform::Engine& e, platform::GameObject* parent, const s
   o->SetActive(true);
   if (b->button) ShowLastFrame(*b->button, b->ReleaseAnimation());
   platform::Handle<T> self(b);
-  BindButton(*b, [self, handler] {
-    if (T* t = self.get()) (t->*handler)();
-  }, ButtonSize(kind));
+  BindButton(
+      *b,
+      [self, handler] {
+        if (T* t = self.get()) (t->*handler)();
+      },
+      ButtonSize(kind));
   return b;
 }
 
 // A toggle whose touch target calls `onChange` with its new state; `isChoice`
 // selects the choice pictures (ON_T/OFF_T) instead of the switch (ON_B/OFF_B).
-SS6Toggle* CreateToggleWidget(platform::Engine& e, platform::GameObject* parent, const std::string& operationName,
-                              platform::Vec2 pos, bool isChoice, bool isOn, std::function<void(bool isOn)> onChange);
+SS6Toggle* CreateToggleWidget(platform::Engine& e, platform::GameObject* parent,
+                              const std::string& operationName, platform::Vec2 pos, bool isChoice,
+                              bool isOn, std::function<void(bool isOn)> onChange);
 
 }  // namespace reversi::screens

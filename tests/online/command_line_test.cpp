@@ -1,11 +1,12 @@
 // The stand-in clients' options of the game's command line.
+#include "online/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "online/command_line.h"
 #include "online/service_settings.h"
 
 namespace reversi {
@@ -34,7 +35,8 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, EveryPathOfTheStandInsCanBeChosen) {
-  EXPECT_EQ(Parse({"--signin", "slow", "--report", "fail", "--ad", "fail", "--slow-seconds", "0.5"}), 0);
+  EXPECT_EQ(
+      Parse({"--signin", "slow", "--report", "fail", "--ad", "fail", "--slow-seconds", "0.5"}), 0);
   EXPECT_EQ(CurrentBehaviour().signin, online::SigninBehaviour::SLOW);
   EXPECT_EQ(CurrentBehaviour().report, online::ReportBehaviour::FAIL);
   EXPECT_EQ(CurrentBehaviour().ad, online::AdBehaviour::FAIL);
@@ -45,8 +47,10 @@ TEST_F(CommandLine, EveryPathOfTheStandInsCanBeChosen) {
 }
 
 TEST_F(CommandLine, UnknownValuesAreRefused) {
-  for (auto args : std::vector<std::vector<std::string>>{
-           {"--signin", "maybe"}, {"--report", "slow"}, {"--ad", "never"}, {"--slow-seconds", "-1"}})
+  for (auto args : std::vector<std::vector<std::string>>{{"--signin", "maybe"},
+                                                         {"--report", "slow"},
+                                                         {"--ad", "never"},
+                                                         {"--slow-seconds", "-1"}})
     EXPECT_NE(Parse(args), 0) << args[0] << " " << args[1];
   EXPECT_EQ(CurrentBehaviour().signin, online::SigninBehaviour::OK);
 }
@@ -58,11 +62,16 @@ TEST(ReversiProgram, HelpListsTheServiceOptionsAndABadValueFails) {
   char buf[4096];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   EXPECT_EQ(pclose(p), 0);
-  for (const char* option : {"--network", "--signin", "--report", "--ad"}) EXPECT_NE(out.find(option), std::string::npos) << option;
-  EXPECT_NE(std::system(REVERSI_BIN_DIR "/reversi --headless --ad sometimes --frames 0 >/dev/null 2>&1"), 0);
-  EXPECT_EQ(std::system(REVERSI_BIN_DIR "/reversi --headless --quiet --network offline --signin refuse --report fail"
-                                        " --ad slow --frames 2 >/dev/null 2>&1"),
-            0);
+  for (const char* option : {"--network", "--signin", "--report", "--ad"})
+    EXPECT_NE(out.find(option), std::string::npos) << option;
+  EXPECT_NE(
+      std::system(REVERSI_BIN_DIR "/reversi --headless --ad sometimes --frames 0 >/dev/null 2>&1"),
+      0);
+  EXPECT_EQ(
+      std::system(REVERSI_BIN_DIR
+                  "/reversi --headless --quiet --network offline --signin refuse --report fail"
+                  " --ad slow --frames 2 >/dev/null 2>&1"),
+      0);
 }
 
 }  // namespace

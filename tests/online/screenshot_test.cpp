@@ -68,13 +68,16 @@ TEST_P(Screenshot, Leaderboard) {
   SDL_Surface* s = Shot(b, "leaderboard");
   EXPECT_EQ(At(s, 5, 950), 0x13233fu);
   EXPECT_GT(DistinctColours(s, {100, 40, 340, 60}), 8) << "the title";
-  EXPECT_EQ(At(s, 40, 480 - (250 - 56 * 4)), 0xe0a526u) << "the player ranks fifth with 2450; the row is marked";
+  EXPECT_EQ(At(s, 40, 480 - (250 - 56 * 4)), 0xe0a526u)
+      << "the player ranks fifth with 2450; the row is marked";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Screenshot,
-                         ::testing::Values(platform::Language::Japanese, platform::Language::English),
+                         ::testing::Values(platform::Language::Japanese,
+                                           platform::Language::English),
                          [](const auto& info) {
-                           return std::string(info.param == platform::Language::Japanese ? "ja" : "en");
+                           return std::string(info.param == platform::Language::Japanese ? "ja"
+                                                                                         : "en");
                          });
 
 }  // namespace

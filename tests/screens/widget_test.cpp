@@ -69,13 +69,14 @@ TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
   EXPECT_FALSE(b->isPushing);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ButtonKinds,
-                         ::testing::Values(ButtonCase{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
-                                           ButtonCase{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
-                                           ButtonCase{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
-                                           ButtonCase{"long_and_large", true, true, SS6Button::PUSH_LONG,
-                                                      SS6Button::RELEASE_LONG}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, ButtonKinds,
+    ::testing::Values(
+        ButtonCase{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
+        ButtonCase{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
+        ButtonCase{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
+        ButtonCase{"long_and_large", true, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, AHandlerDoesNothingWithoutAPressFirst) {
   auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
@@ -212,7 +213,8 @@ TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
 TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
   platform::GameObject* o = e().CreateObject("Logo");
   o->SetActive(false);
-  auto* r = e().CreateObject("Picture", o)->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
+  auto* r = e().CreateObject("Picture", o)
+                ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
   r->Play(0, 0);
   o->AddComponent<SS6Init>();
   o->SetActive(true);
@@ -222,12 +224,15 @@ TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
 
 class RecordWidgets : public WidgetTest {
  protected:
-  TextNumber* Number(const char* name) { return e().CreateObject(name)->AddComponent<TextNumber>(); }
+  TextNumber* Number(const char* name) {
+    return e().CreateObject(name)->AddComponent<TextNumber>();
+  }
   SS6LevelSelecter* Levels(platform::GameObject* parent) {
     auto* sel = e().CreateObject("Levels", parent)->AddComponent<SS6LevelSelecter>();
     for (int i = 0; i < 12; ++i)
-      sel->ssLevel.push_back(e().CreateObject("Level" + std::to_string(i + 1), &sel->object())
-                                 ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1)));
+      sel->ssLevel.push_back(
+          e().CreateObject("Level" + std::to_string(i + 1), &sel->object())
+              ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1)));
     return sel;
   }
 };
@@ -246,7 +251,8 @@ TEST_F(RecordWidgets, TheSettingDialogsSelectorCapsAt99AndTheRecordDialogsDoesNo
   EXPECT_EQ(w->shown, 99);
   EXPECT_EQ(l->shown, 7);
   EXPECT_EQ(d->shown, 99);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(levels->ssLevel[static_cast<size_t>(i)]->hidden, i != 4) << i;
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(levels->ssLevel[static_cast<size_t>(i)]->hidden, i != 4) << i;
   Frames(1);
   EXPECT_FALSE(levels->ssLevel[4]->hidden) << "a level shown before the first frame stays shown";
 
@@ -286,10 +292,11 @@ TEST_P(IconSelecter, ShowsExactlyOneIcon) {
   EXPECT_EQ(icon->white->hidden, c.black);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, IconSelecter,
-                         ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
-                                           IconCase{true, false, true, false}, IconCase{true, false, false, true},
-                                           IconCase{false, false, true, true}, IconCase{false, true, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    All, IconSelecter,
+    ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
+                      IconCase{true, false, true, false}, IconCase{true, false, false, true},
+                      IconCase{false, false, true, true}, IconCase{false, true, false, false}));
 
 // A screen with a filter, as the title, game screen and option dialog are.
 class FakeCovered : public platform::Component, public CoveredScreen {
@@ -341,7 +348,8 @@ TEST_P(Slides, InFromTheRightInATenthOfASecondsWorthOfFramesAndOutAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Slides,
-                         ::testing::Values(SlideRate{"fps60", 1 / 60.0, 12}, SlideRate{"fps30", 1 / 30.0, 6}),
+                         ::testing::Values(SlideRate{"fps60", 1 / 60.0, 12},
+                                           SlideRate{"fps30", 1 / 30.0, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
@@ -360,10 +368,13 @@ TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
 TEST_F(WidgetTest, AFilterTakesTheTouchesBeneathItOnlyWhileOn) {
   bool touched = false;
   platform::GameObject* below = e().CreateObject("OnVsAI");
-  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{200, 80});
+  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::Vec2{200, 80});
   below->AddComponent<platform::Button>()->onClick.AddListener([&] { touched = true; });
-  platform::GameObject* f = platform::CreateImage(e(), "Filter", nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f});
-  f->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960})->order = 10;
+  platform::GameObject* f =
+      platform::CreateImage(e(), "Filter", nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f});
+  f->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960})
+      ->order = 10;
   auto* filter = f->AddComponent<Filter>();
   filter->FilterOn();
   Tap("OnVsAI");
@@ -425,7 +436,8 @@ class Menu : public SS6Button {
 };
 
 TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
-  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM", &Menu::OnVsAI);
+  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM",
+                                     &Menu::OnVsAI);
   ASSERT_NE(b->button, nullptr);
   EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
   EXPECT_FALSE(b->button->isPlaying());
