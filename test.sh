@@ -8,13 +8,6 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-# Test programs with cases labelled `threads`: the ThreadSanitizer build
-# builds only these.
-thread_test_targets=()
-for t in test_ai test_learning test_platform test_game; do
-  [[ -d "tests/${t#test_}" ]] && thread_test_targets+=("$t")
-done
-
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
@@ -56,18 +49,26 @@ configure build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_SANITIZE=ON -DR
 echo "== build build/asan"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_tests build/asan -LE no-sanitize
 
 # The save-file reader under libFuzzer: a small separate clang build of the
 # fuzz target alone (build/fuzz), run for 20 s from the NRBF samples and the
 # kept regressions. Longer runs: tests/fuzz/run-nrbf-fuzz.sh SECONDS [JOBS].
 echo "== fuzz the save-file reader (20 s)"
-tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1 || { tail -40 build/fuzz-nrbf.log; exit 1; }
+if tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1; then
+  passed=$((passed + 1))
+else
+  tail -40 build/fuzz-nrbf.log
+  failed=$((failed + 1))
+fi
 
-if [[ ${#thread_test_targets[@]} -gt 0 ]]; then
-  configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON -DREVERSI_BENCH=OFF
-  echo "== build build/tsan (${thread_test_targets[*]})"
-  cmake --build build/tsan -j "$jobs" --target "${thread_test_targets[@]}"
+configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON -DREVERSI_BENCH=OFF
+# Only the test programs with cases labelled `threads` (listed by CMake).
+mapfile -t thread_tests < <(grep -v '^$' build/tsan/thread-tests.txt || true)
+if [[ ${#thread_tests[@]} -gt 0 ]]; then
+  echo "== build build/tsan (${thread_tests[*]})"
+  cmake --build build/tsan -j "$jobs" --target "${thread_tests[@]}"
   TSAN_OPTIONS=halt_on_error=1 run_tests build/tsan -L threads
 fi
 

@@ -5,78 +5,62 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
+#include <algorithm>
 #include <optional>
 
 #include "rules/position.h"
 
 namespace reversi {
 
-// A list of squares stored inline as square numbers: no heap allocation and
-// no clearing, so the random playouts that build thousands of lists per move
-// stay cheap. At most 64 squares fit, which is every list a board can produce.
+// A list of squares stored inline: no heap allocation and no clearing, so
+// the random playouts that build thousands of lists per move stay cheap. At
+// most 64 squares fit, which is every list a board can produce. The squares
+// are contiguous, so a list converts to std::span<const Position>.
 class PositionList {
  public:
   static constexpr std::size_t CAPACITY = 64;
 
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Position;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = Position;
-
-    Iterator() = default;
-    explicit Iterator(const std::uint8_t* at) : at_(at) {}
-    Position operator*() const { return Position::FromSquare(*at_); }
-    Iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator old = *this;
-      ++at_;
-      return old;
-    }
-    friend bool operator==(Iterator a, Iterator b) { return a.at_ == b.at_; }
-
-   private:
-    const std::uint8_t* at_ = nullptr;
-  };
-
-  PositionList() {}  // leaves the storage uninitialised on purpose
+  PositionList() {}
   PositionList(std::initializer_list<Position> items) {
     for (const Position& p : items) push_back(p);
   }
+  PositionList(const PositionList& other) : count_(other.count_) {
+    std::copy(other.begin(), other.end(), storage_.items);
+  }
+  PositionList& operator=(const PositionList& other) {
+    count_ = other.count_;
+    std::copy(other.begin(), other.end(), storage_.items);
+    return *this;
+  }
 
   void push_back(Position p) {
-    assert(count_ < CAPACITY && p.IsOnBoard());
-    squares_[count_++] = static_cast<std::uint8_t>(p.Square());
+    assert(count_ < CAPACITY);
+    storage_.items[count_++] = p;
   }
   // Appends every square of a bit set in ascending order (row-major).
   void AppendSquares(std::uint64_t bits) {
     std::size_t n = count_;
-    for (; bits; bits &= bits - 1) squares_[n++] = static_cast<std::uint8_t>(std::countr_zero(bits));
-    count_ = static_cast<std::uint8_t>(n);
+    for (; bits; bits &= bits - 1) storage_.items[n++] = Position::FromSquare(std::countr_zero(bits));
+    count_ = n;
   }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  Position operator[](std::size_t i) const { return Position::FromSquare(squares_[i]); }
-  Iterator begin() const { return Iterator(squares_.data()); }
-  Iterator end() const { return Iterator(squares_.data() + count_); }
+  const Position& operator[](std::size_t i) const { return storage_.items[i]; }
+  const Position* data() const { return storage_.items; }
+  const Position* begin() const { return storage_.items; }
+  const Position* end() const { return storage_.items + count_; }
 
   friend bool operator==(const PositionList& a, const PositionList& b) {
-    if (a.count_ != b.count_) return false;
-    for (std::size_t i = 0; i < a.count_; ++i) {
-      if (a.squares_[i] != b.squares_[i]) return false;
-    }
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:
-  std::array<std::uint8_t, CAPACITY> squares_;
-  std::uint8_t count_ = 0;
+  // A union leaves the squares beyond count_ unconstructed.
+  union Storage {
+    Storage() {}
+    Position items[CAPACITY];
+  } storage_;
+  std::size_t count_ = 0;
 };
 
 // A list that may be absent: the rule operations answer "none" (nullopt)

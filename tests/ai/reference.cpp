@@ -1,6 +1,9 @@
 #include "reference.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "rules/bitboard.h"
 
 namespace reversi::ai::test {
 
@@ -134,6 +137,82 @@ int Minimax(Grid& g, bool blackToMove, bool forBlack, bool passed) {
 
 int RefExact(Grid g, bool blackToMove, bool forBlack) {
   return Minimax(g, blackToMove, forBlack, false);
+}
+
+namespace {
+
+using bitboard::Bits;
+
+void ToBits(const Grid& g, bool blackToMove, Bits& own, Bits& opp) {
+  own = opp = 0;
+  for (int sq = 0; sq < 64; ++sq) {
+    const Stone mine = blackToMove ? Stone::BLACK : Stone::WHITE;
+    if (g[sq] == mine)
+      own |= bitboard::Bit(sq);
+    else if (g[sq] != Stone::NONE)
+      opp |= bitboard::Bit(sq);
+  }
+}
+
+// Final score for the side owning `own`.
+int BitsScore(Bits own, Bits opp, bool emptiesToWinner) {
+  const int a = std::popcount(own), b = std::popcount(opp);
+  if (emptiesToWinner) {
+    const int e = 64 - a - b;
+    if (a > b) return a - b + e;
+    if (a < b) return a - b - e;
+    return 0;
+  }
+  if (a == 0) return -64;
+  if (b == 0) return 64;
+  return a - b;
+}
+
+int BitsMinimax(Bits own, Bits opp, bool passed) {
+  Bits moves = bitboard::Mobility(own, opp);
+  if (moves == 0) {
+    if (passed) return BitsScore(own, opp, false);
+    return -BitsMinimax(opp, own, true);
+  }
+  int best = -1000;
+  for (; moves; moves &= moves - 1) {
+    const int sq = std::countr_zero(moves);
+    const Bits flips = bitboard::Flips(own, opp, sq);
+    best = std::max(best, -BitsMinimax(opp ^ flips, own | flips | bitboard::Bit(sq), false));
+  }
+  return best;
+}
+
+int BitsAlphaBeta(Bits own, Bits opp, int alpha, int beta, bool passed, bool emptiesToWinner) {
+  Bits moves = bitboard::Mobility(own, opp);
+  if (moves == 0) {
+    if (passed) return BitsScore(own, opp, emptiesToWinner);
+    return -BitsAlphaBeta(opp, own, -beta, -alpha, true, emptiesToWinner);
+  }
+  for (; moves; moves &= moves - 1) {
+    const int sq = std::countr_zero(moves);
+    const Bits flips = bitboard::Flips(own, opp, sq);
+    const int v = -BitsAlphaBeta(opp ^ flips, own | flips | bitboard::Bit(sq), -beta, -alpha, false,
+                                 emptiesToWinner);
+    if (v >= beta) return v;
+    alpha = std::max(alpha, v);
+  }
+  return alpha;
+}
+
+}  // namespace
+
+int RefExactBits(const Grid& g, bool blackToMove, bool forBlack) {
+  Bits own, opp;
+  ToBits(g, blackToMove, own, opp);
+  const int v = BitsMinimax(own, opp, false);
+  return blackToMove == forBlack ? v : -v;
+}
+
+int RefSolve(const Grid& g, bool blackToMove, bool emptiesToWinner) {
+  Bits own, opp;
+  ToBits(g, blackToMove, own, opp);
+  return BitsAlphaBeta(own, opp, -65, 65, false, emptiesToWinner);
 }
 
 RandomGame PlayRandom(std::mt19937_64& rng, int moves) {

@@ -33,6 +33,13 @@ int RefFixCount(const Grid& g, Stone s);
 // `blackToMove`; passes and the end as in the game; empties count for
 // nobody and a wiped-out side scores -64 (+64 for the other side).
 int RefExact(Grid g, bool blackToMove, bool forBlack);
+// The same value by a plain minimax over the game board's bitboards (no
+// pruning), for the deeper cases.
+int RefExactBits(const Grid& g, bool blackToMove, bool forBlack);
+// Exact value for the side to move by textbook alpha-beta over bitboards,
+// with either scoring: empties for nobody (this game's search) or empties to
+// the winner (the FForum files).
+int RefSolve(const Grid& g, bool blackToMove, bool emptiesToWinner);
 
 // A position reached by `moves` random legal moves from the start (fewer if
 // the game ends), with the side to move.

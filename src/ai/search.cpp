@@ -1,0 +1,366 @@
+#include "ai/search.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace reversi::ai {
+
+LevelDepths DepthsOfLevel(int level) {
+  // Level -> DEPTH, DEPTH_ENDGAME.
+  static constexpr LevelDepths TABLE[12] = {{0, 1}, {0, 1}, {0, 1},  {1, 1},  {2, 2},  {3, 4},
+                                            {4, 6}, {5, 8}, {6, 10}, {7, 12}, {8, 13}, {9, 14}};
+  if (level >= 1 && level <= 12) return TABLE[level - 1];
+  return {6, 12};
+}
+
+AISearch::AISearch(const WeightSource& weights, LevelDepths depths)
+    : DEPTH(depths.depth), DEPTH_ENDGAME(depths.depthEndgame), evaluate(weights, board) {}
+
+AISearch::AISearch(const std::string& filename)
+    : AISearch(LoadWeightResource(filename), LevelDepths{6, 12}) {}
+AISearch::AISearch(const std::string& filename, int level)
+    : AISearch(LoadWeightResource(filename), DepthsOfLevel(level)) {}
+AISearch::AISearch(const WeightSource& weights) : AISearch(weights, LevelDepths{6, 12}) {}
+AISearch::AISearch(const WeightSource& weights, int level)
+    : AISearch(weights, DepthsOfLevel(level)) {}
+
+void AISearch::PutStone(int row, int col) {
+  board.PutStone(row, col);
+  if (board.TurnCount() == ALL_TURN - DEPTH_ENDGAME) board.InitBlankTable();
+}
+
+void AISearch::SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn) {
+  board.SetPosition(squares, isBlackTurn);
+  if (board.TurnCount() >= ALL_TURN - DEPTH_ENDGAME) board.InitBlankTable();
+}
+
+Position AISearch::Search() { return SearchImpl(false); }
+Position AISearch::SearchR() { return SearchImpl(true); }
+
+Position AISearch::SearchImpl(bool alwaysDriver) {
+  currentMemory = Memory();
+  nodes_ = 0;
+  polls_ = 0;
+  aborted_ = false;
+  const int t = board.TurnCount();
+  Position result;
+  if (t < ALL_TURN - DEPTH_ENDGAME) {
+    if (alwaysDriver || DEPTH > 2) {
+      result = MemoryEnhancedTestDriver(DEPTH, 0.0f);
+    } else {
+      int put = -1;
+      const float value = NegaAlpha(DEPTH, -MAX, MAX, put);
+      if (!aborted_) EvaluateValue = value;
+      result = Position(put / 8, put % 8);  // -1 gives (0, -1): no move chosen
+    }
+  } else if (t <= 58) {
+    result = EndGameSolver();
+  } else {
+    const int s = board.GetMobilityLast();
+    result = Position(s / 8, s % 8);
+  }
+  if (aborted_) throw SearchAborted();
+  return result;
+}
+
+float AISearch::EvaluationAtEnd() const {
+  const int b = board.BlackCount(), w = board.WhiteCount();
+  if (b == 0) return AITurnIsBlack ? -64.0f : 64.0f;
+  if (w == 0) return AITurnIsBlack ? 64.0f : -64.0f;
+  return static_cast<float>(AITurnIsBlack ? b - w : w - b);
+}
+
+std::int64_t AISearch::HashFunction(const std::array<int, 8>& horizontal) {
+  std::int64_t h = 0;
+  for (int i = 0; i < 8; ++i) h = h * 17 + horizontal[i];
+  return h;
+}
+
+bool AISearch::HasSynonym(const MemoryData& memoryData, const std::array<int, 8>& horizontal,
+                          bool isBlackTurn) {
+  for (int i = 0; i < 8; ++i) {
+    if (memoryData.horizontal[i] != horizontal[i]) return true;
+  }
+  return memoryData.isBlackTurn != isBlackTurn;
+}
+
+// Stable bubble sort: descending at own nodes, ascending otherwise; equal
+// scores keep their order.
+void AISearch::OrderByScore(SquareList& moves, float* score, int n, bool descending) {
+  for (int i = n - 1; i >= 1; --i) {
+    for (int j = 0; j <= i - 1; ++j) {
+      if (descending ? score[j] < score[j + 1] : score[j] > score[j + 1]) {
+        std::swap(score[j], score[j + 1]);
+        const int square = moves[j];
+        moves.Set(j, moves[j + 1]);
+        moves.Set(j + 1, square);
+      }
+    }
+  }
+}
+
+// Fewest replies first: for k = n-1 .. 1, the largest count among 0..k (the
+// highest position among equals) goes to k, and k's count takes its place.
+void AISearch::OrderByReplies(SquareList& moves, int* count, int n) {
+  for (int k = n - 1; k >= 1; --k) {
+    int m = k;
+    for (int i = k - 1; i >= 0; --i) {
+      if (count[i] > count[m]) m = i;
+    }
+    const int square = moves[m];
+    moves.Set(m, moves[k]);
+    moves.Set(k, square);
+    count[m] = count[k];
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Plain fail-soft alpha-beta. Own nodes maximise; at opponent nodes the
+// child value is tested against the node's bounds, then negated so that one
+// running maximum serves both. Cut-offs are strict.
+
+template <bool WITH_PUT>
+float AISearch::NegaAlphaImpl(int depth, float alpha, float beta, int* put) {
+  if constexpr (WITH_PUT) *put = -1;
+  ++nodes_;
+  if (Aborted()) return 0.0f;
+  if (board.IsFinished()) return EvaluationAtEnd();
+  if (depth == 0) return EvaluationAtMiddle();
+  SquareList moves;
+  board.GetMobilityInto(moves);
+  const bool own = IsOwnNode();
+  float lo = alpha, hi = beta, best = -MAX;
+  int bestMove = -1;
+  for (int m : moves) {
+    board.PutSquare(m);
+    float v = NegaAlphaImpl<false>(depth - 1, lo, hi, nullptr);
+    board.Undo();
+    if (aborted_) return 0.0f;
+    if (own) {
+      if (v > beta) return v;
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) return v;
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+  }
+  if constexpr (WITH_PUT) *put = bestMove;
+  return own ? best : -best;
+}
+
+float AISearch::NegaAlpha(int depth, float alpha, float beta, int& put) {
+  return NegaAlphaImpl<true>(depth, alpha, beta, &put);
+}
+
+float AISearch::NegaAlpha(int depth, float alpha, float beta) {
+  return NegaAlphaImpl<false>(depth, alpha, beta, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Exact search without memory or ordering (five or fewer empty squares).
+
+template <bool WITH_PUT>
+float AISearch::EndGameSolverLastImpl(float alpha, float beta, int* put) {
+  if constexpr (WITH_PUT) *put = -1;
+  ++nodes_;
+  if (Aborted()) return 0.0f;
+  if (board.IsFinished()) return EvaluationAtEnd();
+  if (board.TurnCount() > 58) {
+    // One empty square, which the side to move can play: score it unplayed.
+    const int s = board.GetMobilityLast();
+    const int c = board.FlipCount(s / 8, s % 8);
+    const int n = board.BlackCount() + (board.IsBlackTurn() ? c + 1 : -c);
+    return static_cast<float>(AITurnIsBlack ? 2 * n - 64 : 64 - 2 * n);
+  }
+  SquareList moves;
+  board.GetMobilityFromBlankTableInto(moves);
+  const bool own = IsOwnNode();
+  float lo = alpha, hi = beta, best = -MAX;
+  int bestMove = -1;
+  for (int m : moves) {
+    board.PutSquare(m);
+    float v = EndGameSolverLastImpl<false>(lo, hi, nullptr);
+    board.Undo();
+    if (aborted_) return 0.0f;
+    if (own) {
+      if (v > beta) return v;
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) return v;
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+  }
+  if constexpr (WITH_PUT) *put = bestMove;
+  return own ? best : -best;
+}
+
+float AISearch::EndGameSolverLast(float alpha, float beta, int& put) {
+  return EndGameSolverLastImpl<true>(alpha, beta, &put);
+}
+
+float AISearch::EndGameSolverLast(float alpha, float beta) {
+  return EndGameSolverLastImpl<false>(alpha, beta, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The memory nodes: NegaAlphaWithMemory (middle game, ordered by the static
+// evaluation of each child) and EndGameSolver (ordered by the replies each
+// move leaves the opponent, fewest first).
+//
+// The memory tests are strict (alpha > upperBound, beta < lowerBound): read
+// as "alpha >= upperBound" / "beta <= lowerBound" together with the strict
+// cut-offs, a stored bound equal to the window's edge counts as exact, and
+// the endgame then returns wrong "exact" values in about 1% of 9-empty
+// positions. Everything else is as the procedure is written.
+
+template <bool ENDGAME>
+float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
+  put = -1;
+  if constexpr (ENDGAME) {
+    if (board.TurnCount() > 54) return EndGameSolverLastImpl<true>(alpha, beta, &put);
+  } else {
+    if (depth < DEPTH_ALPHABETA) return NegaAlphaImpl<false>(depth, alpha, beta, nullptr);
+  }
+  ++nodes_;
+  if (Aborted()) return 0.0f;
+  if (board.IsFinished()) return EvaluationAtEnd();
+
+  const std::array<int, 8>& rows = board.Horizontal();
+  const std::int64_t key = HashFunction(rows);
+  const bool side = board.IsBlackTurn();
+  if (const MemoryData* stored = currentMemory.Find(key);
+      stored && !HasSynonym(*stored, rows, side)) {
+    const float upper = stored->upperBound, lower = stored->lowerBound;
+    if (alpha > upper) return upper;
+    if (beta < lower) return lower;
+    if (upper == lower) return upper;
+    alpha = std::max(alpha, lower);
+    beta = std::min(beta, upper);
+  }
+  MemoryData record;
+  for (int i = 0; i < 8; ++i) record.horizontal[i] = static_cast<std::uint16_t>(rows[i]);
+  record.isBlackTurn = side;
+
+  const bool own = IsOwnNode();
+  SquareList moves;
+  int n;
+  if constexpr (ENDGAME) {
+    n = board.GetMobilityFromBlankTableInto(moves);
+    int count[SquareList::CAPACITY];
+    for (int i = 0; i < n; ++i) {
+      board.PutSquare(moves[i]);
+      count[i] = board.CountMobilityFromBlankTable();
+      board.Undo();
+    }
+    OrderByReplies(moves, count, n);
+  } else {
+    n = board.GetMobilityInto(moves);
+    float score[SquareList::CAPACITY];
+    for (int i = 0; i < n; ++i) {
+      board.PutSquare(moves[i]);
+      score[i] = EvaluationAtMiddle();
+      board.Undo();
+    }
+    OrderByScore(moves, score, n, own);
+  }
+
+  float lo = alpha, hi = beta, best = -MAX;
+  int bestMove = -1;
+  for (int i = 0; i < n; ++i) {
+    const int m = moves[i];
+    board.PutSquare(m);
+    int ignored;
+    float v = MemorySearch<ENDGAME>(depth - 1, lo, hi, ignored);
+    board.Undo();
+    if (aborted_) return 0.0f;
+    if (own) {
+      if (v > beta) {
+        record.lowerBound = v;
+        currentMemory.Store(key, record);
+        return v;
+      }
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) {
+        record.upperBound = v;
+        currentMemory.Store(key, record);
+        return v;
+      }
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+  }
+  float result;
+  if (own) {
+    result = best;
+    record.upperBound = best;
+    if (best > alpha) record.lowerBound = best;
+  } else {
+    result = -best;
+    record.lowerBound = result;
+    if (result < beta) record.upperBound = result;
+  }
+  currentMemory.Store(key, record);
+  put = bestMove;
+  return result;
+}
+
+float AISearch::NegaAlphaWithMemory(int depth, float alpha, float beta, int& put) {
+  return MemorySearch<false>(depth, alpha, beta, put);
+}
+
+float AISearch::EndGameSolver(float alpha, float beta, int& put) {
+  return MemorySearch<true>(0, alpha, beta, put);
+}
+
+// ---------------------------------------------------------------------------
+// MTD(f): null windows (b - 1, b) until the bounds meet; the move is the one
+// of the last pass whose root loop ran to its end.
+
+template <bool ENDGAME>
+Position AISearch::Driver(int depth, float f) {
+  float lower = -MAX, upper = MAX, g = f;
+  Position result(0, 0);
+  float lastB = 0.0f, lastG = 0.0f;
+  bool havePass = false;
+  while (lower < upper) {
+    const float b = (g == lower) ? g + 1.0f : g;
+    int put = -1;
+    g = MemorySearch<ENDGAME>(depth, b - 1.0f, b, put);
+    if (aborted_) return result;
+    if (put != -1) result = Position(put / 8, put % 8);
+    if (g < b) {
+      upper = g;
+    } else {
+      lower = g;
+    }
+    // Values of 2^24 and more make g + 1 == g: the same window would repeat
+    // for ever. Sane weights never get there.
+    if (havePass && b == lastB && g == lastG) break;
+    lastB = b;
+    lastG = g;
+    havePass = true;
+  }
+  EvaluateValue = g;
+  return result;
+}
+
+Position AISearch::MemoryEnhancedTestDriver(int depth, float f) { return Driver<false>(depth, f); }
+
+Position AISearch::EndGameSolver() { return Driver<true>(0, 0.0f); }
+
+}  // namespace reversi::ai
