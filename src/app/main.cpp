@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
   cfg.settings = DefaultSettings();
   if (!dataDir.empty()) cfg.settings.dataDir = dataDir;
   if (auto l = ParseLanguage(lang)) cfg.settings.language = *l;
-  if (network == "off" || network == "offline") cfg.settings.reachability = Reachability::NotReachable;
+  if (network == "off" || network == "offline")
+    cfg.settings.reachability = Reachability::NotReachable;
   cfg.seed = seed;
   cfg.screenSize = {static_cast<float>(w), static_cast<float>(h)};
 
