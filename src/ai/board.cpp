@@ -200,6 +200,7 @@ void Board::InitBoard() {
   board[4 * 8 + 4] = Stone::WHITE;
   empty_ = ~std::uint64_t{0};
   for (int sq : {27, 28, 35, 36}) empty_ &= ~(std::uint64_t{1} << sq);
+  black_ = std::uint64_t{1} << 28 | std::uint64_t{1} << 35;
 }
 
 void Board::InitIndex() {
@@ -224,7 +225,9 @@ void Board::ClearStack() { stack_.Clear(); }
 void Board::SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn) {
   board = squares;
   empty_ = 0;
+  black_ = 0;
   for (int sq = 0; sq < 64; ++sq) {
+    if (board[sq] == Stone::BLACK) black_ |= std::uint64_t{1} << sq;
     if (board[sq] == Stone::NONE) empty_ |= std::uint64_t{1} << sq;
   }
   diagUpto[NO_DIAG] = 0;
@@ -309,10 +312,11 @@ inline std::uint64_t Around(std::uint64_t b) {
 
 }  // namespace
 
-// Only the empty squares next to a disc can be legal (a move flips a
-// neighbour): in the opening that skips most of the scan.
+// Only the empty squares next to an opponent's disc can be legal (a move
+// flips a neighbour): most of the scan is skipped.
 bool Board::HasMobility(int k) const {
-  for (std::uint64_t e = empty_ & Around(~empty_); e; e &= e - 1) {
+  const std::uint64_t opponent = k == 0 ? ~empty_ & ~black_ : black_;
+  for (std::uint64_t e = empty_ & Around(opponent); e; e &= e - 1) {
     if (IsLegal(k, std::countr_zero(e))) return true;
   }
   return false;
@@ -474,7 +478,8 @@ void Board::PlayIn(LineState& st, int sq) const {
   const int eu = t[st.diagUpto[s.up] * s.upWiden * 8 + s.col];
   const int ed = t[st.diagDownto[s.down] * s.downWiden * 8 + s.col];
   const int delta = k == 0 ? -1 : 1;  // opponent's digit -> mover's
-  for (std::uint64_t f = FlipMask(sq, eh, ev, eu, ed); f; f &= f - 1) {
+  const std::uint64_t flips = FlipMask(sq, eh, ev, eu, ed);
+  for (std::uint64_t f = flips; f; f &= f - 1) {
     const SquareInfo& fs = SQUARES[std::countr_zero(f)];
     st.horizontal[fs.row] += delta * fs.rowWeight;
     st.vertical[fs.col] += delta * fs.colWeight;
@@ -489,6 +494,11 @@ void Board::PlayIn(LineState& st, int sq) const {
   st.empty &= ~(std::uint64_t{1} << sq);
   const int n = FLIPS_OF_ENTRY[eh] + FLIPS_OF_ENTRY[ev] + FLIPS_OF_ENTRY[eu] + FLIPS_OF_ENTRY[ed];
   if (k == 0) {
+    st.black |= flips | std::uint64_t{1} << sq;
+  } else {
+    st.black &= ~flips;
+  }
+  if (k == 0) {
     st.blackCount += n + 1;
     st.whiteCount -= n;
   } else {
@@ -498,7 +508,8 @@ void Board::PlayIn(LineState& st, int sq) const {
   ++st.turnCount;
   if constexpr (!TURN) return;
   auto hasMove = [&](int colour) {
-    for (std::uint64_t e = st.empty; e; e &= e - 1) {
+    const std::uint64_t opponent = colour == 0 ? ~st.empty & ~st.black : st.black;
+    for (std::uint64_t e = st.empty & Around(opponent); e; e &= e - 1) {
       if (IsLegalIn(st, colour, std::countr_zero(e))) return true;
     }
     return false;
@@ -681,6 +692,11 @@ void Board::PutSquareAs(int sq) {
   diagUpto[s.up] += placed * s.upWeight;
   diagDownto[s.down] += placed * s.downWeight;
   empty_ &= ~(std::uint64_t{1} << sq);
+  if constexpr (K == 0) {
+    black_ |= flips | std::uint64_t{1} << sq;
+  } else {
+    black_ &= ~flips;
+  }
   const int n = FLIPS_OF_ENTRY[eh] + FLIPS_OF_ENTRY[ev] + FLIPS_OF_ENTRY[eu] + FLIPS_OF_ENTRY[ed];
   if constexpr (K == 0) {
     blackCount_ += n + 1;
@@ -716,6 +732,11 @@ void Board::Undo() {
   for (std::uint64_t f = m.flips; f; f &= f - 1) board[std::countr_zero(f)] = back;
   board[sq] = Stone::NONE;
   empty_ |= std::uint64_t{1} << sq;
+  if (mover) {
+    black_ &= ~(m.flips | std::uint64_t{1} << sq);
+  } else {
+    black_ |= m.flips;
+  }
   RestoreLines(m);
   const int n = FLIPS_OF_ENTRY[m.horizontal] + FLIPS_OF_ENTRY[m.vertical] +
                 FLIPS_OF_ENTRY[m.diagUpto] + FLIPS_OF_ENTRY[m.diagDownto];
@@ -778,6 +799,11 @@ void Board::PutStoneLiteral(int row, int col) {
   TouchedRanges(row, col, e, rg);
   SetIndexByBoard(rg[0], rg[1], rg[2], rg[3], rg[4], rg[5], rg[6], rg[7]);
   empty_ &= ~(std::uint64_t{1} << (row * 8 + col));
+  if (isBlackTurn_) {
+    black_ |= stack_.Top().flips | std::uint64_t{1} << (row * 8 + col);
+  } else {
+    black_ &= ~stack_.Top().flips;
+  }
   // Step 8 with a full GetMobility for each side.
   const bool mover = isBlackTurn_;
   isBlackTurn_ = !mover;
@@ -813,6 +839,11 @@ void Board::UndoLiteral() {
   }
   board[row * 8 + col] = Stone::NONE;
   empty_ |= std::uint64_t{1} << (row * 8 + col);
+  if (mover) {
+    black_ &= ~(m.flips | std::uint64_t{1} << (row * 8 + col));
+  } else {
+    black_ |= m.flips;
+  }
   const int n = left + right + up + down + downLeft + upRight + upLeft + downRight;
   if (mover) {
     blackCount_ -= n + 1;
@@ -879,10 +910,10 @@ bool Board::SameState(const Board& o) const {
   }
   return board == o.board && horizontal == o.horizontal && vertical == o.vertical &&
          diagUpto == o.diagUpto && diagDownto == o.diagDownto && empty_ == o.empty_ &&
-         nextStone == o.nextStone && waitStone == o.waitStone && blackCount_ == o.blackCount_ &&
-         whiteCount_ == o.whiteCount_ && turnCount_ == o.turnCount_ &&
-         isBlackTurn_ == o.isBlackTurn_ && isFinished_ == o.isFinished_ &&
-         blankTable == o.blankTable;
+         black_ == o.black_ && nextStone == o.nextStone && waitStone == o.waitStone &&
+         blackCount_ == o.blackCount_ && whiteCount_ == o.whiteCount_ &&
+         turnCount_ == o.turnCount_ && isBlackTurn_ == o.isBlackTurn_ &&
+         isFinished_ == o.isFinished_ && blankTable == o.blankTable;
 }
 
 }  // namespace reversi::ai

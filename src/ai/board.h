@@ -227,11 +227,12 @@ class Board {
     std::array<int, 12> diagUpto;  // 11 diagonals + the spare slot
     std::array<int, 12> diagDownto;
     std::uint64_t empty;
+    std::uint64_t black;
     int blackCount, whiteCount, turnCount;
     bool isBlackTurn, isFinished;
   };
   LineState Lines() const {
-    return {horizontal,  vertical,    diagUpto,   diagDownto,   empty_,
+    return {horizontal,  vertical,    diagUpto,   diagDownto,   empty_,     black_,
             blackCount_, whiteCount_, turnCount_, isBlackTurn_, isFinished_};
   }
   bool IsLegalIn(const LineState& st, int k, int square) const {
@@ -366,6 +367,7 @@ class Board {
   std::array<int, 12> diagUpto{};    // 11 diagonals + the spare slot
   std::array<int, 12> diagDownto{};  // 11 diagonals + the spare slot
   std::uint64_t empty_ = 0;          // bit per empty square: a cache of the grid
+  std::uint64_t black_ = 0;          // bit per black disc: a cache of the grid
 
   FixedStack<MoveRecord> stack_;
 
