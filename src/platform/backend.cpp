@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 
 #include "platform/log.h"
@@ -73,39 +75,63 @@ WindowBackend::WindowBackend(Engine& e, Options o) : e_(e), o_(std::move(o)) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!o_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o_.renderDriver.c_str());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o_.msaa > 1) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, o_.msaa);
+  if (!Open(o_.msaa < 0 ? 4 : o_.msaa)) return;
+  // 4x multisampling costs llvmpipe about 2.5 times the frame under Xvfb
+  // (bench_platform --window: 30 ms against 12 ms on 2 cores): off there.
+  bool software = glRenderer_.find("llvmpipe") != std::string::npos ||
+                  glRenderer_.find("softpipe") != std::string::npos || glRenderer_.find("swrast") != std::string::npos;
+  if (o_.msaa < 0 && software && msaa_ > 1) {
+    Log::Info("window: " + glRenderer_ + " rasterizes in software; no multisampling");
+    Close();
+    Open(0);
   }
+}
+
+bool WindowBackend::Open(int msaa) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 1 ? msaa : 0);
+  msaa_ = msaa > 1 ? msaa : 0;
   window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width,
                              o_.height, flags);
-  if (!window_ && o_.msaa > 1) {
+  if (!window_ && msaa_ > 1) {
     Log::Warning(std::string("window: no multisampling (") + SDL_GetError() + ")");
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    msaa_ = 0;
     window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                o_.width, o_.height, flags);
   }
   if (!window_) {
     Log::Error(std::string("window: cannot open: ") + SDL_GetError());
-    return;
+    return false;
   }
   sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
   if (!sdl_) {
     Log::Error(std::string("window: no renderer: ") + SDL_GetError());
-    return;
+    return false;
   }
+  using GetString = const unsigned char* (*)(unsigned);
+  if (rendererName().rfind("opengl", 0) == 0)
+    if (auto fn = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+      if (const unsigned char* s = fn(0x1F01 /* GL_RENDERER */)) glRenderer_ = reinterpret_cast<const char*>(s);
   SDL_RenderSetLogicalSize(sdl_, o_.width, o_.height);  // letterboxed, mouse in logical units
   renderer_ = std::make_unique<SdlRenderer>(sdl_);
   e_.SetScreenSize({static_cast<float>(o_.width), static_cast<float>(o_.height)});
+  return true;
 }
 
-WindowBackend::~WindowBackend() {
+void WindowBackend::Close() {
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
+  sdl_ = nullptr;
+  window_ = nullptr;
+}
+
+WindowBackend::~WindowBackend() {
+  Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -184,9 +210,8 @@ int WindowBackend::Run() {
     double t = now();
     if (next < t - budget) next = t;  // fell behind: start again from now
     double wait = next - t;
-    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-    while (now() < next) {
-    }
+    // A precise sleep, no spinning: the worker thread may need the other core.
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   return 0;
 }

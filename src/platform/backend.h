@@ -49,7 +49,7 @@ class WindowBackend {
  public:
   struct Options {
     int width = 540, height = 960;
-    int msaa = 4;
+    int msaa = -1;               // -1: 4x, or none on a software OpenGL rasterizer (llvmpipe)
     std::string title = "Reversi";
     int maxFrames = -1;          // quit after so many frames (tests)
     std::string renderDriver;    // "" for SDL's default (opengl)
@@ -60,6 +60,8 @@ class WindowBackend {
   WindowBackend& operator=(const WindowBackend&) = delete;
   bool ok() const { return renderer_ != nullptr; }
   std::string rendererName() const;
+  std::string glRenderer() const { return glRenderer_; }
+  int msaa() const { return msaa_; }
   // Runs frames until the window closes or the engine quits; returns the exit status.
   int Run();
   const FrameTimes& times() const { return times_; }
@@ -72,6 +74,10 @@ class WindowBackend {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   FrameTimes times_;
+  std::string glRenderer_;
+  int msaa_ = 0;
+  bool Open(int msaa);
+  void Close();
 };
 
 }  // namespace platform

@@ -40,13 +40,26 @@ std::shared_ptr<Mesh> Mesh::Box(Vec3 s, Color c) {
 std::shared_ptr<Mesh> Mesh::Cylinder(float r, float h, int segs, Color top, Color bottom, Color side) {
   auto m = std::make_shared<Mesh>();
   float y = h / 2;
+  Vec3 up{0, 1, 0}, dn{0, -1, 0};
+  auto rim = [&](int i) {
+    float a = 2 * kPi * static_cast<float>(i % segs) / static_cast<float>(segs);
+    return Vec3{std::cos(a) * r, 0, std::sin(a) * r};
+  };
+  // Caps as zig-zag strips across the disc rather than fans from the centre:
+  // the software rasterizer scans each triangle's bounding box, and thin
+  // strips have far smaller ones (measured: bench_platform).
+  for (int i = 0, j = segs - 1, k = 0; i + 1 < j; ++k) {
+    Vec3 a = rim(i), b = rim(j), c = (k % 2 == 0) ? rim(i + 1) : rim(j - 1);
+    m->AddTriangle(a + up * y, b + up * y, c + up * y, up, top, up, up, up);
+    m->AddTriangle(a + dn * y, b + dn * y, c + dn * y, dn, bottom, dn, dn, dn);
+    if (k % 2 == 0)
+      ++i;
+    else
+      --j;
+  }
   for (int i = 0; i < segs; ++i) {
-    float a0 = 2 * kPi * i / segs, a1 = 2 * kPi * (i + 1) / segs;
-    Vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
-    Vec3 p0 = d0 * r, p1 = d1 * r;
-    Vec3 up{0, 1, 0}, dn{0, -1, 0};
-    m->AddTriangle({0, y, 0}, p0 + up * y, p1 + up * y, up, top, up, up, up);
-    m->AddTriangle({0, -y, 0}, p1 + dn * y, p0 + dn * y, dn, bottom, dn, dn, dn);
+    Vec3 p0 = rim(i), p1 = rim(i + 1);
+    Vec3 d0 = p0.Normalized(), d1 = p1.Normalized();
     Vec3 mid = (d0 + d1).Normalized();
     m->AddTriangle(p0 + dn * y, p0 + up * y, p1 + up * y, mid, side, d0, d0, d1);
     m->AddTriangle(p0 + dn * y, p1 + up * y, p1 + dn * y, mid, side, d0, d1, d1);
@@ -79,10 +92,7 @@ void DrawContext::Rect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order, fl
   float hx = s.x / 2, hy = s.y / 2;
   radius = std::fmin(radius, std::fmin(hx, hy));
   if (radius <= 0.5f) {
-    Vec2 p[6] = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy},
-                 {c.x - hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
-    Color cs[6] = {col, col, col, col, col, col};
-    Triangles2D(m, p, cs, 6, order);
+    FillRect2D(m, c, s, col, order);
     return;
   }
   std::vector<Vec2> outline;
@@ -97,6 +107,14 @@ void DrawContext::Rect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order, fl
       outline.push_back(corners[k] + Vec2{std::cos(a), std::sin(a)} * radius);
     }
   Polygon2D(m, outline, col, order);
+}
+
+void DrawContext::FillRect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order) {
+  float hx = s.x / 2, hy = s.y / 2;
+  Vec2 p[6] = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy},
+               {c.x - hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
+  Color cs[6] = {col, col, col, col, col, col};
+  Triangles2D(m, p, cs, 6, order);
 }
 
 void DrawContext::Ellipse2D(const Mat4& m, Vec2 c, Vec2 r, Color col, int order) {

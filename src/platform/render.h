@@ -53,6 +53,8 @@ class DrawContext {
   virtual void WorldSpot(Vec3 centre, float diameter, Color c, int order, bool soft) = 0;
   // ---- 2D layer (units of the canvas, y up) ----
   virtual void Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) = 0;
+  // A solid rectangle without rounded corners (renderers may fill it directly).
+  virtual void FillRect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order);
   void Rect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order, float radius = 0);
   void Ellipse2D(const Mat4& m, Vec2 centre, Vec2 radii, Color c, int order);
   void Polygon2D(const Mat4& m, const std::vector<Vec2>& pts, Color c, int order);  // convex

@@ -44,10 +44,16 @@ void SdlRenderer::Render(Engine& e) {
   e.SetScreenSize(screen_);
   camera_ = Camera::Main();
   if (camera_) {
-    camPos_ = camera_->object().position();
-    camFwd_ = camera_->object().forward();
+    const GameObject& co = camera_->object();
+    camPos_ = co.position();
+    camFwd_ = co.forward();
+    view_ = Mat4::TRS(camPos_, co.rotation(), {1, 1, 1}).Inverse();
+    ortho_ = camera_->orthographic;
+    focal_ = ortho_ ? camera_->PixelsPerUnit(0) : camera_->PixelsPerUnit(1);
+    near_ = camera_->nearClip;
   }
   canvasScale_ = CanvasPixelsPerUnit();
+  canvasCentre_ = ScreenToCanvas({screen_.x / 2, screen_.y / 2});
   Color bg = camera_ ? camera_->background : Color::Rgb(0x1b2a22);
   SDL_Color b = ToSdl(bg);
   SDL_SetRenderDrawColor(r_, b.r, b.g, b.b, 255);
@@ -63,14 +69,28 @@ void SdlRenderer::Render(Engine& e) {
   std::stable_sort(tris_.begin(), tris_.end(), [](const Tri3& a, const Tri3& b) {
     return a.order != b.order ? a.order < b.order : a.depth > b.depth;
   });
+  // Runs of opaque triangles are drawn without blending (much cheaper in
+  // the software renderer); translucent runs blended, keeping the order.
   std::vector<SDL_Vertex> wv;
   wv.reserve(tris_.size() * 3);
-  for (auto& t : tris_)
-    for (auto& v : t.v) wv.push_back(v);
-  if (!wv.empty()) {
+  bool runOpaque = true;
+  auto flushRun = [&] {
+    if (wv.empty()) return;
+    SDL_SetRenderDrawBlendMode(r_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, nullptr, wv.data(), static_cast<int>(wv.size()), nullptr, 0);
     ++stats_.geometryCalls;
+    wv.clear();
+  };
+  for (auto& t : tris_) {
+    bool opaque = t.v[0].color.a == 255 && t.v[1].color.a == 255 && t.v[2].color.a == 255;
+    if (opaque != runOpaque) {
+      flushRun();
+      runOpaque = opaque;
+    }
+    for (auto& v : t.v) wv.push_back(v);
   }
+  flushRun();
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   stats_.worldTriangles = tris_.size();
   Flush();
   // Unused text textures are dropped after two seconds of frames.
@@ -90,70 +110,85 @@ void SdlRenderer::Flush() {
   });
   std::vector<SDL_Vertex> batch;
   SDL_Texture* cur = nullptr;
+  bool curOpaque = false;
   auto emit = [&] {
     if (batch.empty()) return;
+    SDL_SetRenderDrawBlendMode(r_, curOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, cur, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     ++stats_.geometryCalls;
     batch.clear();
   };
   for (auto& it : items_) {
-    if (it.tex != cur) {
+    if (it.rect) {
+      emit();
+      const SDL_Vertex& a = verts2_[it.first];
+      const SDL_Vertex& b = verts2_[it.first + 1];
+      SDL_FRect fr{a.position.x, a.position.y, b.position.x - a.position.x, b.position.y - a.position.y};
+      SDL_SetRenderDrawBlendMode(r_, a.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r_, a.color.r, a.color.g, a.color.b, a.color.a);
+      SDL_RenderFillRectF(r_, &fr);
+      ++stats_.geometryCalls;
+      stats_.layerTriangles += 2;
+      continue;
+    }
+    bool opaque = !it.tex;
+    for (size_t i = it.first; opaque && i < it.first + it.count; ++i) opaque = verts2_[i].color.a == 255;
+    if (it.tex != cur || opaque != curOpaque) {
       emit();
       cur = it.tex;
+      curOpaque = opaque;
     }
     batch.insert(batch.end(), verts2_.begin() + static_cast<long>(it.first),
                  verts2_.begin() + static_cast<long>(it.first + it.count));
     stats_.layerTriangles += it.count / 3;
   }
   emit();
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Vec3 SdlRenderer::Project(Vec3 v) const {
+  float k = ortho_ ? focal_ : focal_ / std::fmax(v.z, 1e-6f);
+  return {screen_.x / 2 + v.x * k, screen_.y / 2 - v.y * k, v.z};
 }
 
 void SdlRenderer::WorldMesh(const Mat4& m, const Mesh& mesh, Color tint, int order, bool cullBack,
                             bool lit) {
   if (!camera_) return;
+  const Mat4 mv = view_ * m;
   size_t n = mesh.indices.size() / 3;
   for (size_t t = 0; t < n; ++t) {
-    Vec3 p[3];
-    Color col[3];
-    for (int k = 0; k < 3; ++k) {
-      int i = mesh.indices[t * 3 + k];
-      p[k] = m.MulPoint(mesh.positions[i]);
-      Color c = mesh.colors[i] * tint;
-      if (lit) {
-        Vec3 nw = m.MulVector(mesh.normals[i]).Normalized();
-        float d = std::fmax(0.0f, Dot(nw, -kLight));
-        c = c.Scaled(0.5f + 0.6f * d);
-      }
-      col[k] = c;
-    }
-    Vec3 fn = Cross(p[1] - p[0], p[2] - p[0]);
+    int i0 = mesh.indices[t * 3], i1 = mesh.indices[t * 3 + 1], i2 = mesh.indices[t * 3 + 2];
+    Vec3 v[3] = {mv.MulPoint(mesh.positions[i0]), mv.MulPoint(mesh.positions[i1]), mv.MulPoint(mesh.positions[i2])};
+    if (v[0].z < near_ || v[1].z < near_ || v[2].z < near_) continue;
     if (cullBack) {
-      Vec3 view = camera_->orthographic ? -camFwd_ : camPos_ - p[0];
-      if (Dot(fn, view) <= 0) continue;
+      Vec3 fn = Cross(v[1] - v[0], v[2] - v[0]);
+      Vec3 toEye = ortho_ ? Vec3{0, 0, -1} : -v[0];
+      if (Dot(fn, toEye) <= 0) continue;
     }
     Tri3 tri;
     tri.order = order;
-    float depth = 0;
-    bool clipped = false;
+    tri.depth = (v[0].z + v[1].z + v[2].z) / 3;
+    int idx[3] = {i0, i1, i2};
     for (int k = 0; k < 3; ++k) {
-      Vec3 s = camera_->WorldToScreenPoint(p[k]);
-      if (s.z < camera_->nearClip) clipped = true;
-      depth += s.z;
+      Color c = mesh.colors[idx[k]] * tint;
+      if (lit) {
+        Vec3 nw = m.MulVector(mesh.normals[idx[k]]).Normalized();
+        c = c.Scaled(0.5f + 0.6f * std::fmax(0.0f, Dot(nw, -kLight)));
+      }
+      Vec3 s = Project(v[k]);
       tri.v[k].position = {s.x, s.y};
-      tri.v[k].color = ToSdl(col[k]);
+      tri.v[k].color = ToSdl(c);
       tri.v[k].tex_coord = {0, 0};
     }
-    if (clipped) continue;
-    tri.depth = depth / 3;
     tris_.push_back(tri);
   }
 }
 
 void SdlRenderer::WorldSpot(Vec3 centre, float diameter, Color c, int order, bool soft) {
   if (!camera_) return;
-  Vec3 s = camera_->WorldToScreenPoint(centre);
-  if (s.z < camera_->nearClip) return;
-  float r = diameter / 2 * camera_->PixelsPerUnit(s.z);
+  Vec3 s = Project(view_.MulPoint(centre));
+  if (s.z < near_) return;
+  float r = diameter / 2 * (ortho_ ? focal_ : focal_ / s.z);
   if (r < 0.3f) return;
   const int segs = r < 6 ? 8 : 14;
   SDL_Color inner = ToSdl(c), outer = ToSdl(soft ? c.WithAlpha(0) : c);
@@ -171,14 +206,27 @@ void SdlRenderer::WorldSpot(Vec3 centre, float diameter, Color c, int order, boo
 
 SDL_Vertex SdlRenderer::ToScreen2D(const Mat4& m, Vec2 p, Color c, Vec2 uv) const {
   Vec3 w = m.MulPoint({p.x, p.y, 0});
-  Vec2 s = CanvasToScreen({w.x, w.y});
-  return {{s.x, s.y}, ToSdl(c), {uv.x, uv.y}};
+  float sx = screen_.x / 2 + (w.x - canvasCentre_.x) * canvasScale_;
+  float sy = screen_.y / 2 - (w.y - canvasCentre_.y) * canvasScale_;
+  return {{sx, sy}, ToSdl(c), {uv.x, uv.y}};
 }
 
 void SdlRenderer::Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) {
   size_t first = verts2_.size();
   for (size_t i = 0; i < n; ++i) verts2_.push_back(ToScreen2D(m, pts[i], cols[i]));
   items_.push_back({order, items_.size(), nullptr, first, n});
+}
+
+void SdlRenderer::FillRect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order) {
+  // Axis-aligned (no rotation, positive scale): a rectangle fill.
+  if (std::fabs(m.m[1]) > 1e-6f || std::fabs(m.m[4]) > 1e-6f || m.m[0] <= 0 || m.m[5] <= 0) {
+    DrawContext::FillRect2D(m, c, s, col, order);
+    return;
+  }
+  size_t first = verts2_.size();
+  verts2_.push_back(ToScreen2D(m, {c.x - s.x / 2, c.y + s.y / 2}, col));
+  verts2_.push_back(ToScreen2D(m, {c.x + s.x / 2, c.y - s.y / 2}, col));
+  items_.push_back({order, items_.size(), nullptr, first, 2, true});
 }
 
 const SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view text, int px, bool bold) {

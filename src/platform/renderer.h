@@ -37,6 +37,7 @@ class SdlRenderer final : public DrawContext {
   void WorldMesh(const Mat4& m, const Mesh& mesh, Color tint, int order, bool cullBack, bool lit) override;
   void WorldSpot(Vec3 centre, float diameter, Color c, int order, bool soft) override;
   void Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) override;
+  void FillRect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order) override;
   void Text2D(const Mat4& m, Vec2 at, std::string_view text, const TextStyle& style, Color c,
               int order) override;
   void Image2D(const Mat4& m, Vec2 centre, Vec2 size, const std::string& image, Color c,
@@ -54,6 +55,7 @@ class SdlRenderer final : public DrawContext {
     size_t seq;
     SDL_Texture* tex;
     size_t first, count;  // in verts2_
+    bool rect = false;    // a filled rectangle: verts2_[first] and [first + 1] are its corners
   };
   struct CachedText {
     SDL_Texture* tex = nullptr;
@@ -63,6 +65,7 @@ class SdlRenderer final : public DrawContext {
   const CachedText* TextTexture(std::string_view text, int pixelSize, bool bold);
   SDL_Texture* ImageTexture(const std::string& name, int* w, int* h);
   SDL_Vertex ToScreen2D(const Mat4& m, Vec2 p, Color c, Vec2 uv = {}) const;
+  Vec3 Project(Vec3 view) const;  // view space -> screen pixels, z = depth
   void Flush();
 
   SDL_Renderer* r_;
@@ -82,6 +85,11 @@ class SdlRenderer final : public DrawContext {
   int64_t frame_ = 0;
   float canvasScale_ = 1;
   Vec2 canvasCentre_{};
+  // The main camera's view, fixed for the frame.
+  Mat4 view_;
+  bool ortho_ = false;
+  float focal_ = 1;  // pixels per unit at depth 1 (perspective) or everywhere (orthographic)
+  float near_ = 0.1f;
   Vec2 screen_{};
   RenderStats stats_;
 };

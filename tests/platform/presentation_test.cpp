@@ -317,11 +317,14 @@ TEST(Audio, SourcesFollowTheFrameClockWithoutADevice) {
 }
 
 TEST(Fonts, JapaneseFaceThroughFontconfig) {
-  auto f = FindFontFace(false);
-  ASSERT_TRUE(f);
-  EXPECT_TRUE(f->japanese) << f->family;
-  EXPECT_EQ(f->family, "Noto Sans CJK JP");
-  EXPECT_EQ(f->index, 0);  // JP is face 0 of the collection
+  Fonts fonts;  // releases fontconfig's cache when it ends
+  ASSERT_TRUE(fonts.ok());
+  const FontFace& f = fonts.face(false);
+  EXPECT_TRUE(f.japanese) << f.family;
+  EXPECT_EQ(f.family, "Noto Sans CJK JP");
+  EXPECT_EQ(f.index, 0);  // JP is face 0 of the collection
+  EXPECT_NE(f.file.find(".ttc"), std::string::npos);
+  EXPECT_NE(fonts.Get(24, true), nullptr);
 }
 
 int DistinctColours(SDL_Surface* s, SDL_Rect r) {
