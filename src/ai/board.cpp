@@ -94,6 +94,9 @@ void Board::InitMobilityTable(Tables& t) const {
         const int f7 = (j <= 7 && d[j] == s) ? n7 : 0;
         t.mobility[k][p][q] = static_cast<std::uint8_t>(8 * f0 + f7);
       }
+      int mask = 0;
+      for (int q = 0; q < 8; ++q) mask |= (t.mobility[k][p][q] > 0) << q;
+      t.legal[k][p] = static_cast<std::uint8_t>(mask);
     }
   }
 }
@@ -182,6 +185,8 @@ void Board::InitIndex() {
 }
 
 void Board::ClearStack() {
+  snapshots_.Clear();
+  flipMasks_.Clear();
   stackPutRow.Clear();
   stackPutCol.Clear();
   stackHorizontal.Clear();
@@ -348,64 +353,104 @@ int Board::CountWhiteStone() const {
   return static_cast<int>(std::count(board.begin(), board.end(), Stone::WHITE));
 }
 
-// Changes one square and every index that holds its digit.
-void Board::ChangeSquare(int square, Stone to) {
-  const SquareInfo& s = SQUARES[square];
-  const int delta = static_cast<int>(to) - static_cast<int>(board[square]);
-  board[square] = to;
-  horizontal[s.row] += delta * s.rowWeight;
-  vertical[s.col] += delta * s.colWeight;
-  diagUpto[s.up] += delta * s.upWeight;
-  diagDownto[s.down] += delta * s.downWeight;
-}
-
-void Board::AfterMoveTurn() {
-  const bool mover = isBlackTurn_;
-  isBlackTurn_ = !mover;
-  if (!HasMobility(isBlackTurn_ ? 0 : 1)) {
-    isBlackTurn_ = mover;
-    if (!HasMobility(mover ? 0 : 1)) isFinished_ = true;
-  }
-  nextStone = isBlackTurn_ ? Stone::BLACK : Stone::WHITE;
-  waitStone = isBlackTurn_ ? Stone::WHITE : Stone::BLACK;
-  ++turnCount_;
-}
-
 void Board::PutStone(int row, int col) { PutSquare(row * 8 + col); }
 
+void Board::PushSnapshot() {
+  LineSnapshot& snap = snapshots_.PushSlot();
+  snap.horizontal = horizontal;
+  snap.vertical = vertical;
+  snap.diagUpto = diagUpto;
+  snap.diagDownto = diagDownto;
+}
+
+void Board::PopSnapshot() {
+  const LineSnapshot& snap = snapshots_.Top();
+  horizontal = snap.horizontal;
+  vertical = snap.vertical;
+  diagUpto = snap.diagUpto;
+  diagDownto = snap.diagDownto;
+  snapshots_.Pop();
+}
+
 void Board::PutSquare(int sq) {
+  if (nextStone == Stone::BLACK) {
+    PutSquareAs<0>(sq);
+  } else {
+    PutSquareAs<1>(sq);
+  }
+}
+
+namespace {
+
+// Runs of n squares with a stride of 1, 7, 8 or 9 starting at bit 0.
+constexpr std::array<std::uint64_t, 8> Runs(int stride) {
+  std::array<std::uint64_t, 8> r{};
+  for (int n = 1; n < 8; ++n) r[n] = r[n - 1] | std::uint64_t{1} << (stride * (n - 1));
+  return r;
+}
+constexpr std::array<std::uint64_t, 8> RUN1 = Runs(1);
+constexpr std::array<std::uint64_t, 8> RUN7 = Runs(7);
+constexpr std::array<std::uint64_t, 8> RUN8 = Runs(8);
+constexpr std::array<std::uint64_t, 8> RUN9 = Runs(9);
+
+// The squares flipped by a move at `sq` with the four move-table entries:
+// toward column 0 / 7 along the row, toward row 0 / 7 along the column,
+// toward column 0 / 7 along the up- and the down-diagonal. A run of length 0
+// is an empty mask, whatever its shift.
+inline std::uint64_t FlipMask(int sq, int eh, int ev, int eu, int ed) {
+  const int left = eh >> 3, right = eh & 7, up = ev >> 3, down = ev & 7;
+  const int downLeft = eu >> 3, upRight = eu & 7, upLeft = ed >> 3, downRight = ed & 7;
+  return RUN1[left] << ((sq - left) & 63) | RUN1[right] << ((sq + 1) & 63) |
+         RUN8[up] << ((sq - 8 * up) & 63) | RUN8[down] << ((sq + 8) & 63) |
+         RUN7[downLeft] << ((sq + 7) & 63) | RUN7[upRight] << ((sq - 7 * upRight) & 63) |
+         RUN9[upLeft] << ((sq - 9 * upLeft) & 63) | RUN9[downRight] << ((sq + 9) & 63);
+}
+
+}  // namespace
+
+// K: the mover's colour index (0 black, 1 white). Every flipped disc turns
+// from the opponent's digit to the mover's, a change of -1 (to black) or +1
+// (to white) in each of its four lines. The flips are gathered into one mask
+// first: one loop over its bits instead of eight runs of unpredictable length
+// (measured with bench_ai BM_PutStoneUndo).
+template <int K>
+void Board::PutSquareAs(int sq) {
   const SquareInfo& s = SQUARES[sq];
-  const int k = static_cast<int>(nextStone) - 1;
-  const std::uint8_t* t = &tables_->mobility[k][0][0];
+  const std::uint8_t* t = &tables_->mobility[K][0][0];
   const int eh = t[horizontal[s.row] * 8 + s.col];
   const int ev = t[vertical[s.col] * 8 + s.row];
   const int eu = t[diagUpto[s.up] * s.upWiden * 8 + s.col];
   const int ed = t[diagDownto[s.down] * s.downWiden * 8 + s.col];
-  const Stone to = nextStone;
-  const int flipDelta = static_cast<int>(nextStone) - static_cast<int>(waitStone);
-  int n = 0;
-  auto flipRun = [&](int count, int step) {
-    for (int i = 1, f = sq + step; i <= count; ++i, f += step) {
-      const SquareInfo& fs = SQUARES[f];
-      board[f] = to;
-      horizontal[fs.row] += flipDelta * fs.rowWeight;
-      vertical[fs.col] += flipDelta * fs.colWeight;
-      diagUpto[fs.up] += flipDelta * fs.upWeight;
-      diagDownto[fs.down] += flipDelta * fs.downWeight;
+  PushSnapshot();
+  constexpr Stone to = K == 0 ? Stone::BLACK : Stone::WHITE;
+  const std::uint64_t flips = FlipMask(sq, eh, ev, eu, ed);
+  flipMasks_.Push(flips);
+  for (std::uint64_t f = flips; f; f &= f - 1) {
+    const int x = std::countr_zero(f);
+    const SquareInfo& fs = SQUARES[x];
+    board[x] = to;
+    if constexpr (K == 0) {
+      horizontal[fs.row] -= fs.rowWeight;
+      vertical[fs.col] -= fs.colWeight;
+      diagUpto[fs.up] -= fs.upWeight;
+      diagDownto[fs.down] -= fs.downWeight;
+    } else {
+      horizontal[fs.row] += fs.rowWeight;
+      vertical[fs.col] += fs.colWeight;
+      diagUpto[fs.up] += fs.upWeight;
+      diagDownto[fs.down] += fs.downWeight;
     }
-    n += count;
-  };
-  flipRun(eh >> 3, -1);
-  flipRun(eh & 7, +1);
-  flipRun(ev >> 3, -8);
-  flipRun(ev & 7, +8);
-  flipRun(eu >> 3, +7);
-  flipRun(eu & 7, -7);
-  flipRun(ed >> 3, -9);
-  flipRun(ed & 7, +9);
-  ChangeSquare(sq, to);
+  }
+  board[sq] = to;
+  constexpr int placed = K + 1;
+  horizontal[s.row] += placed * s.rowWeight;
+  vertical[s.col] += placed * s.colWeight;
+  diagUpto[s.up] += placed * s.upWeight;
+  diagDownto[s.down] += placed * s.downWeight;
   empty_ &= ~(std::uint64_t{1} << sq);
-  if (isBlackTurn_) {
+  const int n =
+      (eh >> 3) + (eh & 7) + (ev >> 3) + (ev & 7) + (eu >> 3) + (eu & 7) + (ed >> 3) + (ed & 7);
+  if constexpr (K == 0) {
     blackCount_ += n + 1;
     whiteCount_ -= n;
   } else {
@@ -418,10 +463,21 @@ void Board::PutSquare(int sq) {
   stackVertical.Push(static_cast<std::int8_t>(ev));
   stackDiagUpto.Push(static_cast<std::int8_t>(eu));
   stackDiagDownto.Push(static_cast<std::int8_t>(ed));
-  stackTurn.Push(isBlackTurn_);
-  AfterMoveTurn();
+  stackTurn.Push(K == 0);
+  // Turn: the opponent if it can move, else the mover, else the game is over.
+  isBlackTurn_ = K != 0;
+  if (!HasMobility(1 - K)) {
+    isBlackTurn_ = K == 0;
+    if (!HasMobility(K)) isFinished_ = true;
+  }
+  nextStone = isBlackTurn_ ? Stone::BLACK : Stone::WHITE;
+  waitStone = isBlackTurn_ ? Stone::WHITE : Stone::BLACK;
+  ++turnCount_;
 }
 
+// The flipped squares go back to the opponent's colour, the played square is
+// emptied, and the 38 indices are restored from the snapshot taken before
+// the move (the same values the digit updates would give back).
 void Board::Undo() {
   isFinished_ = false;
   const int row = stackPutRow.Pop();
@@ -436,29 +492,12 @@ void Board::Undo() {
   waitStone = mover ? Stone::WHITE : Stone::BLACK;
   const int sq = row * 8 + col;
   const Stone back = waitStone;
-  const int flipDelta = static_cast<int>(waitStone) - static_cast<int>(nextStone);
-  int n = 0;
-  auto unflipRun = [&](int count, int step) {
-    for (int i = 1, f = sq + step; i <= count; ++i, f += step) {
-      const SquareInfo& fs = SQUARES[f];
-      board[f] = back;
-      horizontal[fs.row] += flipDelta * fs.rowWeight;
-      vertical[fs.col] += flipDelta * fs.colWeight;
-      diagUpto[fs.up] += flipDelta * fs.upWeight;
-      diagDownto[fs.down] += flipDelta * fs.downWeight;
-    }
-    n += count;
-  };
-  unflipRun(eh >> 3, -1);
-  unflipRun(eh & 7, +1);
-  unflipRun(ev >> 3, -8);
-  unflipRun(ev & 7, +8);
-  unflipRun(eu >> 3, +7);
-  unflipRun(eu & 7, -7);
-  unflipRun(ed >> 3, -9);
-  unflipRun(ed & 7, +9);
-  ChangeSquare(sq, Stone::NONE);
+  for (std::uint64_t f = flipMasks_.Pop(); f; f &= f - 1) board[std::countr_zero(f)] = back;
+  board[sq] = Stone::NONE;
   empty_ |= std::uint64_t{1} << sq;
+  PopSnapshot();
+  const int n =
+      (eh >> 3) + (eh & 7) + (ev >> 3) + (ev & 7) + (eu >> 3) + (eu & 7) + (ed >> 3) + (ed & 7);
   if (mover) {
     blackCount_ -= n + 1;
     whiteCount_ += n;
@@ -490,6 +529,8 @@ void Board::TouchedRanges(int row, int col, const Entries& e, int range[8]) cons
 
 void Board::PutStoneLiteral(int row, int col) {
   const Entries e = LineEntries(row, col, static_cast<int>(nextStone) - 1);
+  PushSnapshot();  // kept in step with the other stacks, so that Undo works too
+  flipMasks_.Push(FlipMask(row * 8 + col, e.h, e.v, e.u, e.d));
   const int left = e.h / 8, right = e.h % 8;
   const int up = e.v / 8, down = e.v % 8;
   const int downLeft = e.u / 8, upRight = e.u % 8;
@@ -571,6 +612,8 @@ void Board::UndoLiteral() {
   int rg[8];
   TouchedRanges(row, col, e, rg);
   SetIndexByBoard(rg[0], rg[1], rg[2], rg[3], rg[4], rg[5], rg[6], rg[7]);
+  snapshots_.Pop();
+  flipMasks_.Pop();
   --turnCount_;
 }
 

@@ -46,6 +46,7 @@ template <typename T>
 class FixedStack {
  public:
   void Push(T value) { items_[size_++] = value; }
+  T& PushSlot() { return items_[size_++]; }  // pushes an entry to be filled in place
   T Pop() { return items_[--size_]; }
   const T& Top() const { return items_[size_ - 1]; }
   int Count() const { return size_; }
@@ -193,12 +194,17 @@ class Board {
   int ThreePowers(int i) const { return threePowers[i]; }
 
   // The legal move test of Part 2.1 for colour index k (0 black, 1 white).
+  // It reads the legal mask of each line (bit q set when the move table's
+  // entry at q is greater than 0): 13 KB that stay in the first-level cache,
+  // where the move table itself has 105 KB.
   bool IsLegal(int k, int square) const {
     const SquareInfo& s = SQUARES[square];
-    const std::uint8_t* t = &tables_->mobility[k][0][0];
-    return (t[horizontal[s.row] * 8 + s.col] | t[vertical[s.col] * 8 + s.row] |
-            t[diagUpto[s.up] * s.upWiden * 8 + s.col] |
-            t[diagDownto[s.down] * s.downWiden * 8 + s.col]) != 0;
+    const std::uint8_t* m = tables_->legal[k];
+    return (((m[horizontal[s.row]] | m[diagUpto[s.up] * s.upWiden] |
+              m[diagDownto[s.down] * s.downWiden]) >>
+             s.col) |
+            (m[vertical[s.col]] >> s.row)) &
+           1;
   }
   // Fast forms used by the search: the same lists written into `out`
   // (cleared first); the result is the count.
@@ -213,6 +219,7 @@ class Board {
  private:
   struct Tables {
     std::uint8_t mobility[2][LINE_PATTERNS][8];
+    std::uint8_t legal[2][LINE_PATTERNS];  // bit q: mobility[k][p][q] > 0
     std::uint16_t symmetry[LINE_PATTERNS];
     std::uint16_t inverse[LINE_PATTERNS];
     std::uint8_t fixBlack[LINE_PATTERNS];
@@ -247,8 +254,17 @@ class Board {
   int Entry(int k, int pattern, int q) const { return tables_->mobility[k][pattern][q]; }
   int CountMobilityOf(int k) const;
   bool HasMobility(int k) const;
-  void ChangeSquare(int square, Stone to);
-  void AfterMoveTurn();
+  template <int K>
+  void PutSquareAs(int square);
+  // The 38 indices before each move, so that Undo restores them by copy.
+  struct LineSnapshot {
+    std::array<int, 8> horizontal;
+    std::array<int, 8> vertical;
+    std::array<int, 12> diagUpto;
+    std::array<int, 12> diagDownto;
+  };
+  void PushSnapshot();
+  void PopSnapshot();
   struct Entries {
     int h, v, u, d;
   };
@@ -275,6 +291,8 @@ class Board {
   FixedStack<std::int8_t> stackDiagUpto;
   FixedStack<std::int8_t> stackDiagDownto;
   FixedStack<bool> stackTurn;
+  FixedStack<LineSnapshot> snapshots_;
+  FixedStack<std::uint64_t> flipMasks_;  // squares flipped by each move
 
   int blackCount_ = 2;
   int whiteCount_ = 2;

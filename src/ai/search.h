@@ -44,6 +44,8 @@ class AISearch {
   // Weights from bytes already read (the learning tool's file, tests).
   explicit AISearch(const WeightSource& weights);
   AISearch(const WeightSource& weights, int level);
+  // Explicit depths, outside the level table (tools, benchmarks).
+  AISearch(const WeightSource& weights, LevelDepths depths);
 
   AISearch(const AISearch&) = delete;
   AISearch& operator=(const AISearch&) = delete;
@@ -105,7 +107,6 @@ class AISearch {
                          bool isBlackTurn);
 
  private:
-  AISearch(const WeightSource& weights, LevelDepths depths);
   template <bool WITH_PUT>
   float NegaAlphaImpl(int depth, float alpha, float beta, int* put);
   template <bool WITH_PUT>

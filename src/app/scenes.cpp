@@ -1,6 +1,8 @@
 // Scene registry of the program.
 #include "app/scenes.h"
 
+#include "game/game_scene.h"
+#include "game/game_script.h"
 #include "platform/script.h"
 #include "platform/ui.h"
 
@@ -8,12 +10,14 @@ namespace app {
 
 void RegisterScenes(platform::Engine& e) {
   e.RegisterScene("EngineTest", BuildEngineTest);
+  reversi::game::RegisterGameScenes(e);
 }
 
 std::string FirstScene() { return "EngineTest"; }
 
 void RegisterScriptCommands() {
   using platform::ScriptDriver;
+  reversi::game::RegisterGameScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
   ScriptDriver::Register("expect-text", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* err) {
     if (a.size() < 2) return *err = "expect-text expects NAME TEXT", false;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "ai/computer_player.h"
 #include "cli/command.h"
 #include "rules/notation.h"
 
@@ -55,14 +56,43 @@ class RandomPlayer : public MovePlayer {
   std::mt19937_64 rng_;
 };
 
+// The computer player of a level, choosing as the match controller does
+// (weights: the resource Book/test).
+class AIPlayer : public MovePlayer {
+ public:
+  AIPlayer(const ai::WeightSource& weights, int level, std::uint64_t seed)
+      : player_(weights, level, static_cast<std::uint32_t>(seed)) {}
+  std::optional<Position> ChooseMove(const Match& match) override {
+    return player_.ChooseMove(match.reversi, match.isBlackTurn);
+  }
+  std::string Name() const override { return "ai:" + std::to_string(player_.Level()); }
+
+ private:
+  ai::ComputerPlayer player_;
+};
+
 }  // namespace
 
-const char* const PLAYER_KINDS_HELP = "human or random";
+const char* const PLAYER_KINDS_HELP = "human, random or ai:N (the computer player of level 1-12)";
 
-std::unique_ptr<MovePlayer> MakePlayer(const std::string& kind, std::istream& in,
-                                       std::ostream& out, std::uint64_t seed) {
+std::unique_ptr<MovePlayer> MakePlayer(const std::string& kind, std::istream& in, std::ostream& out,
+                                       std::uint64_t seed) {
   if (kind == "human") return std::make_unique<HumanPlayer>(in, out);
   if (kind == "random") return std::make_unique<RandomPlayer>(seed);
+  if (kind.rfind("ai:", 0) == 0) {
+    const std::string number = kind.substr(3);
+    int level = 0;
+    if (!number.empty() && number.size() <= 2 &&
+        number.find_first_not_of("0123456789") == std::string::npos) {
+      level = std::stoi(number);
+    }
+    if (level < 1 || level > 12) Fail("unknown player \"" + kind + "\": the level of ai:N is 1-12");
+    try {
+      return std::make_unique<AIPlayer>(ai::LoadWeightResource("Book/test"), level, seed);
+    } catch (const ai::WeightFileError& e) {
+      Fail(e.what());
+    }
+  }
   Fail("unknown player \"" + kind + "\": use " + PLAYER_KINDS_HELP);
 }
 

@@ -1,0 +1,88 @@
+#include "learning/binary_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "test_util.h"
+
+namespace reversi::learning {
+namespace {
+
+using testing::ScratchDir;
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int FilesIn(const std::string& dir) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+  return n;
+}
+
+TEST(BinaryEditor, WritesBytesAndLittleEndianFloats) {
+  ScratchDir dir("editor-write");
+  BinaryEditor editor;
+  ASSERT_TRUE(editor.WriteBinary(dir / "out.bin"));
+  editor.Write(std::uint8_t{0xab});
+  editor.Write(1.0f);   // 0x3f800000
+  editor.Write(-2.5f);  // 0xc0200000
+  ASSERT_TRUE(editor.closeWriter());
+  EXPECT_EQ(FileBytes(dir / "out.bin"),
+            (std::vector<std::uint8_t>{0xab, 0x00, 0x00, 0x80, 0x3f, 0x00, 0x00, 0x20, 0xc0}));
+  EXPECT_EQ(FilesIn(dir.Path()), 1) << "no temporary file is left behind";
+}
+
+TEST(BinaryEditor, ReadsByteByByteAndStopsAtTheEnd) {
+  ScratchDir dir("editor-read");
+  std::ofstream(dir / "in.bin", std::ios::binary) << "\x01\x02";
+  BinaryEditor editor;
+  ASSERT_TRUE(editor.ReadBinary(dir / "in.bin"));
+  EXPECT_EQ(editor.Size(), 2u);
+  EXPECT_EQ(editor.ReadByte(), 1);
+  EXPECT_EQ(editor.ReadByte(), 2);
+  EXPECT_EQ(editor.ReadByte(), std::nullopt);
+  EXPECT_EQ(editor.ReadByte(), std::nullopt);
+  editor.CloseReader();
+  EXPECT_EQ(editor.ReadByte(), std::nullopt);
+}
+
+TEST(BinaryEditor, MissingFileIsReportedNotThrown) {
+  BinaryEditor editor;
+  EXPECT_FALSE(editor.ReadBinary("/nonexistent/folder/file.wtb"));
+  EXPECT_NE(editor.Error().find("/nonexistent/folder/file.wtb"), std::string::npos);
+  EXPECT_EQ(editor.ReadByte(), std::nullopt);
+}
+
+TEST(BinaryEditor, AnInterruptedWriteLeavesTheOldFile) {
+  ScratchDir dir("editor-abandon");
+  std::ofstream(dir / "test.evl", std::ios::binary) << "old";
+  {
+    BinaryEditor editor;
+    ASSERT_TRUE(editor.WriteBinary(dir / "test.evl"));
+    editor.Write(std::uint8_t{1});
+    EXPECT_EQ(FilesIn(dir.Path()), 2) << "the bytes go to a temporary file";
+    editor.AbandonWriter();
+  }
+  EXPECT_EQ(FileBytes(dir / "test.evl"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(FilesIn(dir.Path()), 1);
+  {
+    BinaryEditor editor;  // destroyed while writing: the same
+    ASSERT_TRUE(editor.WriteBinary(dir / "test.evl"));
+    editor.Write(std::uint8_t{1});
+  }
+  EXPECT_EQ(FileBytes(dir / "test.evl"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+TEST(BinaryEditor, CannotCreateInAMissingFolder) {
+  BinaryEditor editor;
+  EXPECT_FALSE(editor.WriteBinary("/nonexistent/folder/test.evl"));
+  EXPECT_FALSE(editor.closeWriter());
+}
+
+}  // namespace
+}  // namespace reversi::learning
