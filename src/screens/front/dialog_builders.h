@@ -35,6 +35,7 @@ C* DialogButton(platform::Engine& e, platform::GameObject* parent, const DialogB
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
   button->isLongButton = spec.isLong;
   BindTitleButton(*button, spec.handler, spec.size);
+  w.object->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
   Captions(e, "Caption", w.object, {0, 2}, spec.text, {spec.isLong ? 32.0f : 26.0f}, jpObjects, enObjects);
   return w.object->AddComponent<C>();
 }

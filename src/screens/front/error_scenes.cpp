@@ -26,8 +26,8 @@ void Body(Engine& e, GameObject* panel, const char* key, Objects& jpObjects, Obj
     o->localPosition = {0, 40, 0};
     auto* block = o->AddComponent<TextBlock>();
     block->text = t.In(japanese);
-    block->width = 400;
-    block->style.size = 21;
+    block->width = 420;
+    block->style.size = 20;
     block->color = platform::Color::Rgb(0xe8f3ee);
     block->order = layer::CAPTION;
     (japanese ? jpObjects : enObjects).emplace_back(o);

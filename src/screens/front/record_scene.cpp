@@ -14,7 +14,7 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float kColumns[] = {-150, -10, 100, 200};  // level, win, lose, draw
+constexpr float kColumns[] = {-160, -30, 80, 180};  // level, win, lose, draw
 constexpr float kFirstRow = 262;
 constexpr float kRowStep = 42;
 
@@ -29,14 +29,14 @@ SS6Record* Line(Engine& e, GameObject* panel, int level) {
   GameObject* line = e.CreateObject("Level" + std::to_string(level), panel);
   line->localPosition = {0, kFirstRow - kRowStep * static_cast<float>(level - 1), 0};
   if (level % 2 == 1)
-    platform::CreateImage(e, "Stripe", line, {25, 0}, {450, 38}, platform::Color::Rgb(0x1b4a3b), 8)
+    platform::CreateImage(e, "Stripe", line, {0, 0}, {456, 38}, platform::Color::Rgb(0x1b4a3b), 8)
         ->GetComponent<platform::Image>()
         ->order = layer::WIDGET;
   Caption(e, "LevelText", line, {kColumns[0], 0}, "Lv." + std::to_string(level), {22, colour::GOLD});
   auto* record = line->AddComponent<SS6Record>();
-  record->win = Number(e, "Win", line, {kColumns[1], 0}, 24, colour::TEXT);
-  record->lose = Number(e, "Lose", line, {kColumns[2], 0}, 24, colour::TEXT);
-  record->draw = Number(e, "Draw", line, {kColumns[3], 0}, 24, colour::TEXT);
+  record->win = Number(e, "Win" + std::to_string(level), line, {kColumns[1], 0}, 24, colour::TEXT);
+  record->lose = Number(e, "Lose" + std::to_string(level), line, {kColumns[2], 0}, 24, colour::TEXT);
+  record->draw = Number(e, "Draw" + std::to_string(level), line, {kColumns[3], 0}, 24, colour::TEXT);
   return record;
 }
 
