@@ -41,8 +41,11 @@ void BuildGameLike(Engine& e) {
   camObj->SetLocalEulerAngles({55, 0, 0});
   GameObject* board = e.CreateObject("Board");
   board->localPosition = {0, 0.100442f, 0.143446f};
-  if (g_base) e.CreateObject("Base", board)->AddComponent<MeshRenderer>(Mesh::Box({3.5f, 0.1f, 3.5f}, Color::Rgb(0x2f6b3a)));
-  auto disc = Mesh::Cylinder(0.17f, 0.05f, 48, Color::Rgb(0x1c1c1c), Color::Rgb(0xf2f2ee), Color::Rgb(0x777777));
+  if (g_base)
+    e.CreateObject("Base", board)
+        ->AddComponent<MeshRenderer>(Mesh::Box({3.5f, 0.1f, 3.5f}, Color::Rgb(0x2f6b3a)));
+  auto disc = Mesh::Cylinder(0.17f, 0.05f, 48, Color::Rgb(0x1c1c1c), Color::Rgb(0xf2f2ee),
+                             Color::Rgb(0x777777));
   auto ring = Mesh::Ring(0.1f, 0.14f, 32, Color::Rgb(0xfff07a, 0.7f));
   auto mark = Mesh::Quad({0.12f, 0.12f}, Color::Rgb(0xff5050, 0.8f));
   int discs = 0;
@@ -50,7 +53,9 @@ void BuildGameLike(Engine& e) {
     for (int c = 0; c < 8; ++c) {
       GameObject* sq = e.CreateObject("Square", board);
       sq->localPosition = {(c - 3.5f) * 0.4f, 0, (3.5f - r) * 0.4f};
-      sq->AddComponent<MeshRenderer>(Mesh::Quad({0.376f, 0.376f}, Color::Rgb((r + c) % 2 ? 0x2e8b4c : 0x339956)))->order = 1;
+      sq->AddComponent<MeshRenderer>(
+            Mesh::Quad({0.376f, 0.376f}, Color::Rgb((r + c) % 2 ? 0x2e8b4c : 0x339956)))
+          ->order = 1;
       sq->AddComponent<TouchArea>(TouchArea::Space::World, Vec2{0.4f, 0.4f});
       bool hasDisc = ((r * 8 + c) * 5 % 8 < 5 || g_discs > 40) && discs < g_discs;
       if (hasDisc) {
@@ -77,8 +82,12 @@ void BuildGameLike(Engine& e) {
   // 2D panels.
   GameObject* ui = e.CreateObject("Canvas");
   CreateImage(e, "Top", ui, {0, 420}, {540, 120}, Color::Rgb(0x10241c, 0.9f));
-  CreateText(e, "CountPlayer", ui, {-200, 420}, "28", 56, Color::Rgb(0xffffff))->GetComponent<Text>()->style.bold = true;
-  CreateText(e, "CountAI", ui, {200, 420}, "12", 56, Color::Rgb(0xffffff))->GetComponent<Text>()->style.bold = true;
+  CreateText(e, "CountPlayer", ui, {-200, 420}, "28", 56, Color::Rgb(0xffffff))
+      ->GetComponent<Text>()
+      ->style.bold = true;
+  CreateText(e, "CountAI", ui, {200, 420}, "12", 56, Color::Rgb(0xffffff))
+      ->GetComponent<Text>()
+      ->style.bold = true;
   CreateText(e, "NamePlayer", ui, {-120, 390}, "あなた", 24, Color::Rgb(0xddeedd));
   CreateText(e, "NameAI", ui, {120, 390}, "コンピュータ Lv.12", 24, Color::Rgb(0xddeedd));
   for (float x : {-200.f, 200.f}) {
@@ -88,13 +97,23 @@ void BuildGameLike(Engine& e) {
   }
   CreateAnimation(e, "Badge", ui, "anim/engine_test.json", {200, -200}, 0, 0);
   CreateImage(e, "Help", ui, {0, -330}, {500, 160}, Color::Rgb(0x0c1a14, 0.85f), 16);
-  CreateText(e, "HelpTitle", ui, {0, -275}, "ウィング攻め", 30, Color::Rgb(0xffe9a0))->GetComponent<Text>()->style.bold = true;
-  CreateText(e, "HelpLine1", ui, {0, -320}, "辺の一つ手前が空いた形を攻めて", 22, Color::Rgb(0xffffff));
-  CreateText(e, "HelpLine2", ui, {0, -350}, "隅を取る手がかりにする戦法です。", 22, Color::Rgb(0xffffff));
+  CreateText(e, "HelpTitle", ui, {0, -275}, "ウィング攻め", 30, Color::Rgb(0xffe9a0))
+      ->GetComponent<Text>()
+      ->style.bold = true;
+  CreateText(e, "HelpLine1", ui, {0, -320}, "辺の一つ手前が空いた形を攻めて", 22,
+             Color::Rgb(0xffffff));
+  CreateText(e, "HelpLine2", ui, {0, -350}, "隅を取る手がかりにする戦法です。", 22,
+             Color::Rgb(0xffffff));
   for (int i = 0; i < 3; ++i)
-    CreateButton(e, "Button" + std::to_string(i), ui, {-170.f + 170.f * i, -445}, {150, 56}, i == 0 ? "戻る" : i == 1 ? "設定" : "一時停止",
+    CreateButton(e, "Button" + std::to_string(i), ui, {-170.f + 170.f * i, -445}, {150, 56},
+                 i == 0   ? "戻る"
+                 : i == 1 ? "設定"
+                          : "一時停止",
                  Color::Rgb(0x2f7bd8));
-  if (g_fade) CreateImage(e, "Fade", ui, {0, 0}, {540, 960}, Color::Rgb(0x000000, 0.3f))->GetComponent<Image>()->order = 100;
+  if (g_fade)
+    CreateImage(e, "Fade", ui, {0, 0}, {540, 960}, Color::Rgb(0x000000, 0.3f))
+        ->GetComponent<Image>()
+        ->order = 100;
 }
 
 struct Headless {
@@ -129,8 +148,14 @@ void BM_HeadlessFrame(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(h.b.renderer().stats().geometryCalls);
 }
 // Arguments: discs on the board, full-screen fade on (1) or off (0).
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgNames({"discs", "fade"})
-    ->Args({12, 1})->Args({40, 1})->Args({64, 1})->Args({40, 0});
+BENCHMARK(BM_HeadlessFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->ArgNames({"discs", "fade"})
+    ->Args({12, 1})
+    ->Args({40, 1})
+    ->Args({64, 1})
+    ->Args({40, 0});
 
 void BM_StepOnly(benchmark::State& state) {
   Headless h;
@@ -167,11 +192,14 @@ int RunWindow(int frames, bool busyThread, int msaa) {
     e.LoadSceneNow("GameLike");
     status = w.Run();
     const FrameTimes& t = w.times();
-    std::printf("window %s (%s) msaa %d busy-thread %d, %zu frames: interval median %.2f ms, p99 %.2f ms, max %.2f ms, "
-                "%d dropped (> 25 ms); work median %.2f ms, p95 %.2f ms, max %.2f ms\n",
-                w.rendererName().c_str(), w.glRenderer().c_str(), w.msaa(), busyThread ? 1 : 0, t.intervals.size() + 1,
-                t.Percentile(t.intervals, 0.5), t.Percentile(t.intervals, 0.99), t.Percentile(t.intervals, 1.0),
-                t.Dropped(), t.Percentile(t.work, 0.5), t.Percentile(t.work, 0.95), t.Percentile(t.work, 1.0));
+    std::printf(
+        "window %s (%s) msaa %d busy-thread %d, %zu frames: interval median %.2f ms, p99 %.2f ms, "
+        "max %.2f ms, "
+        "%d dropped (> 25 ms); work median %.2f ms, p95 %.2f ms, max %.2f ms\n",
+        w.rendererName().c_str(), w.glRenderer().c_str(), w.msaa(), busyThread ? 1 : 0,
+        t.intervals.size() + 1, t.Percentile(t.intervals, 0.5), t.Percentile(t.intervals, 0.99),
+        t.Percentile(t.intervals, 1.0), t.Dropped(), t.Percentile(t.work, 0.5),
+        t.Percentile(t.work, 0.95), t.Percentile(t.work, 1.0));
   }
   stop = true;
   if (busy.joinable()) busy.join();

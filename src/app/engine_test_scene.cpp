@@ -24,7 +24,8 @@ constexpr float kBoardScale = 0.4f;
 
 std::shared_ptr<Mesh> DiscMesh() {
   static auto m = [] {
-    auto d = Mesh::Cylinder(0.17f, 0.05f, 48, Color::Rgb(0x1c1c1c), Color::Rgb(0xf2f2ee), Color::Rgb(0x777777));
+    auto d = Mesh::Cylinder(0.17f, 0.05f, 48, Color::Rgb(0x1c1c1c), Color::Rgb(0xf2f2ee),
+                            Color::Rgb(0x777777));
     return d;
   }();
   return m;
@@ -37,8 +38,10 @@ std::shared_ptr<AnimatorController> DiscController() {
     auto clip = [](float fromX, float toX) {
       auto k = std::make_shared<AnimationClip>();
       k->length = 0.3f;
-      k->tracks.push_back({"", AnimationClip::Property::Euler, {{0, {fromX, 0, 0}}, {0.3f, {toX, 0, 0}}}});
-      k->tracks.push_back({"", AnimationClip::Property::Position,
+      k->tracks.push_back(
+          {"", AnimationClip::Property::Euler, {{0, {fromX, 0, 0}}, {0.3f, {toX, 0, 0}}}});
+      k->tracks.push_back({"",
+                           AnimationClip::Property::Position,
                            {{0, {0, 0.03f, 0}}, {0.15f, {0, 0.25f, 0}}, {0.3f, {0, 0.03f, 0}}}});
       return k;
     };
@@ -55,7 +58,8 @@ std::shared_ptr<AnimatorController> DiscController() {
     int toB = ctl->AddState("FlipToBlack", clip(180, 360));
     int toW = ctl->AddState("FlipToWhite", clip(0, 180));
     for (int s : {putB, putW, toB, toW})
-      ctl->states[static_cast<size_t>(s)].behaviours.push_back(std::make_shared<services::AnimatorCallback>());
+      ctl->states[static_cast<size_t>(s)].behaviours.push_back(
+          std::make_shared<services::AnimatorCallback>());
     ctl->defaultState = idle;
     ctl->bools["IsAnimating"] = false;
     ctl->triggers = {"PutBlack", "PutWhite", "Flip"};
@@ -115,7 +119,8 @@ class Square : public Component {
                  }};
       disc = engine().Instantiate(t, gameObject(), {0, 0.03f, 0});
       disc->GetComponent<Animator>()->SetTrigger((row + col) % 2 ? "PutWhite" : "PutBlack");
-      if (auto* sm = SoundManager::Instance(); sm && sound) sm->PlaySE(SoundManager::PUT, object().position());
+      if (auto* sm = SoundManager::Instance(); sm && sound)
+        sm->PlaySE(SoundManager::PUT, object().position());
     } else {
       disc->GetComponent<Animator>()->SetTrigger("Flip");
       if (auto* sm = SoundManager::Instance()) sm->PlaySE(SoundManager::FLIP, object().position());
@@ -154,11 +159,10 @@ class TestController : public Component {
     japanese = !on;
     greeting->text = japanese ? "こんにちは、リバーシ！" : "Hello, Reversi!";
     toggleCaption->text = japanese ? "日本語" : "English";
-    if (auto* sm = SoundManager::Instance()) sm->PlaySE(on ? SoundManager::ACCEPT : SoundManager::CANCEL);
+    if (auto* sm = SoundManager::Instance())
+      sm->PlaySE(on ? SoundManager::ACCEPT : SoundManager::CANCEL);
   }
-  void Update() override {
-    status->text = "frame " + std::to_string(engine().frameCount());
-  }
+  void Update() override { status->text = "frame " + std::to_string(engine().frameCount()); }
 };
 
 }  // namespace
@@ -190,8 +194,9 @@ void BuildEngineTest(Engine& e) {
     for (int c = 0; c < 8; ++c) {
       GameObject* sq = e.CreateObject("Square_" + std::to_string(r) + std::to_string(c), board);
       sq->localPosition = {(c - 3.5f) * kBoardScale, 0, (3.5f - r) * kBoardScale};
-      auto* mr = sq->AddComponent<MeshRenderer>(
-          Mesh::Quad({kBoardScale * 0.94f, kBoardScale * 0.94f}, Color::Rgb((r + c) % 2 ? 0x2e8b4c : 0x339956)));
+      auto* mr =
+          sq->AddComponent<MeshRenderer>(Mesh::Quad({kBoardScale * 0.94f, kBoardScale * 0.94f},
+                                                    Color::Rgb((r + c) % 2 ? 0x2e8b4c : 0x339956)));
       mr->order = 1;
       sq->AddComponent<TouchArea>(TouchArea::Space::World, Vec2{kBoardScale, kBoardScale});
       auto* s = sq->AddComponent<Square>();
@@ -205,36 +210,46 @@ void BuildEngineTest(Engine& e) {
   GameObject* ui = e.CreateObject("Canvas");
   auto* ctl = ui->AddComponent<TestController>();
   CreateText(e, "Title", ui, {0, 430}, "エンジンテスト  Engine test", 34, Color::Rgb(0xffffff))
-      ->GetComponent<Text>()->style.bold = true;
-  CreateText(e, "TextJa", ui, {0, 380}, "一石返し・ウィング攻め・獲得ポイント:120", 26, Color::Rgb(0xffe9a0));
+      ->GetComponent<Text>()
+      ->style.bold = true;
+  CreateText(e, "TextJa", ui, {0, 380}, "一石返し・ウィング攻め・獲得ポイント:120", 26,
+             Color::Rgb(0xffe9a0));
   CreateText(e, "TextEn", ui, {0, 340}, "Points earned: 120  (Level 12)", 26, Color::Rgb(0xcfe8ff));
-  ctl->greeting = CreateText(e, "Greeting", ui, {0, 290}, "こんにちは、リバーシ！", 30, Color::Rgb(0xffffff))
-                      ->GetComponent<Text>();
+  ctl->greeting =
+      CreateText(e, "Greeting", ui, {0, 290}, "こんにちは、リバーシ！", 30, Color::Rgb(0xffffff))
+          ->GetComponent<Text>();
   GameObject* badge = CreateAnimation(e, "Badge", ui, "anim/engine_test.json", {180, -240}, 0, 0);
   (void)badge;
   GameObject* cut = CreateAnimation(e, "CutIn", ui, "anim/engine_test.json", {0, 0});
   ctl->cutin = cut->GetComponent<AnimationRoot>();
   ctl->cutin->order = 10;
-  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, "Taps: 0", 26, Color::Rgb(0xffffff))->GetComponent<Text>();
-  ctl->ended = CreateText(e, "Ended", ui, {-130, -260}, "Animation ended: 0", 22, Color::Rgb(0xbbd6c8))
+  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, "Taps: 0", 26, Color::Rgb(0xffffff))
                    ->GetComponent<Text>();
-  GameObject* button = CreateButton(e, "Button", ui, {-130, -370}, {220, 76}, "タップ / Tap", Color::Rgb(0x2f7bd8));
+  ctl->ended =
+      CreateText(e, "Ended", ui, {-130, -260}, "Animation ended: 0", 22, Color::Rgb(0xbbd6c8))
+          ->GetComponent<Text>();
+  GameObject* button =
+      CreateButton(e, "Button", ui, {-130, -370}, {220, 76}, "タップ / Tap", Color::Rgb(0x2f7bd8));
   button->GetComponent<Button>()->onClick.AddListener([ctl] { ctl->OnTap(); });
-  GameObject* toggle = CreateImage(e, "Toggle", ui, {130, -370}, {220, 76}, Color::Rgb(0x444c56), 38);
+  GameObject* toggle =
+      CreateImage(e, "Toggle", ui, {130, -370}, {220, 76}, Color::Rgb(0x444c56), 38);
   toggle->AddComponent<TouchArea>(TouchArea::Space::Canvas, Vec2{220, 76});
   auto* tg = toggle->AddComponent<Toggle>();
   GameObject* knob = CreateImage(e, "Knob", toggle, {60, 0}, {64, 64}, Color::Rgb(0x6fd08c));
   knob->GetComponent<Image>()->ellipse = true;
   tg->checkmark = knob;
-  ctl->toggleCaption = CreateText(e, "ToggleCaption", toggle, {-30, 0}, "日本語", 26, Color::Rgb(0xffffff))
-                           ->GetComponent<Text>();
+  ctl->toggleCaption =
+      CreateText(e, "ToggleCaption", toggle, {-30, 0}, "日本語", 26, Color::Rgb(0xffffff))
+          ->GetComponent<Text>();
   tg->onValueChanged.AddListener([ctl](bool on) { ctl->OnToggle(on); });
   tg->SetIsOnWithoutNotify(false);
-  ctl->status = CreateText(e, "Status", ui, {0, -450}, "", 18, Color::Rgb(0x88a898))->GetComponent<Text>();
+  ctl->status =
+      CreateText(e, "Status", ui, {0, -450}, "", 18, Color::Rgb(0x88a898))->GetComponent<Text>();
 
   // Four starting discs.
   for (auto [r, c] : {std::pair{3, 3}, {3, 4}, {4, 3}, {4, 4}})
-    if (auto* sq = board->FindChild("Square_" + std::to_string(r) + std::to_string(c))) sq->GetComponent<Square>()->Put(false);
+    if (auto* sq = board->FindChild("Square_" + std::to_string(r) + std::to_string(c)))
+      sq->GetComponent<Square>()->Put(false);
 }
 
 }  // namespace app

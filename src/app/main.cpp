@@ -1,8 +1,8 @@
 // The `reversi` program: the portrait window, or --headless driven by a script.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,17 +27,24 @@ int main(int argc, char** argv) {
   std::string dataDir, lang, size = "540x960", script, scene, network, renderDriver;
   uint64_t seed = 1;
   int frames = -1, msaa = -1;
-  cli.add_flag("--headless", headless, "render offscreen with the software renderer, driven by a script");
-  cli.add_option("--data-dir", dataDir, "persistent data directory (default $XDG_DATA_HOME/reversi)");
-  cli.add_option("--lang", lang, "device language: ja or en (default from the locale)")->check(CLI::IsMember({"ja", "en"}));
+  cli.add_flag("--headless", headless,
+               "render offscreen with the software renderer, driven by a script");
+  cli.add_option("--data-dir", dataDir,
+                 "persistent data directory (default $XDG_DATA_HOME/reversi)");
+  cli.add_option("--lang", lang, "device language: ja or en (default from the locale)")
+      ->check(CLI::IsMember({"ja", "en"}));
   cli.add_option("--seed", seed, "seed of the random generator");
-  cli.add_option("--size", size, "screen size WxH in pixels (headless; the window is 540x960 logical)");
+  cli.add_option("--size", size,
+                 "screen size WxH in pixels (headless; the window is 540x960 logical)");
   cli.add_option("--script", script, "headless script file (default: standard input)");
   cli.add_option("--scene", scene, "first scene (default: the program's first scene)");
-  cli.add_option("--network", network, "internet reachability: on or off")->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--network", network, "internet reachability: on or off")
+      ->check(CLI::IsMember({"on", "off"}));
   cli.add_option("--frames", frames, "quit after N frames");
-  cli.add_option("--msaa", msaa, "window multisampling samples, 0 for none (default 4, none on software OpenGL)");
-  cli.add_option("--renderer", renderDriver, "SDL render driver of the window (opengl, opengles2, software)");
+  cli.add_option("--msaa", msaa,
+                 "window multisampling samples, 0 for none (default 4, none on software OpenGL)");
+  cli.add_option("--renderer", renderDriver,
+                 "SDL render driver of the window (opengl, opengles2, software)");
   cli.add_flag("--stats", stats, "print start-up and frame-time figures at the end");
   cli.add_flag("--quiet", quiet, "no log lines on standard error");
   reversi::game::MatchOptions match;
@@ -88,9 +95,10 @@ int main(int argc, char** argv) {
     if (scene == "Game") reversi::game::ApplyMatchOptions(match);
     auto firstFrame = [&] {
       if (stats) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("start-up to first frame: %.1f ms (clip synthesis %.1f ms, audio driver %s)\n", ms,
-                    ClipBank::Get().synthesisMilliseconds(), Audio::driver().c_str());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
+        std::printf("start-up to first frame: %.1f ms (clip synthesis %.1f ms, audio driver %s)\n",
+                    ms, ClipBank::Get().synthesisMilliseconds(), Audio::driver().c_str());
       }
     };
     if (headless) {
@@ -124,11 +132,14 @@ int main(int argc, char** argv) {
       status = window.Run();
       if (stats) {
         const FrameTimes& t = window.times();
-        std::printf("renderer %s (%s, msaa %d), %zu frames: interval median %.2f ms, p99 %.2f ms, max %.2f ms, "
-                    "%d dropped; work median %.2f ms, p95 %.2f ms\n",
-                    window.rendererName().c_str(), window.glRenderer().c_str(), window.msaa(), t.intervals.size() + 1, t.Percentile(t.intervals, 0.5),
-                    t.Percentile(t.intervals, 0.99), t.Percentile(t.intervals, 1.0), t.Dropped(),
-                    t.Percentile(t.work, 0.5), t.Percentile(t.work, 0.95));
+        std::printf(
+            "renderer %s (%s, msaa %d), %zu frames: interval median %.2f ms, p99 %.2f ms, max %.2f "
+            "ms, "
+            "%d dropped; work median %.2f ms, p95 %.2f ms\n",
+            window.rendererName().c_str(), window.glRenderer().c_str(), window.msaa(),
+            t.intervals.size() + 1, t.Percentile(t.intervals, 0.5), t.Percentile(t.intervals, 0.99),
+            t.Percentile(t.intervals, 1.0), t.Dropped(), t.Percentile(t.work, 0.5),
+            t.Percentile(t.work, 0.95));
       }
     }
   }

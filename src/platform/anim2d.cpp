@@ -1,11 +1,10 @@
 // Animation data parsing, keyframe evaluation, play state and drawing.
 #include "platform/anim2d.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/engine.h"
@@ -25,7 +24,8 @@ Color ParseColor(const json& j) {
     return Color::Rgb(v);
   }
   if (j.is_array() && j.size() >= 3)
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+            j.size() > 3 ? j[3].get<float>() : 1.0f};
   return {};
 }
 
@@ -49,11 +49,16 @@ int PropIndex(const std::string& k) {
 float EaseT(AnimationData::Key::Ease e, float t) {
   using E = AnimationData::Key::Ease;
   switch (e) {
-    case E::Linear: return t;
-    case E::In: return t * t;
-    case E::Out: return 1 - (1 - t) * (1 - t);
-    case E::InOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case E::Step: return 0;
+    case E::Linear:
+      return t;
+    case E::In:
+      return t * t;
+    case E::Out:
+      return 1 - (1 - t) * (1 - t);
+    case E::InOut:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case E::Step:
+      return 0;
   }
   return t;
 }
@@ -99,7 +104,8 @@ std::shared_ptr<AnimationData> AnimationData::Parse(const std::string& text, std
                                    : Part::Type::Group;
       if (jp.contains("parent") && !jp["parent"].is_null()) {
         auto it = index.find(jp["parent"].get<std::string>());
-        if (it == index.end()) throw std::runtime_error("part " + p.name + ": unknown parent (parents come first)");
+        if (it == index.end())
+          throw std::runtime_error("part " + p.name + ": unknown parent (parents come first)");
         p.parent = it->second;
       }
       if (jp.contains("size")) p.size = {jp["size"][0].get<float>(), jp["size"][1].get<float>()};
@@ -112,13 +118,14 @@ std::shared_ptr<AnimationData> AnimationData::Parse(const std::string& text, std
       p.style.size = jp.value("fontSize", 28.0f);
       p.style.bold = jp.value("bold", false);
       std::string align = jp.value("align", "center");
-      p.style.align = align == "left" ? TextStyle::Align::Left
+      p.style.align = align == "left"    ? TextStyle::Align::Left
                       : align == "right" ? TextStyle::Align::Right
                                          : TextStyle::Align::Center;
       for (const char* k : {"x", "y", "rot", "sx", "sy", "alpha", "hide"})
         if (jp.contains(k)) p.base[PropIndex(k)] = jp[k].get<float>();
       if (jp.contains("scale")) p.base[SX] = p.base[SY] = jp["scale"].get<float>();
-      if (jp.contains("hide") && jp["hide"].is_boolean()) p.base[Hide] = jp["hide"].get<bool>() ? 1 : 0;
+      if (jp.contains("hide") && jp["hide"].is_boolean())
+        p.base[Hide] = jp["hide"].get<bool>() ? 1 : 0;
       index[p.name] = static_cast<int>(d->parts.size());
       d->parts.push_back(std::move(p));
     }
@@ -132,17 +139,21 @@ std::shared_ptr<AnimationData> AnimationData::Parse(const std::string& text, std
       if (ja.contains("parts"))
         for (auto& n : ja["parts"]) {
           auto it = index.find(n.get<std::string>());
-          if (it == index.end()) throw std::runtime_error("animation " + a.name + ": unknown part " + n.get<std::string>());
+          if (it == index.end())
+            throw std::runtime_error("animation " + a.name + ": unknown part " +
+                                     n.get<std::string>());
           a.uses[static_cast<size_t>(it->second)] = true;
         }
       a.tracks.assign(d->parts.size() * kPropCount, {});
       if (ja.contains("tracks"))
         for (auto& [pname, props] : ja["tracks"].items()) {
           auto it = index.find(pname);
-          if (it == index.end()) throw std::runtime_error("animation " + a.name + ": unknown part " + pname);
+          if (it == index.end())
+            throw std::runtime_error("animation " + a.name + ": unknown part " + pname);
           for (auto& [prop, keys] : props.items()) {
             int pi = PropIndex(prop);
-            if (pi == -1) throw std::runtime_error("animation " + a.name + ": unknown property " + prop);
+            if (pi == -1)
+              throw std::runtime_error("animation " + a.name + ": unknown property " + prop);
             std::vector<Key> ks;
             for (auto& jk : keys) {
               Key k;
@@ -156,7 +167,8 @@ std::shared_ptr<AnimationData> AnimationData::Parse(const std::string& text, std
               if (jk.size() > 2) k.ease = ParseEase(jk[2].get<std::string>());
               ks.push_back(k);
             }
-            std::stable_sort(ks.begin(), ks.end(), [](const Key& x, const Key& y) { return x.frame < y.frame; });
+            std::stable_sort(ks.begin(), ks.end(),
+                             [](const Key& x, const Key& y) { return x.frame < y.frame; });
             if (pi == -2) {
               a.tracks[static_cast<size_t>(it->second * kPropCount + SX)] = ks;
               a.tracks[static_cast<size_t>(it->second * kPropCount + SY)] = ks;
@@ -216,7 +228,8 @@ int AnimationData::LabelFrame(int a, const std::string& label) const {
 }
 
 float AnimationData::Value(int a, int part, Prop p, float f) const {
-  const auto& keys = animations[static_cast<size_t>(a)].tracks[static_cast<size_t>(part * kPropCount + p)];
+  const auto& keys =
+      animations[static_cast<size_t>(a)].tracks[static_cast<size_t>(part * kPropCount + p)];
   size_t i;
   float t;
   if (!Locate(keys, f, &i, &t)) return parts[static_cast<size_t>(part)].base[p];
@@ -225,7 +238,8 @@ float AnimationData::Value(int a, int part, Prop p, float f) const {
 }
 
 Color AnimationData::ColorAt(int a, int part, float f) const {
-  const auto& keys = animations[static_cast<size_t>(a)].tracks[static_cast<size_t>(part * kPropCount + ColorProp)];
+  const auto& keys =
+      animations[static_cast<size_t>(a)].tracks[static_cast<size_t>(part * kPropCount + ColorProp)];
   size_t i;
   float t;
   if (!Locate(keys, f, &i, &t)) return parts[static_cast<size_t>(part)].color;
@@ -260,7 +274,8 @@ bool AnimationRoot::Play(int a, int times, int startFrame, float speed) {
   return Start(a, times, 0, n - 1, startFrame, speed);
 }
 
-bool AnimationRoot::PlayFromLabel(int a, const std::string& label, int offset, int times, float speed) {
+bool AnimationRoot::PlayFromLabel(int a, const std::string& label, int offset, int times,
+                                  float speed) {
   if (!data) return false;
   int f = data->LabelFrame(a, label);
   if (f < 0) return false;
@@ -319,12 +334,20 @@ void AnimationRoot::Draw(DrawContext& dc) {
   for (size_t i = 0; i < n; ++i) {
     const auto& p = data->parts[i];
     int pi = static_cast<int>(i);
+    if (!an.uses[i]) {  // not in this animation: neither it nor its children are drawn
+      shown[i] = false;
+      continue;
+    }
+    if (p.parent >= 0 && !shown[static_cast<size_t>(p.parent)]) {
+      shown[i] = false;
+      continue;
+    }
     using P = AnimationData;
     Mat4 local = Mat4::TRS({data->Value(anim_, pi, P::X, f), data->Value(anim_, pi, P::Y, f), 0},
                            Quat::AxisAngle({0, 0, 1}, data->Value(anim_, pi, P::Rot, f)),
                            {data->Value(anim_, pi, P::SX, f), data->Value(anim_, pi, P::SY, f), 1});
     float a = data->Value(anim_, pi, P::Alpha, f);
-    bool vis = an.uses[i] && data->Value(anim_, pi, P::Hide, f) < 0.5f;
+    bool vis = data->Value(anim_, pi, P::Hide, f) < 0.5f;
     if (p.parent >= 0) {
       auto pp = static_cast<size_t>(p.parent);
       mats[i] = mats[pp] * local;
@@ -339,12 +362,23 @@ void AnimationRoot::Draw(DrawContext& dc) {
     Color c = data->ColorAt(anim_, pi, f);
     c.a *= alpha[i];
     switch (p.type) {
-      case AnimationData::Part::Type::Group: break;
-      case AnimationData::Part::Type::Rect: dc.Rect2D(mats[i], {}, p.size, c, order, p.radius); break;
-      case AnimationData::Part::Type::Ellipse: dc.Ellipse2D(mats[i], {}, p.size * 0.5f, c, order); break;
-      case AnimationData::Part::Type::Polygon: dc.Polygon2D(mats[i], p.points, c, order); break;
-      case AnimationData::Part::Type::Text: dc.Text2D(mats[i], {}, p.text, p.style, c, order); break;
-      case AnimationData::Part::Type::Image: dc.Image2D(mats[i], {}, p.size, p.image, c, order); break;
+      case AnimationData::Part::Type::Group:
+        break;
+      case AnimationData::Part::Type::Rect:
+        dc.Rect2D(mats[i], {}, p.size, c, order, p.radius);
+        break;
+      case AnimationData::Part::Type::Ellipse:
+        dc.Ellipse2D(mats[i], {}, p.size * 0.5f, c, order);
+        break;
+      case AnimationData::Part::Type::Polygon:
+        dc.Polygon2D(mats[i], p.points, c, order);
+        break;
+      case AnimationData::Part::Type::Text:
+        dc.Text2D(mats[i], {}, p.text, p.style, c, order);
+        break;
+      case AnimationData::Part::Type::Image:
+        dc.Image2D(mats[i], {}, p.size, p.image, c, order);
+        break;
     }
   }
 }

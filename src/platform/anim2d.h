@@ -50,8 +50,8 @@ struct AnimationData {
     std::string name;
     int frames = 1;
     std::map<std::string, int> labels;
-    std::vector<bool> uses;                   // per part: drawn in this animation
-    std::vector<std::vector<Key>> tracks;     // per part × property
+    std::vector<bool> uses;                // per part: drawn in this animation
+    std::vector<std::vector<Key>> tracks;  // per part × property
   };
   std::string path;
   int fps = 60;
@@ -82,7 +82,8 @@ class AnimationRoot : public Component {
   std::function<void(AnimationRoot&)> onPlayEnd;
 
   bool Play(int animation, int times = 1, int startFrame = -1, float speed = 1);
-  bool PlayFromLabel(int animation, const std::string& label, int offset, int times = 1, float speed = 1);
+  bool PlayFromLabel(int animation, const std::string& label, int offset, int times = 1,
+                     float speed = 1);
   bool PlayRange(int animation, int times, const std::string& startLabel, int startOffset,
                  const std::string& endLabel, int endOffset, float speed = 1);
   void Stop();

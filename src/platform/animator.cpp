@@ -27,9 +27,15 @@ void AnimationClip::Apply(GameObject& o, float t) const {
       }
     }
     switch (tr.property) {
-      case Property::Position: target->localPosition = v; break;
-      case Property::Euler: target->SetLocalEulerAngles(v); break;
-      case Property::Scale: target->localScale = v; break;
+      case Property::Position:
+        target->localPosition = v;
+        break;
+      case Property::Euler:
+        target->SetLocalEulerAngles(v);
+        break;
+      case Property::Scale:
+        target->localScale = v;
+        break;
     }
   }
   if (sample) sample(o, t);
@@ -70,7 +76,8 @@ std::string Animator::currentState() const {
 
 void Animator::Enter(int s) {
   if (state_ >= 0)
-    for (auto& b : controller->states[static_cast<size_t>(state_)].behaviours) b->OnStateExit(*this);
+    for (auto& b : controller->states[static_cast<size_t>(state_)].behaviours)
+      b->OnStateExit(*this);
   state_ = s;
   time_ = 0;
   for (auto& b : controller->states[static_cast<size_t>(state_)].behaviours) b->OnStateEnter(*this);

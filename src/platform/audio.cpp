@@ -58,7 +58,8 @@ bool Audio::Init() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
     g_open = true;
   } else {
-    Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
+    Log::Info(std::string("audio: no sound device (") + SDL_GetError() +
+              "), using the dummy driver");
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -109,7 +110,8 @@ void Audio::Prepare(AudioClip& clip) {
     Put32(v, bytes);
     for (int16_t s : clip.samples) Put16(v, static_cast<uint16_t>(s));
   }
-  clip.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.wav.data(), static_cast<int>(clip.wav.size())), 1);
+  clip.chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.wav.data(), static_cast<int>(clip.wav.size())), 1);
   if (!clip.chunk)
     Log::Warning("audio: cannot load clip " + clip.name + ": " + Mix_GetError());
   else
@@ -126,7 +128,8 @@ int Audio::Play(AudioClip& clip, bool loop, float volume) {
 }
 
 void Audio::SetVolume(int channel, float volume) {
-  if (g_open && channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+  if (g_open && channel >= 0)
+    Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
 }
 
 void Audio::Stop(int channel) {
@@ -155,7 +158,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c) {
 }
 
 void AudioSource::Stop() {
-  if (channel_ >= 0 && clip && clip->chunk && Mix_GetChunk(channel_) == clip->chunk) Audio::Stop(channel_);
+  if (channel_ >= 0 && clip && clip->chunk && Mix_GetChunk(channel_) == clip->chunk)
+    Audio::Stop(channel_);
   channel_ = -1;
   playing_ = false;
 }

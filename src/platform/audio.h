@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,17 +74,20 @@ class AudioSource : public Component {
 };
 
 // The game's clips, synthesized once (effects by the SoundManager numbers
-// 0-13, music 0 title/game, 1-3 the late-game tunes).
+// 0-13, music 0 title/game, 1-3 the late-game tunes). The effects are made
+// at once, the music on a background thread; music() waits for it.
 class ClipBank {
  public:
   static ClipBank& Get();
+  ~ClipBank();
   const std::vector<std::shared_ptr<AudioClip>>& effects() const { return effects_; }
-  const std::vector<std::shared_ptr<AudioClip>>& music() const { return music_; }
-  double synthesisMilliseconds() const { return ms_; }
+  const std::vector<std::shared_ptr<AudioClip>>& music() const;
+  double synthesisMilliseconds() const { return ms_; }  // of the effects
 
  private:
   ClipBank();
-  std::vector<std::shared_ptr<AudioClip>> effects_, music_;
+  std::vector<std::shared_ptr<AudioClip>> effects_;
+  std::shared_future<std::vector<std::shared_ptr<AudioClip>>> music_;
   double ms_ = 0;
 };
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <filesystem>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -65,7 +65,8 @@ double FrameTimes::Percentile(const std::vector<double>& v, double p) const {
 }
 
 int FrameTimes::Dropped(double budget) const {
-  return static_cast<int>(std::count_if(intervals.begin(), intervals.end(), [&](double x) { return x > 1.5 * budget; }));
+  return static_cast<int>(std::count_if(intervals.begin(), intervals.end(),
+                                        [&](double x) { return x > 1.5 * budget; }));
 }
 
 WindowBackend::WindowBackend(Engine& e, Options o) : e_(e), o_(std::move(o)) {
@@ -75,11 +76,18 @@ WindowBackend::WindowBackend(Engine& e, Options o) : e_(e), o_(std::move(o)) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!o_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o_.renderDriver.c_str());
-  if (!Open(o_.msaa < 0 ? 4 : o_.msaa)) return;
+  // Without a DRM render node Mesa can only rasterize in software: no need
+  // to open a multisampled window first to find that out.
+  std::error_code ec;
+  bool noGpu = !std::filesystem::exists("/dev/dri", ec);
+  int samples = o_.msaa >= 0 ? o_.msaa : (noGpu ? 0 : 4);
+  if (o_.msaa < 0 && noGpu) Log::Info("window: no GPU device (/dev/dri); no multisampling");
+  if (!Open(samples)) return;
   // 4x multisampling costs llvmpipe about 2.5 times the frame under Xvfb
   // (bench_platform --window: 30 ms against 12 ms on 2 cores): off there.
   bool software = glRenderer_.find("llvmpipe") != std::string::npos ||
-                  glRenderer_.find("softpipe") != std::string::npos || glRenderer_.find("swrast") != std::string::npos;
+                  glRenderer_.find("softpipe") != std::string::npos ||
+                  glRenderer_.find("swrast") != std::string::npos;
   if (o_.msaa < 0 && software && msaa_ > 1) {
     Log::Info("window: " + glRenderer_ + " rasterizes in software; no multisampling");
     Close();
@@ -92,8 +100,8 @@ bool WindowBackend::Open(int msaa) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 1 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 1 ? msaa : 0);
   msaa_ = msaa > 1 ? msaa : 0;
-  window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width,
-                             o_.height, flags);
+  window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             o_.width, o_.height, flags);
   if (!window_ && msaa_ > 1) {
     Log::Warning(std::string("window: no multisampling (") + SDL_GetError() + ")");
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -115,7 +123,8 @@ bool WindowBackend::Open(int msaa) {
   using GetString = const unsigned char* (*)(unsigned);
   if (rendererName().rfind("opengl", 0) == 0)
     if (auto fn = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
-      if (const unsigned char* s = fn(0x1F01 /* GL_RENDERER */)) glRenderer_ = reinterpret_cast<const char*>(s);
+      if (const unsigned char* s = fn(0x1F01 /* GL_RENDERER */))
+        glRenderer_ = reinterpret_cast<const char*>(s);
   SDL_RenderSetLogicalSize(sdl_, o_.width, o_.height);  // letterboxed, mouse in logical units
   renderer_ = std::make_unique<SdlRenderer>(sdl_);
   e_.SetScreenSize({static_cast<float>(o_.width), static_cast<float>(o_.height)});
@@ -164,7 +173,9 @@ int WindowBackend::Run() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
-        case SDL_QUIT: e_.Quit(); break;
+        case SDL_QUIT:
+          e_.Quit();
+          break;
         case SDL_MOUSEMOTION:
           if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
           pos = {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)};
@@ -187,15 +198,21 @@ int WindowBackend::Run() {
           if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
             minimized = true;
             e_.SetPaused(true);
-          } else if ((ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
+          } else if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                      ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
                      minimized) {
             minimized = false;
             e_.SetPaused(false);
           }
           break;
-        case SDL_APP_WILLENTERBACKGROUND: e_.SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: e_.SetPaused(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          e_.SetPaused(true);
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          e_.SetPaused(false);
+          break;
+        default:
+          break;
       }
     }
     e_.input().SetPointer(pos, down);

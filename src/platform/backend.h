@@ -49,10 +49,10 @@ class WindowBackend {
  public:
   struct Options {
     int width = 540, height = 960;
-    int msaa = -1;               // -1: 4x, or none on a software OpenGL rasterizer (llvmpipe)
+    int msaa = -1;  // -1: 4x, or none on a software OpenGL rasterizer (llvmpipe)
     std::string title = "Reversi";
-    int maxFrames = -1;          // quit after so many frames (tests)
-    std::string renderDriver;    // "" for SDL's default (opengl)
+    int maxFrames = -1;        // quit after so many frames (tests)
+    std::string renderDriver;  // "" for SDL's default (opengl)
   };
   WindowBackend(Engine& e, Options o);
   ~WindowBackend();

@@ -50,7 +50,11 @@ float CanvasPixelsPerUnit();
 // Reference-canvas points (origin top-left of the 540x960 canvas, y down, as
 // in a 540x960 screenshot) <-> 2D layer units.
 constexpr Vec2 kReferenceCanvas{540, 960};
-inline Vec2 ReferenceToCanvas(Vec2 p) { return {p.x - kReferenceCanvas.x / 2, kReferenceCanvas.y / 2 - p.y}; }
-inline Vec2 CanvasToReference(Vec2 c) { return {c.x + kReferenceCanvas.x / 2, kReferenceCanvas.y / 2 - c.y}; }
+inline Vec2 ReferenceToCanvas(Vec2 p) {
+  return {p.x - kReferenceCanvas.x / 2, kReferenceCanvas.y / 2 - p.y};
+}
+inline Vec2 CanvasToReference(Vec2 c) {
+  return {c.x + kReferenceCanvas.x / 2, kReferenceCanvas.y / 2 - c.y};
+}
 
 }  // namespace platform

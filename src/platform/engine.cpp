@@ -70,7 +70,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Engine::HasScene(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> out;
@@ -361,6 +363,7 @@ void Engine::Step(double dt) {
   ++frame_;
   dt_ = dt;
   time_ += dt;
+  sequences_.SetFrame(frame_);
   input_.Dispatch(*this);
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];

@@ -20,7 +20,11 @@
 namespace platform {
 
 enum class Language { Japanese, English };
-enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class Reachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
 
 struct PlatformSettings {
   std::string dataDir;  // persistent data directory (created on first use)
@@ -119,7 +123,8 @@ class Engine {
   // Requests are carried out at the end of the frame (after Update, the
   // sequences and deferred destruction), in the order they were made.
   std::shared_ptr<SceneLoad> LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
-  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
+                                            LoadMode mode = LoadMode::Single);
   std::shared_ptr<SceneLoad> UnloadScene(const std::string& name);
   // Builds a scene at once (the program's first scene, tests).
   bool LoadSceneNow(const std::string& name, LoadMode mode = LoadMode::Single);
@@ -131,10 +136,12 @@ class Engine {
   std::vector<Scene*> loadedScenes() const;
 
   // ---- objects ----
-  // A new object: a child of parent, else a root of the scene being built, else of the active scene.
+  // A new object: a child of parent, else a root of the scene being built, else of the active
+  // scene.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
-  GameObject* Instantiate(const Template& t, GameObject* parent, Vec3 localPosition, Quat localRotation = {});
+  GameObject* Instantiate(const Template& t, GameObject* parent, Vec3 localPosition,
+                          Quat localRotation = {});
   // Active object by name, searched through the loaded scenes (persistent first).
   GameObject* Find(std::string_view name) const;
   template <class T>
@@ -156,7 +163,8 @@ class Engine {
   void Destroy(GameObject* o, double delaySeconds);
   void Destroy(Component* c);
   // Visits every object of every loaded scene depth first (persistent scene first).
-  void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = false) const;
+  void ForEachObject(const std::function<void(GameObject&)>& fn,
+                     bool includeInactive = false) const;
 
   // ---- frame loop ----
   // One frame of duration dt: pointer events, Start, Update, sequences,

@@ -21,7 +21,8 @@ bool TouchArea::HitRay(Vec3 origin, Vec3 dir, float* distance) const {
   float t = -o.y / d.y;
   if (t < 0) return false;
   Vec3 h = o + d * t;
-  if (std::fabs(h.x - offset.x) > size.x / 2 || std::fabs(h.z - offset.y) > size.y / 2) return false;
+  if (std::fabs(h.x - offset.x) > size.x / 2 || std::fabs(h.z - offset.y) > size.y / 2)
+    return false;
   if (distance) *distance = t;
   return true;
 }
@@ -55,7 +56,8 @@ GameObject* Input::HitTest(const Engine& e, Vec2 screen) {
       (a->space == TouchArea::Space::Canvas ? flat : world).push_back(a);
     }
   });
-  std::stable_sort(flat.begin(), flat.end(), [](TouchArea* a, TouchArea* b) { return a->order < b->order; });
+  std::stable_sort(flat.begin(), flat.end(),
+                   [](TouchArea* a, TouchArea* b) { return a->order < b->order; });
   Vec2 c = ScreenToCanvas(screen);
   for (auto it = flat.rbegin(); it != flat.rend(); ++it)
     if ((*it)->HitCanvas(c)) return (*it)->gameObject();
@@ -79,9 +81,7 @@ void Input::SetPointer(Vec2 screen, bool down) {
   down_ = down;
 }
 
-void Input::Reset() {
-  *this = Input();
-}
+void Input::Reset() { *this = Input(); }
 
 PointerEvent Input::MakeEvent(const Engine&, GameObject* target) const {
   PointerEvent ev;
@@ -154,7 +154,8 @@ void Input::Dispatch(Engine& e) {
   if (released_) {
     GameObject* p = press_.get();
     if (p) Send(p, [&](Component* c) { c->OnPointerUp(MakeEvent(e, p)); });
-    if (p && p == over && !dragging_) Send(p, [&](Component* c) { c->OnPointerClick(MakeEvent(e, p)); });
+    if (p && p == over && !dragging_)
+      Send(p, [&](Component* c) { c->OnPointerClick(MakeEvent(e, p)); });
     if (dragging_) {
       GameObject* d = drag_.get();
       PointerEvent ev = MakeEvent(e, d);

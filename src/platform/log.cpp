@@ -23,7 +23,8 @@ void Log::Write(LogLevel level, std::string_view line) {
   Registry& r = Reg();
   std::lock_guard lock(r.mutex);
   if (r.toStderr) {
-    const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+    const char* tag =
+        level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
     std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
   }
   for (auto& [id, sink] : r.sinks) sink(level, line);

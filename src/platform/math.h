@@ -83,7 +83,8 @@ struct Mat4 {
   static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
   Mat4 operator*(const Mat4& o) const;
   Vec3 MulPoint(Vec3 v) const {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12], m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13],
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12],
+            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13],
             m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14]};
   }
   Vec3 MulVector(Vec3 v) const {

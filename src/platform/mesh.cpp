@@ -37,7 +37,8 @@ std::shared_ptr<Mesh> Mesh::Box(Vec3 s, Color c) {
   return m;
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(float r, float h, int segs, Color top, Color bottom, Color side) {
+std::shared_ptr<Mesh> Mesh::Cylinder(float r, float h, int segs, Color top, Color bottom,
+                                     Color side) {
   auto m = std::make_shared<Mesh>();
   float y = h / 2;
   Vec3 up{0, 1, 0}, dn{0, -1, 0};
@@ -136,7 +137,8 @@ void DrawContext::Polygon2D(const Mat4& m, const std::vector<Vec2>& pts, Color c
   std::vector<Vec2> tri;
   std::vector<Color> cols(pts.size() * 3, col);
   tri.reserve(pts.size() * 3);
-  for (size_t i = 0; i < pts.size(); ++i) tri.insert(tri.end(), {c, pts[i], pts[(i + 1) % pts.size()]});
+  for (size_t i = 0; i < pts.size(); ++i)
+    tri.insert(tri.end(), {c, pts[i], pts[(i + 1) % pts.size()]});
   Triangles2D(m, tri.data(), cols.data(), tri.size(), order);
 }
 

@@ -16,22 +16,22 @@ class ParticleSystem : public Component {
   float duration = 1;
   bool loop = false;
   bool playOnAwake = true;
-  float startLifetime = 0.6f;      // seconds (each particle gets lifetime × [1 - lifetimeSpread, 1])
+  float startLifetime = 0.6f;  // seconds (each particle gets lifetime × [1 - lifetimeSpread, 1])
   float lifetimeSpread = 0.3f;
-  float startSpeed = 1.5f;          // world units per second
+  float startSpeed = 1.5f;  // world units per second
   float speedSpread = 0.5f;
-  float startSize = 0.08f;          // world units
-  float endSizeFactor = 0.2f;       // size at the end of life, relative
+  float startSize = 0.08f;     // world units
+  float endSizeFactor = 0.2f;  // size at the end of life, relative
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 0};
-  float gravity = 0;                // world units per second² downwards
+  float gravity = 0;  // world units per second² downwards
   // Emission.
-  int burstCount = 20;              // at the start of each cycle
-  float ratePerSecond = 0;          // continuous emission while playing
+  int burstCount = 20;      // at the start of each cycle
+  float ratePerSecond = 0;  // continuous emission while playing
   // Shape: directions in a cone around the object's local +y (0° = straight up, 90° = a flat disc).
   float coneAngle = 90;
-  float radius = 0;                 // emission from a disc of this radius
-  int order = 3;                    // world drawing order
+  float radius = 0;  // emission from a disc of this radius
+  int order = 3;     // world drawing order
   bool soft = true;
 
   void Play();

@@ -32,7 +32,8 @@ struct Mesh {
   static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, Color top,
                                         Color bottom, Color side);
   static std::shared_ptr<Mesh> Quad(Vec2 size, Color c);  // x-z plane, facing +y
-  static std::shared_ptr<Mesh> Ring(float inner, float outer, int segments, Color c);  // x-z, facing +y
+  static std::shared_ptr<Mesh> Ring(float inner, float outer, int segments,
+                                    Color c);  // x-z, facing +y
 };
 
 struct TextStyle {
@@ -52,15 +53,16 @@ class DrawContext {
   // A round, camera-facing spot; soft fades its edge to transparent.
   virtual void WorldSpot(Vec3 centre, float diameter, Color c, int order, bool soft) = 0;
   // ---- 2D layer (units of the canvas, y up) ----
-  virtual void Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) = 0;
+  virtual void Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n,
+                           int order) = 0;
   // A solid rectangle without rounded corners (renderers may fill it directly).
   virtual void FillRect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order);
   void Rect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order, float radius = 0);
   void Ellipse2D(const Mat4& m, Vec2 centre, Vec2 radii, Color c, int order);
   void Polygon2D(const Mat4& m, const std::vector<Vec2>& pts, Color c, int order);  // convex
   // Text centred vertically on `at`; horizontally by the style's alignment.
-  virtual void Text2D(const Mat4& m, Vec2 at, std::string_view text, const TextStyle& style, Color c,
-                      int order) = 0;
+  virtual void Text2D(const Mat4& m, Vec2 at, std::string_view text, const TextStyle& style,
+                      Color c, int order) = 0;
   // An image file of the assets folder, centred on `centre`.
   virtual void Image2D(const Mat4& m, Vec2 centre, Vec2 size, const std::string& image, Color c,
                        int order) = 0;
@@ -71,7 +73,8 @@ class DrawContext {
 class MeshRenderer : public Component {
  public:
   MeshRenderer() = default;
-  explicit MeshRenderer(std::shared_ptr<const Mesh> m, Color c = {}) : mesh(std::move(m)), color(c) {}
+  explicit MeshRenderer(std::shared_ptr<const Mesh> m, Color c = {})
+      : mesh(std::move(m)), color(c) {}
   std::shared_ptr<const Mesh> mesh;
   Color color{1, 1, 1, 1};
   int order = 0;

@@ -123,7 +123,8 @@ void SdlRenderer::Flush() {
       emit();
       const SDL_Vertex& a = verts2_[it.first];
       const SDL_Vertex& b = verts2_[it.first + 1];
-      SDL_FRect fr{a.position.x, a.position.y, b.position.x - a.position.x, b.position.y - a.position.y};
+      SDL_FRect fr{a.position.x, a.position.y, b.position.x - a.position.x,
+                   b.position.y - a.position.y};
       SDL_SetRenderDrawBlendMode(r_, a.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r_, a.color.r, a.color.g, a.color.b, a.color.a);
       SDL_RenderFillRectF(r_, &fr);
@@ -132,7 +133,8 @@ void SdlRenderer::Flush() {
       continue;
     }
     bool opaque = !it.tex;
-    for (size_t i = it.first; opaque && i < it.first + it.count; ++i) opaque = verts2_[i].color.a == 255;
+    for (size_t i = it.first; opaque && i < it.first + it.count; ++i)
+      opaque = verts2_[i].color.a == 255;
     if (it.tex != cur || opaque != curOpaque) {
       emit();
       cur = it.tex;
@@ -158,7 +160,8 @@ void SdlRenderer::WorldMesh(const Mat4& m, const Mesh& mesh, Color tint, int ord
   size_t n = mesh.indices.size() / 3;
   for (size_t t = 0; t < n; ++t) {
     int i0 = mesh.indices[t * 3], i1 = mesh.indices[t * 3 + 1], i2 = mesh.indices[t * 3 + 2];
-    Vec3 v[3] = {mv.MulPoint(mesh.positions[i0]), mv.MulPoint(mesh.positions[i1]), mv.MulPoint(mesh.positions[i2])};
+    Vec3 v[3] = {mv.MulPoint(mesh.positions[i0]), mv.MulPoint(mesh.positions[i1]),
+                 mv.MulPoint(mesh.positions[i2])};
     if (v[0].z < near_ || v[1].z < near_ || v[2].z < near_) continue;
     if (cullBack) {
       Vec3 fn = Cross(v[1] - v[0], v[2] - v[0]);
@@ -211,7 +214,8 @@ SDL_Vertex SdlRenderer::ToScreen2D(const Mat4& m, Vec2 p, Color c, Vec2 uv) cons
   return {{sx, sy}, ToSdl(c), {uv.x, uv.y}};
 }
 
-void SdlRenderer::Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) {
+void SdlRenderer::Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n,
+                              int order) {
   size_t first = verts2_.size();
   for (size_t i = 0; i < n; ++i) verts2_.push_back(ToScreen2D(m, pts[i], cols[i]));
   items_.push_back({order, items_.size(), nullptr, first, n});
@@ -273,7 +277,7 @@ void SdlRenderer::Text2D(const Mat4& m, Vec2 at, std::string_view text, const Te
   ++stats_.texts;
   float k = canvasScale_ * scale;
   float w = t->w / k, h = t->h / k;
-  float x0 = style.align == TextStyle::Align::Left     ? at.x
+  float x0 = style.align == TextStyle::Align::Left    ? at.x
              : style.align == TextStyle::Align::Right ? at.x - w
                                                       : at.x - w / 2;
   float y0 = at.y - h / 2;

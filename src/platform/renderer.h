@@ -29,12 +29,13 @@ class SdlRenderer final : public DrawContext {
  public:
   explicit SdlRenderer(SDL_Renderer* r);
   ~SdlRenderer() override;  // frees textures and fonts; call before SDL_DestroyRenderer
-  void Render(Engine& e);    // clears and draws one frame (no present)
+  void Render(Engine& e);   // clears and draws one frame (no present)
   const RenderStats& stats() const { return stats_; }
   Fonts& fonts() { return *fonts_; }
 
   const Camera* worldCamera() const override { return camera_; }
-  void WorldMesh(const Mat4& m, const Mesh& mesh, Color tint, int order, bool cullBack, bool lit) override;
+  void WorldMesh(const Mat4& m, const Mesh& mesh, Color tint, int order, bool cullBack,
+                 bool lit) override;
   void WorldSpot(Vec3 centre, float diameter, Color c, int order, bool soft) override;
   void Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols, size_t n, int order) override;
   void FillRect2D(const Mat4& m, Vec2 centre, Vec2 size, Color c, int order) override;

@@ -34,7 +34,9 @@ bool Point(const std::vector<std::string>& a, Vec2* p, std::string* err) {
 }
 }  // namespace
 
-void ScriptDriver::Register(const std::string& name, Command cmd) { Commands()[name] = std::move(cmd); }
+void ScriptDriver::Register(const std::string& name, Command cmd) {
+  Commands()[name] = std::move(cmd);
+}
 
 ScriptDriver::ScriptDriver(Engine& e, HeadlessBackend& b, double dt) : e_(e), b_(b), dt_(dt) {}
 
@@ -95,7 +97,8 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     Frames(static_cast<int>(n));
   } else if (cmd == "seconds") {
     float s;
-    if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0) return *err = "seconds expects a duration", 1;
+    if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0)
+      return *err = "seconds expects a duration", 1;
     Frames(static_cast<int>(std::lround(std::ceil(s / dt_ - 1e-9))));
   } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
     Vec2 p;
@@ -112,14 +115,16 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     Tap(t->ScreenCenter());
   } else if (cmd == "wait-scene" || cmd == "wait-object") {
     double s;
-    if (a.empty() || a.size() > 2 || !seconds(1, 10, &s)) return *err = cmd + " expects NAME [SECONDS]", 1;
+    if (a.empty() || a.size() > 2 || !seconds(1, 10, &s))
+      return *err = cmd + " expects NAME [SECONDS]", 1;
     std::string name = a[0];
     bool ok = cmd == "wait-scene" ? WaitFor([&] { return e_.IsSceneLoaded(name); }, s)
                                   : WaitFor([&] { return e_.Find(name) != nullptr; }, s);
     if (!ok) {
       std::ostringstream m;
-      m << cmd << " " << name << ": " << (cmd == "wait-scene" ? "scene not loaded" : "no active object")
-        << " after " << s << " s";
+      m << cmd << " " << name << ": "
+        << (cmd == "wait-scene" ? "scene not loaded" : "no active object") << " after " << s
+        << " s";
       return *err = m.str(), 1;
     }
   } else if (cmd == "shot") {

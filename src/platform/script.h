@@ -19,7 +19,8 @@ namespace platform {
 class ScriptDriver {
  public:
   // A command: arguments after the name; returns false and sets *error on failure.
-  using Command = std::function<bool(ScriptDriver&, const std::vector<std::string>& args, std::string* error)>;
+  using Command =
+      std::function<bool(ScriptDriver&, const std::vector<std::string>& args, std::string* error)>;
   static void Register(const std::string& name, Command cmd);
 
   ScriptDriver(Engine& e, HeadlessBackend& b, double frameSeconds = 1.0 / 60);

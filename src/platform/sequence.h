@@ -4,7 +4,8 @@
 // object is destroyed. Time comes only from the frame clock.
 //
 //   Sequence Blink(GameObject* o) {
-//     for (int i = 0; i < 3; ++i) { o->SetActive(false); co_await Seconds(0.1); o->SetActive(true); co_await NextFrame{}; }
+//     for (int i = 0; i < 3; ++i) { o->SetActive(false); co_await Seconds(0.1); o->SetActive(true);
+//     co_await NextFrame{}; }
 //   }
 //
 // g++ 12.2 miscompiles three patterns (docs/platform.md): never brace-build an
@@ -46,7 +47,7 @@ struct SequencePromise {
   void unhandled_exception() noexcept { exception = std::current_exception(); }
 
   std::coroutine_handle<SequencePromise> parent;  // the sequence awaiting this one
-  Task* task = nullptr;                            // the started sequence this frame belongs to
+  Task* task = nullptr;                           // the started sequence this frame belongs to
   std::exception_ptr exception;
   Wait wait = Wait::None;
   int64_t waitFrame = 0;  // frame in which the wait began: it is not resumed in that frame
@@ -182,6 +183,8 @@ class SequenceRunner {
   void Collect();
   void Clear();
   int64_t frame() const { return frame_; }
+  // The frame now running (set at its start, so that waits begun in Update count from it).
+  void SetFrame(int64_t f) { frame_ = f; }
   size_t size() const { return tasks_.size(); }
 
  private:

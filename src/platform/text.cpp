@@ -14,7 +14,8 @@ int g_fontsAlive = 0;
 std::optional<FontFace> FindFontFace(bool bold, const std::string& family) {
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-  if (!family.empty()) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!family.empty())
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
@@ -26,9 +27,11 @@ std::optional<FontFace> FindFontFace(bool bold, const std::string& family) {
   FcChar8* file = nullptr;
   FcChar8* fam = nullptr;
   int index = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) f.file = reinterpret_cast<char*>(file);
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+    f.file = reinterpret_cast<char*>(file);
   if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
-  if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch) f.family = reinterpret_cast<char*>(fam);
+  if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch)
+    f.family = reinterpret_cast<char*>(fam);
   FcLangSet* langs = nullptr;
   if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch)
     f.japanese = FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
@@ -51,7 +54,8 @@ Fonts::Fonts() {
   }
   regular_ = *r;
   bold_ = b ? *b : *r;
-  if (!regular_.japanese) Log::Warning("no Japanese font: install fonts-noto-cjk (found " + regular_.family + ")");
+  if (!regular_.japanese)
+    Log::Warning("no Japanese font: install fonts-noto-cjk (found " + regular_.family + ")");
   if (regular_.family != "Noto Sans CJK JP")
     Log::Warning("font family Noto Sans CJK JP not installed; using " + regular_.family);
   ok_ = true;

@@ -17,7 +17,9 @@ void Image::Draw(DrawContext& dc) {
     dc.Rect2D(m, {}, size, color, order, radius);
 }
 
-void Text::Draw(DrawContext& dc) { dc.Text2D(object().LocalToWorld(), {}, text, style, color, order); }
+void Text::Draw(DrawContext& dc) {
+  dc.Text2D(object().LocalToWorld(), {}, text, style, color, order);
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
   if (!interactable) return;
@@ -117,7 +119,8 @@ GameObject* CreateButton(Engine& e, const std::string& name, GameObject* parent,
   GameObject* o = CreateImage(e, name, parent, pos, size, c, std::fmin(size.y / 2, 18.0f));
   o->AddComponent<TouchArea>(TouchArea::Space::Canvas, size);
   o->AddComponent<Button>();
-  CreateText(e, "Caption", o, {0, 0}, caption, std::fmin(size.y * 0.45f, 30.0f), Color::Rgb(0xffffff));
+  CreateText(e, "Caption", o, {0, 0}, caption, std::fmin(size.y * 0.45f, 30.0f),
+             Color::Rgb(0xffffff));
   return o;
 }
 

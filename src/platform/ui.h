@@ -96,7 +96,7 @@ class ScrollView : public Component {
   GameObject* content = nullptr;
   bool horizontal = true;
   bool vertical = false;
-  bool elastic = true;      // the content returns to where it was once released
+  bool elastic = true;       // the content returns to where it was once released
   float elasticTime = 0.1f;  // seconds
   Event<const PointerEvent&> onBeginDrag, onDrag, onEndDrag;
   bool HandlesDrag() const override { return true; }

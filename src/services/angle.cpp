@@ -26,7 +26,9 @@ void AngleManager::ChangeAngle(float angle) {
   if (b) b->localPosition = BoardPosition(angle);
 }
 
-float CameraViewSetting::SizeFactor(float aspect) { return aspect >= 0.5625f ? 1 : 0.5625f / aspect; }
+float CameraViewSetting::SizeFactor(float aspect) {
+  return aspect >= 0.5625f ? 1 : 0.5625f / aspect;
+}
 
 float CameraViewSetting::AdjustedFieldOfView(float fov, float aspect) {
   if (aspect >= 0.5625f) return fov;

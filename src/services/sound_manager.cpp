@@ -10,7 +10,7 @@ namespace services {
 using namespace platform;
 
 void SoundManager::Awake() {
-  if (BGM.empty()) BGM = ClipBank::Get().music();
+  // BGM is taken from the bank when first played (its music is synthesized in the background).
   if (SE.empty()) SE = ClipBank::Get().effects();
   bgmSource = object().AddComponent<AudioSource>();
 }
@@ -18,6 +18,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() { bgmSource->loop = true; }
 
 void SoundManager::PlayBGM(int number) {
+  if (BGM.empty()) BGM = ClipBank::Get().music();
   if (number < 0 || number >= static_cast<int>(BGM.size())) {
     Log::Warning("PlayBGM: no music " + std::to_string(number));
     return;

@@ -28,7 +28,8 @@ class SoundManager : public SingletonComponent<SoundManager> {
   static constexpr int LOSE = 12;
   static constexpr int DRAW = 13;
 
-  // Empty lists are filled from the synthesized ClipBank when the manager is created.
+  // Empty lists are filled from the synthesized ClipBank: SE when the manager
+  // is created, BGM on the first PlayBGM.
   std::vector<std::shared_ptr<platform::AudioClip>> BGM;
   std::vector<std::shared_ptr<platform::AudioClip>> SE;
   float duration = 1.0f;  // seconds of a fade-out and of a fade-in

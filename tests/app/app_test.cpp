@@ -1,8 +1,7 @@
 // The reversi program run headless by a script, as a person would play it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +19,8 @@ struct Result {
 };
 
 Result Reversi(const std::string& args, const fs::path& cwd) {
-  std::string cmd = "cd '" + cwd.string() + "' && '" + std::string(REVERSI_BIN_DIR) + "/reversi' --headless " + args + " 2>&1";
+  std::string cmd = "cd '" + cwd.string() + "' && '" + std::string(REVERSI_BIN_DIR) +
+                    "/reversi' --headless " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -30,7 +30,8 @@ Result Reversi(const std::string& args, const fs::path& cwd) {
 }
 
 fs::path TempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("reversi_app_test_" + name + "_" + std::to_string(getpid()));
+  fs::path d =
+      fs::temp_directory_path() / ("reversi_app_test_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -50,7 +51,13 @@ int DistinctColours(const fs::path& png) {
 
 TEST(App, ScriptTapsThroughTheEngineTestScene) {
   fs::path d = TempDir("script");
+<<<<<<< HEAD
   Result r = Reversi("--scene EngineTest --data-dir data --lang ja --seed 3 --script '" REVERSI_APP_TEST_DIR "/engine_test.script'", d);
+=======
+  Result r = Reversi("--data-dir data --lang ja --seed 3 --script '" REVERSI_APP_TEST_DIR
+                     "/engine_test.script'",
+                     d);
+>>>>>>> platform
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("EngineTest: button tapped 1"), std::string::npos) << r.output;
   for (const char* f : {"start.png", "end.png"}) {
@@ -65,7 +72,9 @@ TEST(App, AFailedWaitExitsWithStatusOneNamingTheLine) {
   std::ofstream(d / "s.txt") << "# comment\nframes 2\nwait-scene Nowhere 0.5\nquit\n";
   Result r = Reversi("--data-dir data --script s.txt", d);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("s.txt:3: wait-scene Nowhere: scene not loaded after 0.5 s"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("s.txt:3: wait-scene Nowhere: scene not loaded after 0.5 s"),
+            std::string::npos)
+      << r.output;
   std::ofstream(d / "o.txt") << "wait-object Ghost 0.25\n";
   r = Reversi("--data-dir data --script o.txt", d);
   EXPECT_EQ(r.status, 1);
@@ -86,8 +95,14 @@ TEST(App, UnknownCommandsAndScenesAreErrors) {
 
 TEST(App, NarrowScreenAndEnglish) {
   fs::path d = TempDir("narrow");
+<<<<<<< HEAD
   std::ofstream(d / "s.txt") << "frames 3\ntap-object Button\nexpect-text TapCount Taps: 1\nshot narrow.png\n";
   Result r = Reversi("--scene EngineTest --data-dir data --lang en --size 480x960 --script s.txt", d);
+=======
+  std::ofstream(d / "s.txt")
+      << "frames 3\ntap-object Button\nexpect-text TapCount Taps: 1\nshot narrow.png\n";
+  Result r = Reversi("--data-dir data --lang en --size 480x960 --script s.txt", d);
+>>>>>>> platform
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_GT(DistinctColours(d / "narrow.png"), 200);
   fs::remove_all(d);

@@ -1,8 +1,10 @@
 // The 2D animation player's play, loop, frame-range, label, stop, pause,
 // hide and end-callback rules.
+#include "platform/anim2d.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/anim2d.h"
+#include "platform/backend.h"
 #include "platform/engine.h"
 
 using namespace platform;
@@ -59,7 +61,9 @@ TEST_F(Player, ParsesPartsAnimationsAndLabels) {
 
 TEST_F(Player, ParseErrorsAreReported) {
   std::string err;
-  EXPECT_EQ(AnimationData::Parse("{\"parts\": [{\"name\": \"a\", \"parent\": \"b\"}], \"animations\": []}", &err), nullptr);
+  EXPECT_EQ(AnimationData::Parse(
+                "{\"parts\": [{\"name\": \"a\", \"parent\": \"b\"}], \"animations\": []}", &err),
+            nullptr);
   EXPECT_NE(err.find("unknown parent"), std::string::npos);
   EXPECT_EQ(AnimationData::Parse("not json", &err), nullptr);
 }
@@ -210,7 +214,7 @@ TEST_F(Player, OverallOpacityFollowsTheFirstPart) {
   root->opacity = 0.5f;
   root->Play(1, 1);
   EXPECT_NEAR(root->OverallOpacity(), 0, 1e-5);  // frame 0: the first part's alpha is 0
-  root->PlayFromLabel(1, "_start", 0);  // frame 10, alpha 1
+  root->PlayFromLabel(1, "_start", 0);           // frame 10, alpha 1
   EXPECT_NEAR(root->OverallOpacity(), 0.5f, 1e-5);
   root->PlayFromLabel(1, "mid", 0);  // alpha 0.5
   EXPECT_NEAR(root->OverallOpacity(), 0.25f, 1e-5);
@@ -218,7 +222,8 @@ TEST_F(Player, OverallOpacityFollowsTheFirstPart) {
 
 TEST_F(Player, SlowerFrameRatesOfTheDataAdvanceByTime) {
   std::string err;
-  auto slow = AnimationData::Parse(R"({"fps": 30, "parts": [], "animations": [{"frames": 4}]})", &err);
+  auto slow =
+      AnimationData::Parse(R"({"fps": 30, "parts": [], "animations": [{"frames": 4}]})", &err);
   ASSERT_TRUE(slow) << err;
   auto* r = e.CreateObject("Slow")->AddComponent<AnimationRoot>(slow);
   int n = 0;
@@ -239,6 +244,46 @@ TEST(PlayerFiles, TheTestSceneAnimationsLoadFromAssets) {
   ASSERT_TRUE(d);
   EXPECT_GE(d->animations.size(), 3u);
   EXPECT_EQ(AnimationData::Load("anim/engine_test.json"), d);  // loaded once
+}
+
+}  // namespace
+
+namespace {
+
+// The generated cut-in families: every number's two animations exist and
+// play, and a frame of each size draws something.
+TEST(PlayerFiles, CutInFamilies) {
+  EngineConfig cfg;
+  cfg.settings.assetsDir = REVERSI_ASSETS_DIR;
+  Engine e(cfg);
+  HeadlessBackend b(e, 540, 960);
+  for (const char* lang : {"ja", "en"}) {
+    auto small = AnimationData::Load(std::string("anim/cutin_small_") + lang + ".json");
+    auto large = AnimationData::Load(std::string("anim/cutin_large_") + lang + ".json");
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(small->animations.size(), 46u);  // numbers 0-22
+    EXPECT_EQ(large->animations.size(), 14u);  // numbers 1-6 (0 unused)
+  }
+  GameObject* o = e.CreateObject("CutIn");
+  auto* root = o->AddComponent<AnimationRoot>(AnimationData::Load("anim/cutin_small_ja.json"));
+  int ended = 0;
+  root->onPlayEnd = [&](AnimationRoot&) { ++ended; };
+  ASSERT_TRUE(root->Play(2 * 20, 1));  // ONE: "一石返し"
+  for (int i = 0; i < 14; ++i) e.Step(1 / 60.0);
+  b.Render();
+  if (const char* out = std::getenv("REVERSI_CUTIN_PREVIEW"))
+    b.SavePng(std::string(out) + ".small.png");
+  EXPECT_GE(b.renderer().stats().texts, 1u);
+  EXPECT_GT(b.renderer().stats().layerTriangles, 20u);
+  for (int i = 0; i < 10; ++i) e.Step(1 / 60.0);
+  EXPECT_EQ(ended, 1);
+  root->data = AnimationData::Load("anim/cutin_large_en.json");
+  ASSERT_TRUE(root->Play(2 * 5 + 1, 1));  // REPEAT going out
+  b.Render();
+  EXPECT_EQ(b.renderer().stats().texts, 1u);
+  const char* out = std::getenv("REVERSI_CUTIN_PREVIEW");
+  if (out) b.SavePng(out);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Cameras, pointer events, UI widgets, touch blockers and layers, the
 // animator, particles, audio sources, and drawing through the software
 // renderer (fonts found through fontconfig).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -246,11 +245,13 @@ TEST(AnimatorMachine, TriggersBoolsAndExitTimes) {
   auto ctl = std::make_shared<AnimatorController>();
   auto clip = std::make_shared<AnimationClip>();
   clip->length = 0.1f;
-  clip->tracks.push_back({"", AnimationClip::Property::Position, {{0, {0, 0, 0}}, {0.1f, {0, 1, 0}}}});
+  clip->tracks.push_back(
+      {"", AnimationClip::Property::Position, {{0, {0, 0, 0}}, {0.1f, {0, 1, 0}}}});
   int idle = ctl->AddState("Idle");
   int jump = ctl->AddState("Jump", clip);
   int lie = ctl->AddState("Lie");
-  ctl->AddTransition(idle, jump).conditions = {{"Go", AnimatorController::Condition::Mode::Trigger}};
+  ctl->AddTransition(idle, jump).conditions = {
+      {"Go", AnimatorController::Condition::Mode::Trigger}};
   ctl->AddTransition(jump, idle).hasExitTime = true;
   ctl->AddTransition(-1, lie).conditions = {{"Down", AnimatorController::Condition::Mode::IfTrue}};
   GameObject* o = e.CreateObject("O");
@@ -348,7 +349,8 @@ TEST(Drawing, TextsShapesAndWorldThroughTheSoftwareRenderer) {
   cam->background = Color::Rgb(0x000000);
   camObj->localPosition = {0, 6, 0};
   camObj->SetLocalEulerAngles({90, 0, 0});
-  e.CreateObject("Disc")->AddComponent<MeshRenderer>(Mesh::Cylinder(1, 0.2f, 48, Color::Rgb(0x00ff00), {}, {}));
+  e.CreateObject("Disc")->AddComponent<MeshRenderer>(
+      Mesh::Cylinder(1, 0.2f, 48, Color::Rgb(0x00ff00), {}, {}));
   b.Render();
   const RenderStats& st = b.renderer().stats();
   EXPECT_EQ(st.texts, 2u);
@@ -362,7 +364,7 @@ TEST(Drawing, TextsShapesAndWorldThroughTheSoftwareRenderer) {
   EXPECT_EQ(at(270, 780) & 0xffffff, 0xff0000u);  // the box
   EXPECT_EQ((at(270, 480) >> 8) & 0xff, (at(270, 480) >> 8) & 0xff);
   EXPECT_GT((at(270, 480) >> 8) & 0xff, 0x40u);  // the lit green disc in the middle
-  EXPECT_EQ(at(5, 5) & 0xffffff, 0u);  // background
+  EXPECT_EQ(at(5, 5) & 0xffffff, 0u);            // background
   // Pixel-identical from run to run.
   std::vector<uint32_t> first(px, px + s->h * s->pitch / 4);
   b.Render();

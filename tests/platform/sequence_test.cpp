@@ -43,6 +43,28 @@ TEST(Sequences, ThirtyFramesOfOneSixtiethAreHalfASecond) {
   EXPECT_EQ(frames, 30);
 }
 
+struct StartsInUpdate : Component {
+  int frames = 0;
+  bool done = false;
+  bool started = false;
+  void Update() override {
+    if (started) return;
+    started = true;
+    StartSequence(WaitHalfSecond(&frames, &done, &engine()));
+  }
+};
+
+TEST(Sequences, StartedInUpdateWaitsFromThatFrame) {
+  Engine e;
+  auto* c = e.CreateObject("H")->AddComponent<StartsInUpdate>();
+  e.Step(kDt);  // started here
+  for (int i = 0; i < 29; ++i) e.Step(kDt);
+  EXPECT_FALSE(c->done);
+  e.Step(kDt);
+  EXPECT_TRUE(c->done);
+  EXPECT_EQ(c->frames, 30);
+}
+
 Sequence CountFrames(int* n) {
   for (;;) {
     ++*n;

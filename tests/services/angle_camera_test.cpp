@@ -49,7 +49,8 @@ TEST(CameraView, NarrowScreenRule) {
               std::atan(1.125 * std::tan(60 * M_PI / 180)) * 180 / M_PI, 1e-4);
   EXPECT_EQ(CameraViewSetting::AdjustedFieldOfView(60, 0.5625f), 60);
   EXPECT_EQ(CameraViewSetting::AdjustedFieldOfView(60, 0.75f), 60);
-  for (auto [w, h, fov, size] : {std::tuple{480.f, 960.f, 62.8f, 540.f}, {540.f, 960.f, 60.f, 480.f},
+  for (auto [w, h, fov, size] : {std::tuple{480.f, 960.f, 62.8f, 540.f},
+                                 {540.f, 960.f, 60.f, 480.f},
                                  {720.f, 960.f, 60.f, 480.f}}) {
     EngineConfig cfg;
     cfg.screenSize = {w, h};
@@ -111,8 +112,10 @@ TEST_P(BoardHits, EverySquareCentreHitsItsSquare) {
       EXPECT_EQ(Input::HitTest(e, {sc.x, sc.y}), squares[r][c]) << r << "," << c;
     }
   // Row 0 is on the far side: higher up on the screen than row 7.
-  EXPECT_LT(cam->WorldToScreenPoint(squares[0][0]->position()).y, cam->WorldToScreenPoint(squares[7][0]->position()).y);
-  EXPECT_LT(cam->WorldToScreenPoint(squares[0][0]->position()).x, cam->WorldToScreenPoint(squares[0][7]->position()).x);
+  EXPECT_LT(cam->WorldToScreenPoint(squares[0][0]->position()).y,
+            cam->WorldToScreenPoint(squares[7][0]->position()).y);
+  EXPECT_LT(cam->WorldToScreenPoint(squares[0][0]->position()).x,
+            cam->WorldToScreenPoint(squares[0][7]->position()).x);
   // A ray through a screen point and back: ScreenToWorldPoint inverts WorldToScreenPoint.
   Vec3 p = squares[2][5]->position();
   Vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p));
@@ -122,6 +125,7 @@ TEST_P(BoardHits, EverySquareCentreHitsItsSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeAngles, BoardHits,
-                         ::testing::Combine(::testing::Values(35.f, 20.f, 0.f), ::testing::Values(540.f, 480.f)));
+                         ::testing::Combine(::testing::Values(35.f, 20.f, 0.f),
+                                            ::testing::Values(540.f, 480.f)));
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(Queue, PlaysStrictlyOneAfterAnother) {
   EXPECT_TRUE(run.IsDone());
   EXPECT_FALSE(am->IsAnimating());
   EXPECT_FALSE(am->IsWaiting());
-  EXPECT_EQ(log, (std::vector<std::string>{"a start 0", "a end 2", "b start 2", "b end 2", "c start 2",
-                                           "c end 3"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a start 0", "a end 2", "b start 2", "b end 2",
+                                           "c start 2", "c end 3"}));
 }
 
 TEST_F(Queue, SequencesAddedWhilePlayingJoinTheRun) {
@@ -96,8 +96,8 @@ TEST_F(Queue, ASecondRunSharesTheQueueAndTheFirstToFindItEmptyClearsTheFlags) {
   EXPECT_TRUE(run2.IsRunning());  // c still plays
   e.Step(kDt);
   EXPECT_TRUE(run2.IsDone());
-  EXPECT_EQ(log, (std::vector<std::string>{"a start 0", "b start 0", "b end 1", "c start 1", "a end 3",
-                                           "c end 4"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a start 0", "b start 0", "b end 1", "c start 1",
+                                           "a end 3", "c end 4"}));
 }
 
 TEST_F(Queue, RunEndsWithItsManager) {
@@ -119,7 +119,8 @@ TEST(AnimatorCallbackFlag, IsAnimatingWhileInAStateThatCarriesIt) {
   ctl->states[static_cast<size_t>(put)].behaviours.push_back(std::make_shared<AnimatorCallback>());
   ctl->defaultState = idle;
   ctl->bools["IsAnimating"] = false;
-  ctl->AddTransition(idle, put).conditions = {{"PutBlack", AnimatorController::Condition::Mode::Trigger}};
+  ctl->AddTransition(idle, put).conditions = {
+      {"PutBlack", AnimatorController::Condition::Mode::Trigger}};
   ctl->AddTransition(put, black).hasExitTime = true;
   auto* an = e.CreateObject("Disc")->AddComponent<Animator>(ctl);
   e.Step(kDt);

@@ -1,8 +1,9 @@
 // The one-instance rules of SingletonComponent and SingletonData.
+#include "services/singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "services/singleton.h"
 #include "services/sound_manager.h"
 
 using namespace platform;
@@ -25,7 +26,9 @@ class Singletons : public ::testing::Test {
     Manager::ResetInstance();
     Holder::ResetInstance();
     for (std::string n : {"A", "B"})
-      e.RegisterScene(n, [n](Engine& en) { en.CreateObject(n + "Manager")->AddComponent<Manager>()->id = n == "A" ? 1 : 2; });
+      e.RegisterScene(n, [n](Engine& en) {
+        en.CreateObject(n + "Manager")->AddComponent<Manager>()->id = n == "A" ? 1 : 2;
+      });
   }
   Engine e;
 };
@@ -52,7 +55,7 @@ TEST_F(Singletons, CheckInstanceRules) {
   GameObject* o = e.CreateObject("Other");
   o->SetActive(false);  // not awoken yet: CheckInstance by hand
   auto* m2 = o->AddComponent<Manager>();
-  EXPECT_TRUE(m2->CheckInstance());  // nothing registered: registers
+  EXPECT_TRUE(m2->CheckInstance());   // nothing registered: registers
   EXPECT_FALSE(m1->CheckInstance());  // a second copy: destroys its object
   EXPECT_TRUE(m1->gameObject()->destroyed());
 }
