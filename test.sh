@@ -49,6 +49,7 @@ configure build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_SANITIZE=ON -DR
 echo "== build build/asan"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_tests build/asan -LE no-sanitize
 
 # The save-file reader under libFuzzer: a small separate clang build of the

@@ -109,10 +109,11 @@ int RunSurvey(const std::string& path, int passes) {
   const double n = static_cast<double>(sorted.size());
   std::printf("%s: %ld games, %zu moves, %ld errors\n", path.c_str(), survey.games, sorted.size(),
               survey.errors);
-  std::printf("one move's recognition, fastest of %d passes: median %.1f us, 99th percentile "
-              "%.1f us, max %.1f us (game %zu, move %zu), mean %.1f us\n",
-              passes, Percentile(sorted, 0.5), Percentile(sorted, 0.99), sorted.back(),
-              survey.where[slowest].first, survey.where[slowest].second, total / n);
+  std::printf(
+      "one move's recognition, fastest of %d passes: median %.1f us, 99th percentile "
+      "%.1f us, max %.1f us (game %zu, move %zu), mean %.1f us\n",
+      passes, Percentile(sorted, 0.5), Percentile(sorted, 0.99), sorted.back(),
+      survey.where[slowest].first, survey.where[slowest].second, total / n);
   std::printf("slowest move of the first pass alone: %.1f us\n", survey.firstPassMax);
   std::printf("moves with a cut-in: %.2f%%; BREAK without squares: %ld of %ld\n",
               100.0 * static_cast<double>(survey.movesWithCutIn) / n, survey.breakWithoutSquares,

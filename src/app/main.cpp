@@ -12,6 +12,7 @@
 
 #include "app/scenes.h"
 #include "game/game_scene.h"
+#include "online/command_line.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/log.h"
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
                  "screen size WxH in pixels (headless; the window is 540x960 logical)");
   cli.add_option("--script", script, "headless script file (default: standard input)");
   cli.add_option("--scene", scene, "first scene (default: the program's first scene)");
-  cli.add_option("--network", network, "internet reachability: on or off")
-      ->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--network", network, "internet reachability: online or offline (on, off)")
+      ->check(CLI::IsMember({"online", "offline", "on", "off"}));
+  reversi::online::AddCommandLineOptions(cli);
   cli.add_option("--frames", frames, "quit after N frames");
   cli.add_option("--msaa", msaa,
                  "window multisampling samples, 0 for none (default 4, none on software OpenGL)");
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
   cfg.settings = DefaultSettings();
   if (!dataDir.empty()) cfg.settings.dataDir = dataDir;
   if (auto l = ParseLanguage(lang)) cfg.settings.language = *l;
-  if (network == "off") cfg.settings.reachability = Reachability::NotReachable;
+  if (network == "off" || network == "offline")
+    cfg.settings.reachability = Reachability::NotReachable;
   cfg.seed = seed;
   cfg.screenSize = {static_cast<float>(w), static_cast<float>(h)};
 

@@ -10,6 +10,8 @@
 namespace reversi::cli {
 namespace {
 
+using Json = nlohmann::ordered_json;  // keeps the fields in the order written
+
 struct AnnotateOptions {
   std::string position;
   std::string moves;
@@ -32,8 +34,8 @@ std::string CandidateText(const CutInInfo& info) {
          " emphasize " + SquaresText(info.emphasize);
 }
 
-nlohmann::ordered_json CandidateJson(const CutInInfo& info) {
-  nlohmann::ordered_json squares = nlohmann::ordered_json::array();
+Json CandidateJson(const CutInInfo& info) {
+  Json squares = Json::array();
   if (info.emphasize) {
     for (const Position& p : *info.emphasize) squares.push_back(SquareName(p));
   }
@@ -50,16 +52,15 @@ void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
   const TacticsTextRow* texts = chosen ? FindTacticsText({chosen->tactics, chosen->edge}) : nullptr;
   const std::size_t language = japanese ? 0 : 1;
   if (json) {
-    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
+    Json candidates = Json::array();
     for (const CutInInfo& c : move.tactics.candidates) candidates.push_back(CandidateJson(c));
-    nlohmann::ordered_json line{{"ply", m.ply},
-                        {"color", m.isBlack ? "black" : "white"},
-                        {"move", SquareName(m.square)},
-                        {"candidates", candidates},
-                        {"chosen", chosen ? CandidateJson(*chosen) : nlohmann::ordered_json(nullptr)},
-                        {"name", texts ? nlohmann::ordered_json(texts->name[language]) : nullptr},
-                        {"description",
-                         texts ? nlohmann::ordered_json(texts->description[language]) : nullptr}};
+    const Json line{{"ply", m.ply},
+                    {"color", m.isBlack ? "black" : "white"},
+                    {"move", SquareName(m.square)},
+                    {"candidates", candidates},
+                    {"chosen", chosen ? CandidateJson(*chosen) : Json(nullptr)},
+                    {"name", texts ? Json(texts->name[language]) : nullptr},
+                    {"description", texts ? Json(texts->description[language]) : nullptr}};
     std::cout << line.dump() << "\n";
     return;
   }
@@ -99,8 +100,8 @@ GameInput ReadInput(const AnnotateOptions& options) {
   if (!db) Fail(db.error);
   const auto count = db.value->games.size();
   if (options.game < 1 || static_cast<std::size_t>(options.game) > count) {
-    Fail("--game " + std::to_string(options.game) + ": " + options.wthorFile + " holds games 1 to " +
-         std::to_string(count));
+    Fail("--game " + std::to_string(options.game) + ": " + options.wthorFile +
+         " holds games 1 to " + std::to_string(count));
   }
   const auto moves = wthor::Moves(db.value->games[static_cast<std::size_t>(options.game) - 1]);
   if (!moves) Fail("game " + std::to_string(options.game) + ": " + moves.error);

@@ -74,7 +74,7 @@ const bool registered = RegisterCommand({
       app.add_option("--white", options->white, PLAYER_KINDS_HELP)->capture_default_str();
       app.add_option("--seed", options->seed, "seed of the random players")
           ->capture_default_str();
-      app.add_option("--lang", options->lang, "language of the tactic names shown after each move")
+      app.add_option("--lang", options->lang, "language of the tactic names after each move")
           ->check(CLI::IsMember({"ja", "en"}))
           ->capture_default_str();
       app.callback([options] { RunPlay(*options); });

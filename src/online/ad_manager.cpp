@@ -19,7 +19,9 @@ void AdManager::Awake() {
 }
 
 const std::string& AdManager::AppId() const { return ServiceIds::Configured().appId; }
-const std::string& AdManager::InterstitialAdUnitId() const { return ServiceIds::Configured().interstitialAdUnitId; }
+const std::string& AdManager::InterstitialAdUnitId() const {
+  return ServiceIds::Configured().interstitialAdUnitId;
+}
 
 Sequence AdManager::Initialize() {
   if (!isInitialized) {
@@ -60,7 +62,8 @@ Sequence AdManager::ShowInterstitialAd(std::function<void()> closed) {
     waited += engine().deltaTime();
   }
   if (interstitial && !interstitial->IsLoaded()) {
-    platform::Log::Warning("Interstitial not loaded after " + std::to_string(static_cast<int>(LOAD_WAIT_LIMIT)) +
+    platform::Log::Warning("Interstitial not loaded after " +
+                           std::to_string(static_cast<int>(LOAD_WAIT_LIMIT)) +
                            " s; going on without it");
     interstitial->Destroy();
     interstitial.reset();

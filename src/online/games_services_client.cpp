@@ -42,7 +42,8 @@ void GamesServicesClient::Authenticate(Completion onComplete) {
 void GamesServicesClient::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                       Completion onComplete) {
   bool success = activated_ && authenticated_ && Online() &&
-                 CurrentBehaviour().report == ReportBehaviour::OK && leaderboard().Report(leaderboardId, score);
+                 CurrentBehaviour().report == ReportBehaviour::OK &&
+                 leaderboard().Report(leaderboardId, score);
   StartSequence(CompleteLater(std::move(onComplete), success, 0));
 }
 
@@ -51,8 +52,8 @@ void GamesServicesClient::ShowLeaderboard(const std::string& leaderboardId) {
   const bool japanese = engine().IsLanguageJapanese();
   std::vector<Rival> rivals = LoadRivals(engine().settings().assetsDir + "/online/rivals.json");
   std::optional<std::int64_t> best = leaderboard().Best(leaderboardId);
-  screen_ = BuildLeaderboardScreen(engine(), gameObject(), Rank(rivals, best, PlayerName(japanese)), best,
-                                   japanese);
+  screen_ = BuildLeaderboardScreen(engine(), gameObject(), Rank(rivals, best, PlayerName(japanese)),
+                                   best, japanese);
 }
 
 }  // namespace reversi::online

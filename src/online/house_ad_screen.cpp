@@ -20,10 +20,10 @@ struct Texts {
   const char* line2;
   const char* play;
 };
-constexpr Texts kJapanese{"広告", "リバーシ", "26種類の戦術をカットインで解説", "12段階のコンピューターと対戦",
-                          "今すぐプレイ"};
-constexpr Texts kEnglish{"AD", "Reversi", "26 named tactics, each with a cut-in", "Play the computer at 12 levels",
-                         "Play now"};
+constexpr Texts kJapanese{"広告", "リバーシ", "26種類の戦術をカットインで解説",
+                          "12段階のコンピューターと対戦", "今すぐプレイ"};
+constexpr Texts kEnglish{"AD", "Reversi", "26 named tactics, each with a cut-in",
+                         "Play the computer at 12 levels", "Play now"};
 
 constexpr int kOrder = 2100;  // above the leaderboard screen too
 constexpr Color kPlate = Color::Rgb(0x0f3d24);
@@ -41,7 +41,8 @@ constexpr float kCell = 56;
 
 void Board(Engine& e, GameObject* root) {
   const Vec2 centre{0, 60};
-  OverlayRect(e, "BoardFrame", root, centre, {6 * kCell + 24, 6 * kCell + 24}, kFrame, kOrder + 1, 10);
+  OverlayRect(e, "BoardFrame", root, centre, {6 * kCell + 24, 6 * kCell + 24}, kFrame, kOrder + 1,
+              10);
   OverlayRect(e, "Board", root, centre, {6 * kCell, 6 * kCell}, kBoard, kOrder + 2);
   for (int i = 1; i < 6; ++i) {
     float d = (static_cast<float>(i) - 3) * kCell;
@@ -52,27 +53,32 @@ void Board(Engine& e, GameObject* root) {
     for (int c = 0; c < 6; ++c) {
       char d = kDiscs[r][c];
       if (d == '.') continue;
-      Vec2 p{centre.x + (static_cast<float>(c) - 2.5f) * kCell, centre.y + (2.5f - static_cast<float>(r)) * kCell};
-      OverlayDisc(e, "Shadow", root, {p.x + 2, p.y - 3}, kCell - 10, Color::Rgb(0x000000, 0.35f), kOrder + 4);
+      Vec2 p{centre.x + (static_cast<float>(c) - 2.5f) * kCell,
+             centre.y + (2.5f - static_cast<float>(r)) * kCell};
+      OverlayDisc(e, "Shadow", root, {p.x + 2, p.y - 3}, kCell - 10, Color::Rgb(0x000000, 0.35f),
+                  kOrder + 4);
       OverlayDisc(e, "Disc", root, p, kCell - 10, d == 'b' ? kBlack : kWhite, kOrder + 5);
     }
 }
 
 }  // namespace
 
-GameObject* BuildHouseAdScreen(Engine& e, GameObject* parent, bool japanese, std::function<void()> onClose) {
+GameObject* BuildHouseAdScreen(Engine& e, GameObject* parent, bool japanese,
+                               std::function<void()> onClose) {
   const Texts& t = japanese ? kJapanese : kEnglish;
   GameObject* root = OverlayPlate(e, "HouseAd", parent, kPlate, kOrder);
   OverlayRect(e, "Badge", root, {-220, 440}, {64, 34}, kAccent, kOrder + 1, 6);
-  OverlayText(e, "BadgeText", root, {-220, 440}, t.badge, 20, kBlack, kOrder + 2, TextStyle::Align::Center, true);
-  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, "×", 34, Color::Rgb(0x000000, 0.55f), kOrder + 6,
-                onClose);
-  OverlayText(e, "Title", root, {0, 330}, t.title, 76, kText, kOrder + 1, TextStyle::Align::Center, true);
+  OverlayText(e, "BadgeText", root, {-220, 440}, t.badge, 20, kBlack, kOrder + 2,
+              TextStyle::Align::Center, true);
+  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, "×", 34, Color::Rgb(0x000000, 0.55f),
+                kOrder + 6, onClose);
+  OverlayText(e, "Title", root, {0, 330}, t.title, 76, kText, kOrder + 1, TextStyle::Align::Center,
+              true);
   Board(e, root);
   OverlayText(e, "Line1", root, {0, -190}, t.line1, 27, kText, kOrder + 1);
   OverlayText(e, "Line2", root, {0, -235}, t.line2, 27, kText, kOrder + 1);
-  OverlayButton(e, "PlayNow", root, {0, -350}, {320, 88}, t.play, 34, Color::Rgb(0xd9822b), kOrder + 6,
-                std::move(onClose));
+  OverlayButton(e, "PlayNow", root, {0, -350}, {320, 88}, t.play, 34, Color::Rgb(0xd9822b),
+                kOrder + 6, std::move(onClose));
   return root;
 }
 

@@ -11,7 +11,7 @@
 namespace reversi::online {
 
 // Builds the advertisement under `parent`; returns its root object ("HouseAd").
-platform::GameObject* BuildHouseAdScreen(platform::Engine& e, platform::GameObject* parent, bool japanese,
-                                         std::function<void()> onClose);
+platform::GameObject* BuildHouseAdScreen(platform::Engine& e, platform::GameObject* parent,
+                                         bool japanese, std::function<void()> onClose);
 
 }  // namespace reversi::online

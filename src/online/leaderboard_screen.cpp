@@ -20,8 +20,10 @@ struct Texts {
   const char* noScore;
   const char* close;
 };
-constexpr Texts kJapanese{"ランキング", "累計ポイント", "あなた", "あなたのベスト: ", "まだ記録がありません", "閉じる"};
-constexpr Texts kEnglish{"Leaderboard", "Total points", "You", "Your best: ", "No score yet", "Close"};
+constexpr Texts kJapanese{"ランキング",       "累計ポイント",         "あなた",
+                          "あなたのベスト: ", "まだ記録がありません", "閉じる"};
+constexpr Texts kEnglish{"Leaderboard", "Total points", "You",
+                         "Your best: ", "No score yet", "Close"};
 
 constexpr int kOrder = 2000;  // above every screen and dialog of the game
 constexpr size_t kRows = 10;
@@ -38,8 +40,10 @@ constexpr Color kGold = Color::Rgb(0xf5c542);
 // when the player ranks below them.
 std::vector<RankedEntry> ShownRows(const std::vector<RankedEntry>& ranking) {
   std::vector<RankedEntry> rows(ranking.begin(), ranking.begin() + std::min(kRows, ranking.size()));
-  auto player = std::find_if(ranking.begin(), ranking.end(), [](const RankedEntry& r) { return r.isPlayer; });
-  bool shown = std::any_of(rows.begin(), rows.end(), [](const RankedEntry& r) { return r.isPlayer; });
+  auto player =
+      std::find_if(ranking.begin(), ranking.end(), [](const RankedEntry& r) { return r.isPlayer; });
+  bool shown =
+      std::any_of(rows.begin(), rows.end(), [](const RankedEntry& r) { return r.isPlayer; });
   if (player != ranking.end() && !shown) rows.back() = *player;
   return rows;
 }
@@ -65,20 +69,23 @@ void Row(Engine& e, GameObject* parent, const RankedEntry& r, size_t i) {
 
 std::string PlayerName(bool japanese) { return japanese ? kJapanese.player : kEnglish.player; }
 
-GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent, const std::vector<RankedEntry>& ranking,
+GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent,
+                                   const std::vector<RankedEntry>& ranking,
                                    std::optional<std::int64_t> playerBest, bool japanese) {
   const Texts& t = japanese ? kJapanese : kEnglish;
   GameObject* root = OverlayPlate(e, "Leaderboard", parent, kPlate, kOrder);
   OverlayRect(e, "Header", root, {0, 395}, {540, 170}, kHeader, kOrder + 1);
-  OverlayText(e, "Title", root, {0, 415}, t.title, 44, kText, kOrder + 2, TextStyle::Align::Center, true);
+  OverlayText(e, "Title", root, {0, 415}, t.title, 44, kText, kOrder + 2, TextStyle::Align::Center,
+              true);
   OverlayText(e, "Subtitle", root, {0, 355}, t.subtitle, 24, kDim, kOrder + 2);
   std::vector<RankedEntry> rows = ShownRows(ranking);
   for (size_t i = 0; i < rows.size(); ++i) Row(e, root, rows[i], i);
   std::string best = playerBest ? t.best + std::to_string(*playerBest) : t.noScore;
-  OverlayText(e, "PlayerBest", root, {0, -330}, best, 28, kGold, kOrder + 2, TextStyle::Align::Center, true);
+  OverlayText(e, "PlayerBest", root, {0, -330}, best, 28, kGold, kOrder + 2,
+              TextStyle::Align::Center, true);
   Handle<GameObject> self(root);
-  OverlayButton(e, "CloseLeaderboard", root, {0, -410}, {260, 76}, t.close, 30, Color::Rgb(0x3d6fd1),
-                kOrder + 3, [self] {
+  OverlayButton(e, "CloseLeaderboard", root, {0, -410}, {260, 76}, t.close, 30,
+                Color::Rgb(0x3d6fd1), kOrder + 3, [self] {
                   if (GameObject* o = self.get()) o->Destroy();
                 });
   return root;

@@ -75,7 +75,8 @@ std::vector<Rival> LoadRivals(const std::string& path) {
   return rivals;
 }
 
-std::vector<RankedEntry> Rank(const std::vector<Rival>& rivals, std::optional<std::int64_t> playerBest,
+std::vector<RankedEntry> Rank(const std::vector<Rival>& rivals,
+                              std::optional<std::int64_t> playerBest,
                               const std::string& playerName) {
   std::vector<RankedEntry> out;
   if (playerBest) out.push_back({0, playerName, *playerBest, true});
@@ -83,7 +84,8 @@ std::vector<RankedEntry> Rank(const std::vector<Rival>& rivals, std::optional<st
   std::stable_sort(out.begin(), out.end(),
                    [](const RankedEntry& a, const RankedEntry& b) { return a.points > b.points; });
   for (size_t i = 0; i < out.size(); ++i)
-    out[i].rank = i > 0 && out[i].points == out[i - 1].points ? out[i - 1].rank : static_cast<int>(i) + 1;
+    out[i].rank =
+        i > 0 && out[i].points == out[i - 1].points ? out[i - 1].rank : static_cast<int>(i) + 1;
   return out;
 }
 

@@ -47,7 +47,8 @@ std::vector<Rival> LoadRivals(const std::string& path);
 
 // The rivals and, when it has a best score, the player, highest first; the
 // player comes first among equal scores.
-std::vector<RankedEntry> Rank(const std::vector<Rival>& rivals, std::optional<std::int64_t> playerBest,
+std::vector<RankedEntry> Rank(const std::vector<Rival>& rivals,
+                              std::optional<std::int64_t> playerBest,
                               const std::string& playerName);
 
 }  // namespace reversi::online

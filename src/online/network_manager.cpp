@@ -8,10 +8,14 @@ namespace reversi::online {
 
 const char* NetworkManager::StateName(NetworkState s) {
   switch (s) {
-    case NetworkState::NotReachable: return "NotReachable";
-    case NetworkState::Reachable: return "Reachable";
-    case NetworkState::Signin: return "Signin";
-    case NetworkState::Check: return "Check";
+    case NetworkState::NotReachable:
+      return "NotReachable";
+    case NetworkState::Reachable:
+      return "Reachable";
+    case NetworkState::Signin:
+      return "Signin";
+    case NetworkState::Check:
+      return "Check";
   }
   return "?";
 }
@@ -37,9 +41,11 @@ NetworkManager::NetworkState NetworkManager::GetNetworkState() {
   state = NetworkState::Check;
   isSuccess = false;
   Signin();
-  if (engine().settings().reachability == platform::Reachability::NotReachable) return NetworkState::NotReachable;
+  if (engine().settings().reachability == platform::Reachability::NotReachable)
+    return NetworkState::NotReachable;
   if (client_->IsAuthenticated()) return NetworkState::Signin;
-  platform::Log::Info(std::string("isSuccess:") + (isSuccess ? "True" : "False") + " state:" + StateName(state));
+  platform::Log::Info(std::string("isSuccess:") + (isSuccess ? "True" : "False") +
+                      " state:" + StateName(state));
   return state;
 }
 

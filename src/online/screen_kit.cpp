@@ -8,28 +8,30 @@ namespace reversi::online {
 
 using namespace platform;
 
-GameObject* OverlayPlate(Engine& e, const std::string& name, GameObject* parent, Color c, int order) {
+GameObject* OverlayPlate(Engine& e, const std::string& name, GameObject* parent, Color c,
+                         int order) {
   GameObject* o = OverlayRect(e, name, parent, {0, 0}, kReferenceCanvas, c, order);
   o->AddComponent<TouchArea>(TouchArea::Space::Canvas, kReferenceCanvas)->order = order;
   return o;
 }
 
-GameObject* OverlayRect(Engine& e, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color c,
-                        int order, float radius) {
+GameObject* OverlayRect(Engine& e, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                        Color c, int order, float radius) {
   GameObject* o = CreateImage(e, name, parent, pos, size, c, radius);
   o->GetComponent<Image>()->order = order;
   return o;
 }
 
-GameObject* OverlayDisc(Engine& e, const std::string& name, GameObject* parent, Vec2 pos, float diameter,
-                        Color c, int order) {
+GameObject* OverlayDisc(Engine& e, const std::string& name, GameObject* parent, Vec2 pos,
+                        float diameter, Color c, int order) {
   GameObject* o = OverlayRect(e, name, parent, pos, {diameter, diameter}, c, order);
   o->GetComponent<Image>()->ellipse = true;
   return o;
 }
 
-GameObject* OverlayText(Engine& e, const std::string& name, GameObject* parent, Vec2 pos, const std::string& text,
-                        float size, Color c, int order, TextStyle::Align align, bool bold) {
+GameObject* OverlayText(Engine& e, const std::string& name, GameObject* parent, Vec2 pos,
+                        const std::string& text, float size, Color c, int order,
+                        TextStyle::Align align, bool bold) {
   GameObject* o = CreateText(e, name, parent, pos, text, size, c);
   auto* t = o->GetComponent<Text>();
   t->order = order;
@@ -38,9 +40,9 @@ GameObject* OverlayText(Engine& e, const std::string& name, GameObject* parent, 
   return o;
 }
 
-GameObject* OverlayButton(Engine& e, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                          const std::string& caption, float captionSize, Color c, int order,
-                          std::function<void()> onClick) {
+GameObject* OverlayButton(Engine& e, const std::string& name, GameObject* parent, Vec2 pos,
+                          Vec2 size, const std::string& caption, float captionSize, Color c,
+                          int order, std::function<void()> onClick) {
   GameObject* o = CreateButton(e, name, parent, pos, size, caption, c);
   o->GetComponent<Image>()->order = order;
   o->GetComponent<TouchArea>()->order = order;

@@ -24,7 +24,8 @@ Sequence SceneFade::Run(float fromAlpha, float toAlpha) {
   Cover(true);
   double elapsed = 0;
   while (elapsed < SECONDS - 1e-9) {
-    if (fade) fade->color.a = fromAlpha + (toAlpha - fromAlpha) * static_cast<float>(elapsed / SECONDS);
+    if (fade)
+      fade->color.a = fromAlpha + (toAlpha - fromAlpha) * static_cast<float>(elapsed / SECONDS);
     co_await platform::NextFrame{};
     elapsed += engine().deltaTime();
   }
@@ -49,8 +50,10 @@ platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colou
   platform::GameObject* image =
       platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour.WithAlpha(0));
   image->GetComponent<platform::Image>()->order = kFadeOrder;
-  image->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::kReferenceCanvas)->order =
-      kFadeOrder;
+  image
+      ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                          platform::kReferenceCanvas)
+      ->order = kFadeOrder;
   image->GetComponent<platform::Image>()->enabled = false;
   image->GetComponent<platform::TouchArea>()->enabled = false;
   o->AddComponent<SceneFade>();

@@ -6,7 +6,8 @@ namespace reversi::screens {
 
 namespace {
 void PlaySE(int number, const platform::GameObject& at) {
-  if (services::SoundManager* s = services::SoundManager::Instance()) s->PlaySE(number, at.position());
+  if (services::SoundManager* s = services::SoundManager::Instance())
+    s->PlaySE(number, at.position());
 }
 }  // namespace
 

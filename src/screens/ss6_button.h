@@ -32,7 +32,9 @@ class SS6Button : public platform::Component {
   bool IsLongButton() const { return isLongButton; }
   // The press and release animations by the button's kind: long, else large, else small.
   int PushAnimation() const { return isLongButton ? PUSH_LONG : isLargeButton ? PUSH_L : PUSH_S; }
-  int ReleaseAnimation() const { return isLongButton ? RELEASE_LONG : isLargeButton ? RELEASE_L : RELEASE_S; }
+  int ReleaseAnimation() const {
+    return isLongButton ? RELEASE_LONG : isLargeButton ? RELEASE_L : RELEASE_S;
+  }
 
   void PushSmall();
   // The release animation, only after a press.

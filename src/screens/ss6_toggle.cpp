@@ -1,5 +1,7 @@
 #include "screens/ss6_toggle.h"
 
+#include "screens/resting_picture.h"
+
 namespace reversi::screens {
 
 void SS6Toggle::Awake() {
@@ -26,11 +28,7 @@ void SS6Toggle::ChangeToggleIsOn() {
 }
 
 void SS6Toggle::ShowResting(bool isChoice) {
-  if (!root || !root->data) return;
-  int a = isChoice ? (isOn ? ON_T : OFF_T) : (isOn ? ON_B : OFF_B);
-  if (a >= root->AnimationCount()) return;
-  root->Play(a, 1, root->data->animations[static_cast<size_t>(a)].frames - 1);
-  root->Stop();
+  if (root) ShowLastFrame(*root, isChoice ? (isOn ? ON_T : OFF_T) : (isOn ? ON_B : OFF_B));
 }
 
 }  // namespace reversi::screens

@@ -62,13 +62,14 @@ Sequence FadeAndReplace(std::string next) {
   platform::Engine::Get().LoadScene(next);
 }
 
-platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next, bool withAd,
-                                          std::string adLogLine) {
+platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next,
+                                          bool withAd, std::string adLogLine) {
   MoveUnderTemporary(button, false);
   return button.StartSequence(FadeAdLoad(std::move(next), withAd, std::move(adLogLine)));
 }
 
-platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd, std::string adLogLine) {
+platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd,
+                                              std::string adLogLine) {
   FlgRetry::Instance()->flgRetry = true;
   platform::GameObject* tmp = MoveUnderTemporary(button, true);
   return button.StartSequence(Retry(tmp, withAd, std::move(adLogLine)));

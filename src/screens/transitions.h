@@ -16,12 +16,13 @@ platform::Sequence FadeAndReplace(std::string next);
 // Moves the button under "tmp"; fades out; with `withAd` shows an
 // interstitial advertisement (logging `adLogLine`) and waits until it has
 // been closed; then loads the next full screen. Started on the button.
-platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next, bool withAd,
-                                          std::string adLogLine);
+platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next,
+                                          bool withAd, std::string adLogLine);
 
 // The retry against the computer: sets the retry flag; moves the button under
 // a "tmp" object that survives scene loads; fades out; shows an advertisement
 // as above; loads "Title", adds "Setting" and removes "tmp".
-platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd, std::string adLogLine);
+platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd,
+                                              std::string adLogLine);
 
 }  // namespace reversi::screens

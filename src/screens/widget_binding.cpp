@@ -4,7 +4,8 @@ namespace reversi::screens {
 
 void BindButton(SS6Button& b, std::function<void()> onRelease, platform::Vec2 size) {
   platform::GameObject& o = b.object();
-  if (!o.GetComponent<platform::TouchArea>()) o.AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size);
+  if (!o.GetComponent<platform::TouchArea>())
+    o.AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size);
   if (!b.receiver) b.receiver = o.GetComponent<platform::Button>();
   if (!b.receiver) b.receiver = o.AddComponent<platform::Button>();
   platform::Handle<SS6Button> self(&b);

@@ -28,14 +28,12 @@ class CheckCutIn {
   // COUNTER, MARGIN, SPECIFY, EVEN, LAST, ATTACK_C, TWIN, ATTACK_WING,
   // PUT_X, CORNER, REPEAT. Narrows the opponent's wall and records the
   // mover's swindle square. `turnCount` (moves before this one) is unused.
-  void CheckCutInBeforeUpdate(int row, int col, bool isBlackTurn,
-                              const PositionList& flipPositions,
+  void CheckCutInBeforeUpdate(int row, int col, bool isBlackTurn, const PositionList& flipPositions,
                               std::vector<CutInInfo>& cutInList, int turnCount);
   // After the move: DUMPLING, WALL, PULL, RASP, LINE, STONER, EDGE. Records
   // the mover's wall. `stoneCount` is the mover's discs after the move;
   // `turnCount` (moves including this one) is unused.
-  void CheckCutInAfterUpdate(int row, int col, bool isBlackTurn,
-                             const PositionList& flipPositions,
+  void CheckCutInAfterUpdate(int row, int col, bool isBlackTurn, const PositionList& flipPositions,
                              std::vector<CutInInfo>& cutInList, int stoneCount, int turnCount);
 
   // ---- tests made before the move

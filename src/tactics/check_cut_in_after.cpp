@@ -17,9 +17,12 @@ struct EdgeLook {
 
 EdgeLook LookOf(Edge edge) {
   switch (edge) {
-    case Edge::WING: return {Situation::NEGATIVE, false};
-    case Edge::MOUNT: return {Situation::POSITIVE, true};
-    default: return {Situation::MIDDLE, false};  // BLOCK, BOMB
+    case Edge::WING:
+      return {Situation::NEGATIVE, false};
+    case Edge::MOUNT:
+      return {Situation::POSITIVE, true};
+    default:
+      return {Situation::MIDDLE, false};  // BLOCK, BOMB
   }
 }
 
@@ -118,7 +121,8 @@ bool CheckCutIn::IsPull(bool isBlackTurn) const {
   const OptionalPositions& wall = WallOf(isBlackTurn);
   if (!wall) return false;
   const Bits wallMask = MaskOf(*wall);
-  const Bits replies = bitboard::Mobility(reversi.Own(!isBlackTurn), reversi.Opponent(!isBlackTurn));
+  const Bits replies =
+      bitboard::Mobility(reversi.Own(!isBlackTurn), reversi.Opponent(!isBlackTurn));
   if (replies == 0) return false;
   for (Bits q = replies; q; q &= q - 1) {
     const Bits flips =

@@ -8,8 +8,8 @@ namespace reversi {
 namespace {
 
 // Up, down, left, right, then up-left, up-right, down-right, down-left.
-constexpr std::array<Position, 8> STEPS = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1},
-                                            {-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+constexpr std::array<Position, 8> STEPS = {
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
 constexpr std::span<const Position> STRAIGHT_STEPS(STEPS.data(), 4);
 
 Position Step(int row, int col, const Position& step) { return {row + step.row, col + step.col}; }

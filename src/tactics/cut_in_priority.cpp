@@ -1,8 +1,24 @@
 #include "tactics/cut_in_priority.h"
 
+#include <array>
 #include <limits>
 
 namespace reversi {
+namespace {
+
+using Priority = CutInPriority::Priority;
+
+// The field of each tactic, in Tactics order.
+constexpr std::array<int Priority::*, static_cast<std::size_t>(Tactics::COUNT)> FIELDS = {
+    &Priority::ONE,    &Priority::DUMPLING, &Priority::DIVIDE,  &Priority::WALL,
+    &Priority::BREAK,  &Priority::PULL,     &Priority::MIDDLE,  &Priority::PUT_A,
+    &Priority::PUT_B,  &Priority::PUT_C,    &Priority::FOLLOW,  &Priority::COUNTER,
+    &Priority::RASP,   &Priority::MARGIN,   &Priority::SPECIFY, &Priority::EVEN,
+    &Priority::LAST,   &Priority::ATTACK_C, &Priority::TWIN,    &Priority::ATTACK_WING,
+    &Priority::LINE,   &Priority::STONER,   &Priority::PUT_X,   &Priority::CORNER,
+    &Priority::REPEAT, &Priority::EDGE,     &Priority::OPENING};
+
+}  // namespace
 
 CutInInfo CutInPriority::SelectCutInByPriority(std::span<const CutInInfo> cutinInfo) const {
   int best = std::numeric_limits<std::int32_t>::min();
@@ -18,37 +34,9 @@ CutInInfo CutInPriority::SelectCutInByPriority(std::span<const CutInInfo> cutinI
 }
 
 int CutInPriority::GetPriority(const CutInInfo& info) const {
-  const Priority& p = priority;
-  switch (info.tactics) {
-    case Tactics::ONE: return p.ONE;
-    case Tactics::DUMPLING: return p.DUMPLING;
-    case Tactics::DIVIDE: return p.DIVIDE;
-    case Tactics::WALL: return p.WALL;
-    case Tactics::BREAK: return p.BREAK;
-    case Tactics::PULL: return p.PULL;
-    case Tactics::MIDDLE: return p.MIDDLE;
-    case Tactics::PUT_A: return p.PUT_A;
-    case Tactics::PUT_B: return p.PUT_B;
-    case Tactics::PUT_C: return p.PUT_C;
-    case Tactics::FOLLOW: return p.FOLLOW;
-    case Tactics::COUNTER: return p.COUNTER;
-    case Tactics::RASP: return p.RASP;
-    case Tactics::MARGIN: return p.MARGIN;
-    case Tactics::SPECIFY: return p.SPECIFY;
-    case Tactics::EVEN: return p.EVEN;
-    case Tactics::LAST: return p.LAST;
-    case Tactics::ATTACK_C: return p.ATTACK_C;
-    case Tactics::TWIN: return p.TWIN;
-    case Tactics::ATTACK_WING: return p.ATTACK_WING;
-    case Tactics::LINE: return p.LINE;
-    case Tactics::STONER: return p.STONER;
-    case Tactics::PUT_X: return p.PUT_X;
-    case Tactics::CORNER: return p.CORNER;
-    case Tactics::REPEAT: return p.REPEAT;
-    case Tactics::EDGE: return p.EDGE;
-    case Tactics::OPENING: return p.OPENING;
-    default: return -1;
-  }
+  const auto t = static_cast<std::int32_t>(info.tactics);
+  if (t < 0 || static_cast<std::size_t>(t) >= FIELDS.size()) return -1;
+  return priority.*FIELDS[static_cast<std::size_t>(t)];
 }
 
 }  // namespace reversi

@@ -8,10 +8,14 @@ using Direction = ReversiIndex::Direction;
 // Square at position p of a direction's edge line (normal reading).
 Position EdgeSquare(Direction direction, int p) {
   switch (direction) {
-    case Direction::TOP: return {0, p};
-    case Direction::LEFT: return {p, 0};
-    case Direction::RIGHT: return {p, 7};
-    default: return {7, p};
+    case Direction::TOP:
+      return {0, p};
+    case Direction::LEFT:
+      return {p, 0};
+    case Direction::RIGHT:
+      return {p, 7};
+    default:
+      return {7, p};
   }
 }
 
@@ -83,11 +87,16 @@ void ReversiIndex::SetIndex() {
 
 int ReversiIndex::EdgeLine(Direction direction, bool isSymmetry) const {
   switch (direction) {
-    case Direction::TOP: return isSymmetry ? symmetryHorizontal[0] : horizontal[0];
-    case Direction::LEFT: return isSymmetry ? symmetryVertical[0] : vertical[0];
-    case Direction::RIGHT: return isSymmetry ? symmetryVertical[7] : vertical[7];
-    case Direction::BOTTOM: return isSymmetry ? symmetryHorizontal[7] : horizontal[7];
-    default: return -1;
+    case Direction::TOP:
+      return isSymmetry ? symmetryHorizontal[0] : horizontal[0];
+    case Direction::LEFT:
+      return isSymmetry ? symmetryVertical[0] : vertical[0];
+    case Direction::RIGHT:
+      return isSymmetry ? symmetryVertical[7] : vertical[7];
+    case Direction::BOTTOM:
+      return isSymmetry ? symmetryHorizontal[7] : horizontal[7];
+    default:
+      return -1;
   }
 }
 

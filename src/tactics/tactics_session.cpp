@@ -16,8 +16,8 @@ std::optional<MoveTactics> TacticsSession::PlayMove(int row, int col, bool recor
   indexes_.SetIndex();
   checkCutIn_.SetFixStone();
   const int stoneCount = move.isBlack ? match_.countBlack : match_.countWhite;
-  checkCutIn_.CheckCutInAfterUpdate(row, col, move.isBlack, move.flips, move.candidates,
-                                    stoneCount, match_.GetTurnCount());
+  checkCutIn_.CheckCutInAfterUpdate(row, col, move.isBlack, move.flips, move.candidates, stoneCount,
+                                    match_.GetTurnCount());
 
   if (!move.candidates.empty()) {
     move.chosen = cutInPriority_.SelectCutInByPriority(move.candidates);

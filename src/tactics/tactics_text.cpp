@@ -4,9 +4,9 @@ namespace reversi {
 
 // The rows follow Tactics from ONE to REPEAT, then the edge shapes WING to BOMB.
 static_assert(TACTICS_TEXTS[static_cast<std::size_t>(Tactics::REPEAT)].key == "REPEAT");
-static_assert(TACTICS_TEXTS[static_cast<std::size_t>(Tactics::EDGE) +
-                            static_cast<std::size_t>(Edge::BOMB)]
-                  .key == "BOMB");
+static_assert(
+    TACTICS_TEXTS[static_cast<std::size_t>(Tactics::EDGE) + static_cast<std::size_t>(Edge::BOMB)]
+        .key == "BOMB");
 
 const TacticsTextRow* FindTacticsText(const TacticsList::TacticsInfo& info) {
   const auto tactics = static_cast<std::int32_t>(info.tactics);

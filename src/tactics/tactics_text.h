@@ -156,11 +156,11 @@ class TacticsText {
   static constexpr int TCT_FONT_SIZE_EN = 48;
   static constexpr int DSC_FONT_SIZE_EN = 36;
 
-#define REVERSI_TACTICS_TEXT(KEY, ROW)                                            \
-  static constexpr const TextPair& TCT_##KEY = TACTICS_TEXTS[ROW].name;           \
-  static constexpr const TextPair& DSC_##KEY = TACTICS_TEXTS[ROW].description;    \
-  static constexpr std::string_view TCT_##KEY##_JP = TACTICS_TEXTS[ROW].name[0];  \
-  static constexpr std::string_view TCT_##KEY##_EN = TACTICS_TEXTS[ROW].name[1];  \
+#define REVERSI_TACTICS_TEXT(KEY, ROW)                                                  \
+  static constexpr const TextPair& TCT_##KEY = TACTICS_TEXTS[ROW].name;                 \
+  static constexpr const TextPair& DSC_##KEY = TACTICS_TEXTS[ROW].description;          \
+  static constexpr std::string_view TCT_##KEY##_JP = TACTICS_TEXTS[ROW].name[0];        \
+  static constexpr std::string_view TCT_##KEY##_EN = TACTICS_TEXTS[ROW].name[1];        \
   static constexpr std::string_view DSC_##KEY##_JP = TACTICS_TEXTS[ROW].description[0]; \
   static constexpr std::string_view DSC_##KEY##_EN = TACTICS_TEXTS[ROW].description[1];
   REVERSI_TACTICS_TEXT(ONE, 0)

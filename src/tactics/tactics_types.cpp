@@ -6,10 +6,9 @@ namespace reversi {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Tactics::COUNT)> TACTICS_NAMES = {
-    "ONE",      "DUMPLING", "DIVIDE",   "WALL",   "BREAK",       "PULL", "MIDDLE",
-    "PUT_A",    "PUT_B",    "PUT_C",    "FOLLOW", "COUNTER",     "RASP", "MARGIN",
-    "SPECIFY",  "EVEN",     "LAST",     "ATTACK_C", "TWIN",      "ATTACK_WING",
-    "LINE",     "STONER",   "PUT_X",    "CORNER", "REPEAT",      "EDGE", "OPENING"};
+    "ONE",   "DUMPLING",    "DIVIDE",  "WALL",   "BREAK",  "PULL",    "MIDDLE", "PUT_A", "PUT_B",
+    "PUT_C", "FOLLOW",      "COUNTER", "RASP",   "MARGIN", "SPECIFY", "EVEN",   "LAST",  "ATTACK_C",
+    "TWIN",  "ATTACK_WING", "LINE",    "STONER", "PUT_X",  "CORNER",  "REPEAT", "EDGE",  "OPENING"};
 constexpr std::array<std::string_view, 3> SITUATION_NAMES = {"MIDDLE", "NEGATIVE", "POSITIVE"};
 constexpr std::array<std::string_view, 5> EDGE_NAMES = {"WING", "BLOCK", "MOUNT", "BOMB", "NONE"};
 

@@ -11,10 +11,8 @@ struct XSquare {
   Position corner;
 };
 
-constexpr std::array<XSquare, 4> X_SQUARES = {{{{1, 1}, {0, 0}},
-                                              {{1, 6}, {0, 7}},
-                                              {{6, 1}, {7, 0}},
-                                              {{6, 6}, {7, 7}}}};
+constexpr std::array<XSquare, 4> X_SQUARES = {
+    {{{1, 1}, {0, 0}}, {{1, 6}, {0, 7}}, {{6, 1}, {7, 0}}, {{6, 6}, {7, 7}}}};
 
 // The X-square at (row, col), or null.
 constexpr const XSquare* XSquareAt(int row, int col) {

@@ -87,7 +87,8 @@ TEST_P(FailedLoads, TheCallerIsReleasedAtOnceAndTheFailureLogged) {
   Frames(1);
   EXPECT_FALSE(m->interstitial) << "a failed advertisement is destroyed";
   EXPECT_TRUE(m->hasFailedToLoad);
-  EXPECT_TRUE(log.Contains(std::string("HandleFailedToReceiveAd event received with message: ") + c.message));
+  EXPECT_TRUE(log.Contains(std::string("HandleFailedToReceiveAd event received with message: ") +
+                           c.message));
   platform::SequenceHandle h = Show(m);
   EXPECT_FALSE(h.IsDone()) << "it requests again and waits for that load";
   EXPECT_EQ(m->client().loadRequests(), 2);
@@ -99,10 +100,11 @@ TEST_P(FailedLoads, TheCallerIsReleasedAtOnceAndTheFailureLogged) {
   EXPECT_EQ(closedCalls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, FailedLoads,
-                         ::testing::Values(FailedLoad{"no_fill", true, AdBehaviour::FAIL, "No fill"},
-                                           FailedLoad{"offline", false, AdBehaviour::OK, "Network error"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, FailedLoads,
+    ::testing::Values(FailedLoad{"no_fill", true, AdBehaviour::FAIL, "No fill"},
+                      FailedLoad{"offline", false, AdBehaviour::OK, "Network error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, ShowingBeforeInitialisationFailsTheLoadAndReleasesTheCaller) {
   AdManager* m = CreateAdManager();
@@ -167,7 +169,8 @@ TEST_P(MusicWhileWaiting, MutedExactlyWhileWaitingUnlessTheOptionIsOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MusicWhileWaiting,
-                         ::testing::Values(MuteCase{"music_on", false}, MuteCase{"music_off", true}),
+                         ::testing::Values(MuteCase{"music_on", false},
+                                           MuteCase{"music_off", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, MusicComesBackAfterAFailedLoadToo) {
@@ -184,7 +187,8 @@ TEST_F(AdManagerTest, MusicComesBackAfterAFailedLoadToo) {
 TEST_F(AdManagerTest, TheAdvertisementTakesEveryTouchUntilClosed) {
   bool touched = false;
   platform::GameObject* below = e().CreateObject("Below");
-  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960});
+  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::Vec2{540, 960});
   below->AddComponent<platform::Button>()->onClick.AddListener([&] { touched = true; });
   AdManager* m = Initialized();
   Frames(1);

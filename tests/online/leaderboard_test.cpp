@@ -123,10 +123,11 @@ TEST_P(FailedReports, LogTheFailureAndStayUnregistered) {
   EXPECT_FALSE(Shown("Leaderboard"));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, FailedReports,
-                         ::testing::Values(FailedReport{"rejected", online::ReportBehaviour::FAIL, true},
-                                           FailedReport{"not_signed_in", online::ReportBehaviour::OK, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, FailedReports,
+    ::testing::Values(FailedReport{"rejected", online::ReportBehaviour::FAIL, true},
+                      FailedReport{"not_signed_in", online::ReportBehaviour::OK, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LeaderboardTest, ShowLeaderboardShowsTheAdvertisementFirstAndTheBoardOneFrameAfterItsClose) {
   SignedIn();
@@ -145,7 +146,8 @@ TEST_F(LeaderboardTest, ShowLeaderboardShowsTheAdvertisementFirstAndTheBoardOneF
   EXPECT_TRUE(Shown("Leaderboard"));
 }
 
-TEST_F(LeaderboardTest, ShowLeaderboardWithoutAnAdvertisementShowsTheBoardOneFrameAfterTheSequence) {
+TEST_F(LeaderboardTest,
+       ShowLeaderboardWithoutAnAdvertisementShowsTheBoardOneFrameAfterTheSequence) {
   online::CurrentBehaviour().ad = online::AdBehaviour::FAIL;
   SignedIn();
   services::SoundManager* sound = CreateSoundManager();

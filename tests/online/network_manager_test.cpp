@@ -35,8 +35,8 @@ struct SigninCase {
   const char* name;
   SigninBehaviour signin;
   bool online;
-  State answer;      // what GetNetworkState() returns at once
-  State settled;     // the state once the attempt has completed
+  State answer;   // what GetNetworkState() returns at once
+  State settled;  // the state once the attempt has completed
   int framesToSettle;
 };
 
@@ -61,13 +61,16 @@ TEST_P(SigninPaths, AnswerAtOnceThenTheAttemptCompletes) {
   EXPECT_TRUE(log.Contains("NetowrkManager:Signin()"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, SigninPaths,
-    ::testing::Values(SigninCase{"accepted", SigninBehaviour::OK, true, State::Check, State::Signin, 1},
-                      SigninCase{"refused", SigninBehaviour::REFUSE, true, State::Check, State::Reachable, 1},
-                      SigninCase{"slow", SigninBehaviour::SLOW, true, State::Check, State::Signin, 120},
-                      SigninCase{"offline", SigninBehaviour::OK, false, State::NotReachable, State::Reachable, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, SigninPaths,
+                         ::testing::Values(SigninCase{"accepted", SigninBehaviour::OK, true,
+                                                      State::Check, State::Signin, 1},
+                                           SigninCase{"refused", SigninBehaviour::REFUSE, true,
+                                                      State::Check, State::Reachable, 1},
+                                           SigninCase{"slow", SigninBehaviour::SLOW, true,
+                                                      State::Check, State::Signin, 120},
+                                           SigninCase{"offline", SigninBehaviour::OK, false,
+                                                      State::NotReachable, State::Reachable, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, SignedInAnswersSigninAtOnceAndStillStartsANewAttempt) {
   NetworkManager* m = CreateNetworkManager();

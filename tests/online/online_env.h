@@ -4,11 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
@@ -58,7 +58,8 @@ inline platform::EngineConfig TestConfig(const std::string& dataDir, platform::L
 class ProgramTest : public ::testing::Test {
  protected:
   explicit ProgramTest(platform::Language language = platform::Language::English)
-      : dataDir_(NewDataDir()), engine_(std::make_unique<platform::Engine>(TestConfig(dataDir_, language))) {
+      : dataDir_(NewDataDir()),
+        engine_(std::make_unique<platform::Engine>(TestConfig(dataDir_, language))) {
     ForgetProgramState();
   }
   ~ProgramTest() override {
@@ -110,7 +111,8 @@ class ProgramTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    auto dir = std::filesystem::temp_directory_path() / ("reversi-" + std::to_string(::getpid()) + "-" + name);
+    auto dir = std::filesystem::temp_directory_path() /
+               ("reversi-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     return dir.string();
   }

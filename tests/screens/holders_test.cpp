@@ -71,7 +71,9 @@ TEST_F(ProgramTest, PointsAndRecordsAreSavedThroughTheHoldersAndReadBack) {
 
 TEST_F(ProgramTest, ASecondSaveManagerInALaterSceneRemovesItself) {
   SaveManager& first = SaveManager::Require();
-  e().RegisterScene("Splash", [](platform::Engine& en) { en.CreateObject("SaveManager")->AddComponent<SaveManager>(); });
+  e().RegisterScene("Splash", [](platform::Engine& en) {
+    en.CreateObject("SaveManager")->AddComponent<SaveManager>();
+  });
   e().LoadSceneNow("Splash");
   EXPECT_EQ(SaveManager::Instance(), &first);
   EXPECT_EQ(testing_env::CountObjects(e(), "SaveManager"), 1);

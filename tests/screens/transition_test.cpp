@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(All, FadeRates, ::testing::Values(1 / 30.0, 1 / 60.0, 1
 TEST_F(ProgramTest, AfterAFadeOutTheScreenStaysCoveredAndTakesNoTouches) {
   bool touched = false;
   platform::GameObject* below = e().CreateObject("OnStart");
-  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{200, 80});
+  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::Vec2{200, 80});
   below->AddComponent<platform::Button>()->onClick.AddListener([&] { touched = true; });
   SceneFade* fade = CreateSceneFade(e(), platform::Color::Rgb(0x000000))->GetComponent<SceneFade>();
   fade->StartSequence(fade->FadeIn());

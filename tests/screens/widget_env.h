@@ -12,7 +12,8 @@ namespace reversi::testing_env {
 // Animation data with `count` animations of 20 frames each.
 inline std::shared_ptr<const platform::AnimationData> TestAnimations(int count) {
   std::string json = R"({"parts":[{"name":"p","type":"rect","size":[10,10]}],"animations":[)";
-  for (int i = 0; i < count; ++i) json += std::string(i ? "," : "") + R"({"name":"a)" + std::to_string(i) + R"(","frames":20})";
+  for (int i = 0; i < count; ++i)
+    json += std::string(i ? "," : "") + R"({"name":"a)" + std::to_string(i) + R"(","frames":20})";
   json += "]}";
   std::string error;
   auto d = platform::AnimationData::Parse(json, &error);

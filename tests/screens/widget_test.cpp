@@ -16,6 +16,7 @@
 #include "screens/ss6_toggle.h"
 #include "screens/touch_receiver.h"
 #include "screens/widget_binding.h"
+#include "screens/widget_builders.h"
 #include "widget_env.h"
 
 namespace reversi {
@@ -47,16 +48,16 @@ class WidgetTest : public ProgramTest {
   int Sounds() { return CountObjects(e(), "SE Object"); }
 };
 
-struct ButtonKind {
+struct ButtonCase {
   const char* name;
   bool large, longButton;
   int push, release;
 };
 
-class ButtonKinds : public WidgetTest, public ::testing::WithParamInterface<ButtonKind> {};
+class ButtonKinds : public WidgetTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
-  const ButtonKind& k = GetParam();
+  const ButtonCase& k = GetParam();
   auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
   b->isLargeButton = k.large;
   b->isLongButton = k.longButton;
@@ -68,13 +69,14 @@ TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
   EXPECT_FALSE(b->isPushing);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ButtonKinds,
-                         ::testing::Values(ButtonKind{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
-                                           ButtonKind{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
-                                           ButtonKind{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
-                                           ButtonKind{"long_and_large", true, true, SS6Button::PUSH_LONG,
-                                                      SS6Button::RELEASE_LONG}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, ButtonKinds,
+    ::testing::Values(
+        ButtonCase{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
+        ButtonCase{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
+        ButtonCase{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
+        ButtonCase{"long_and_large", true, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, AHandlerDoesNothingWithoutAPressFirst) {
   auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
@@ -211,7 +213,8 @@ TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
 TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
   platform::GameObject* o = e().CreateObject("Logo");
   o->SetActive(false);
-  auto* r = e().CreateObject("Picture", o)->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
+  auto* r = e().CreateObject("Picture", o)
+                ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
   r->Play(0, 0);
   o->AddComponent<SS6Init>();
   o->SetActive(true);
@@ -221,12 +224,15 @@ TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
 
 class RecordWidgets : public WidgetTest {
  protected:
-  TextNumber* Number(const char* name) { return e().CreateObject(name)->AddComponent<TextNumber>(); }
+  TextNumber* Number(const char* name) {
+    return e().CreateObject(name)->AddComponent<TextNumber>();
+  }
   SS6LevelSelecter* Levels(platform::GameObject* parent) {
     auto* sel = e().CreateObject("Levels", parent)->AddComponent<SS6LevelSelecter>();
     for (int i = 0; i < 12; ++i)
-      sel->ssLevel.push_back(e().CreateObject("Level" + std::to_string(i + 1), &sel->object())
-                                 ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1)));
+      sel->ssLevel.push_back(
+          e().CreateObject("Level" + std::to_string(i + 1), &sel->object())
+              ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1)));
     return sel;
   }
 };
@@ -245,7 +251,8 @@ TEST_F(RecordWidgets, TheSettingDialogsSelectorCapsAt99AndTheRecordDialogsDoesNo
   EXPECT_EQ(w->shown, 99);
   EXPECT_EQ(l->shown, 7);
   EXPECT_EQ(d->shown, 99);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(levels->ssLevel[static_cast<size_t>(i)]->hidden, i != 4) << i;
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(levels->ssLevel[static_cast<size_t>(i)]->hidden, i != 4) << i;
   Frames(1);
   EXPECT_FALSE(levels->ssLevel[4]->hidden) << "a level shown before the first frame stays shown";
 
@@ -285,10 +292,11 @@ TEST_P(IconSelecter, ShowsExactlyOneIcon) {
   EXPECT_EQ(icon->white->hidden, c.black);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, IconSelecter,
-                         ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
-                                           IconCase{true, false, true, false}, IconCase{true, false, false, true},
-                                           IconCase{false, false, true, true}, IconCase{false, true, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    All, IconSelecter,
+    ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
+                      IconCase{true, false, true, false}, IconCase{true, false, false, true},
+                      IconCase{false, false, true, true}, IconCase{false, true, false, false}));
 
 // A screen with a filter, as the title, game screen and option dialog are.
 class FakeCovered : public platform::Component, public CoveredScreen {
@@ -340,7 +348,8 @@ TEST_P(Slides, InFromTheRightInATenthOfASecondsWorthOfFramesAndOutAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Slides,
-                         ::testing::Values(SlideRate{"fps60", 1 / 60.0, 12}, SlideRate{"fps30", 1 / 30.0, 6}),
+                         ::testing::Values(SlideRate{"fps60", 1 / 60.0, 12},
+                                           SlideRate{"fps30", 1 / 30.0, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
@@ -359,10 +368,13 @@ TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
 TEST_F(WidgetTest, AFilterTakesTheTouchesBeneathItOnlyWhileOn) {
   bool touched = false;
   platform::GameObject* below = e().CreateObject("OnVsAI");
-  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{200, 80});
+  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::Vec2{200, 80});
   below->AddComponent<platform::Button>()->onClick.AddListener([&] { touched = true; });
-  platform::GameObject* f = platform::CreateImage(e(), "Filter", nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f});
-  f->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960})->order = 10;
+  platform::GameObject* f =
+      platform::CreateImage(e(), "Filter", nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f});
+  f->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960})
+      ->order = 10;
   auto* filter = f->AddComponent<Filter>();
   filter->FilterOn();
   Tap("OnVsAI");
@@ -403,6 +415,59 @@ TEST_F(WidgetTest, ATouchReceiverFollowsItsAnimatedPart) {
   r->follow = true;
   Frames(1);
   EXPECT_FLOAT_EQ(r->object().position().y, 40);
+}
+
+}  // namespace
+}  // namespace reversi
+
+namespace reversi {
+namespace {
+
+using namespace screens;
+using testing_env::ProgramTest;
+
+class Menu : public SS6Button {
+ public:
+  int vsAI = 0;
+  void OnVsAI() {
+    if (!AcceptRelease()) return;
+    ++vsAI;
+  }
+};
+
+TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
+  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM",
+                                     &Menu::OnVsAI);
+  ASSERT_NE(b->button, nullptr);
+  EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
+  EXPECT_FALSE(b->button->isPlaying());
+  Tap("OnVsAI");
+  EXPECT_EQ(b->vsAI, 1);
+  b->OnVsAI();
+  EXPECT_EQ(b->vsAI, 1);
+
+  std::vector<bool> changes;
+  SS6Toggle* t = CreateToggleWidget(e(), nullptr, "SwitchBGM0", {0, -200}, false, false,
+                                    [&](bool on) { changes.push_back(on); });
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
+  Tap("SwitchBGM0");
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
+  EXPECT_TRUE(t->isOn);
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
+}
+
+TEST(WidgetPictures, EveryAnimationNumberOfTheKitExists) {
+  platform::EngineConfig c;
+  c.settings.assetsDir = REVERSI_ASSETS_DIR;
+  platform::Engine e(c);
+  auto button = platform::AnimationData::Load(BUTTON_PICTURES);
+  auto toggle = platform::AnimationData::Load(TOGGLE_PICTURES);
+  auto spin = platform::AnimationData::Load(SPIN_PICTURES);
+  ASSERT_TRUE(button && toggle && spin);
+  EXPECT_GT(static_cast<int>(button->animations.size()), SS6Button::RELEASE_LONG);
+  EXPECT_GT(static_cast<int>(toggle->animations.size()), SS6Toggle::ON_T);
+  EXPECT_GT(static_cast<int>(spin->animations.size()), SS6SpinButton::DISABLE_R);
+  EXPECT_GT(spin->animations[SS6SpinButton::DISABLE_L].frames, SS6SpinButton::ENABLE_FROM_FRAME);
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ struct CliRun {
 };
 
 CliRun Cli(const std::string& arguments) {
-  const std::string command =
-      std::string(REVERSI_BIN_DIR) + "/reversi-cli " + arguments + " 2>&1";
+  const std::string command = std::string(REVERSI_BIN_DIR) + "/reversi-cli " + arguments + " 2>&1";
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -55,8 +54,7 @@ TEST(AnnotateCommand, JsonLinesInTheirFieldOrder) {
   EXPECT_EQ(fourth["move"], "d3");
   ASSERT_EQ(fourth["candidates"].size(), 2u);
   EXPECT_EQ(fourth["candidates"][1]["tactics"], "DUMPLING");
-  EXPECT_EQ(fourth["candidates"][1]["emphasize"],
-            nlohmann::json::array({"d3", "d4", "d5", "d6"}));
+  EXPECT_EQ(fourth["candidates"][1]["emphasize"], nlohmann::json::array({"d3", "d4", "d5", "d6"}));
   EXPECT_EQ(fourth["chosen"]["tactics"], "DUMPLING");
   EXPECT_EQ(fourth["name"], "団子石");
 }
@@ -66,9 +64,8 @@ TEST(AnnotateCommand, NothingRecognisedIsNull) {
   ASSERT_EQ(run.status, 0) << run.output;
   const auto lines = Lines(run.output);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[3],
-            R"({"ply":4,"color":"white","move":"f4","candidates":[],"chosen":null,)"
-            R"("name":null,"description":null})");
+  EXPECT_EQ(lines[3], R"({"ply":4,"color":"white","move":"f4","candidates":[],"chosen":null,)"
+                      R"("name":null,"description":null})");
   EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "Flip One Disc");
 }
 

@@ -45,8 +45,7 @@ void CheckTranscript(const BoardSetup& start, const std::vector<Position>& moves
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const auto move = annotator.Play(moves[i]);
     ASSERT_TRUE(move) << move.error;
-    EXPECT_EQ(Summary(*move.value), expected[i])
-        << "move " << i + 1 << " " << SquareName(moves[i]);
+    EXPECT_EQ(Summary(*move.value), expected[i]) << "move " << i + 1 << " " << SquareName(moves[i]);
   }
 }
 
@@ -75,11 +74,12 @@ TEST(AnnotatedGames, Wthor2001Game1389) {
 // them. Black's g5 flips three of that wall and leaves three: no BREAK, and
 // the wall is gone.
 TEST(AnnotatedGames, Wthor2003Game3693) {
-  CheckTranscript({}, WthorGame("WTH_2003.wtb", 3693),
-                  {"ONE > ONE", "ONE > ONE", "ONE > ONE", "-", "ONE > ONE", "ONE > ONE",
-                   "ONE > ONE", "ONE DUMPLING(f6 f5 f4 e4 e5 d5 d4) WALL(f6 f5 f4 e4 d5 d4) PULL > PULL",
-                   "-", "ONE DIVIDE DUMPLING(e6 e5 e4 d4 f4) > DIVIDE",
-                   "WALL(e3 e4 e6 e7 d6 d5 d4 c5 c6 c7 f6 f5 f4 g5) > WALL"});
+  CheckTranscript(
+      {}, WthorGame("WTH_2003.wtb", 3693),
+      {"ONE > ONE", "ONE > ONE", "ONE > ONE", "-", "ONE > ONE", "ONE > ONE", "ONE > ONE",
+       "ONE DUMPLING(f6 f5 f4 e4 e5 d5 d4) WALL(f6 f5 f4 e4 d5 d4) PULL > PULL", "-",
+       "ONE DIVIDE DUMPLING(e6 e5 e4 d4 f4) > DIVIDE",
+       "WALL(e3 e4 e6 e7 d6 d5 d4 c5 c6 c7 f6 f5 f4 g5) > WALL"});
 }
 
 // White builds wall after wall; black's e6 cuts the first one in two (BREAK
@@ -89,11 +89,9 @@ TEST(AnnotatedGames, Wthor1996Game5779) {
   CheckTranscript(
       {}, WthorGame("WTH_1996.wtb", 5779),
       {"ONE > ONE", "ONE > ONE", "ONE > ONE", "-", "ONE > ONE", "ONE > ONE",
-       "ONE DUMPLING(c4 d4 d3 e3 e4 d5) > DUMPLING",
-       "WALL(c5 c4 c3 d5 e5 f5 f4 f6) PULL > PULL",
+       "ONE DUMPLING(c4 d4 d3 e3 e4 d5) > DUMPLING", "WALL(c5 c4 c3 d5 e5 f5 f4 f6) PULL > PULL",
        "ONE BREAK(e5) DUMPLING(e6 e5 e4 e3 d3 d4) > BREAK",
-       "WALL(f3 f4 f5 f6 e3 d3 c3 c4 c5 d5) PULL > PULL",
-       "ONE DUMPLING(d6 d5 d4 e5 e6) > DUMPLING",
+       "WALL(f3 f4 f5 f6 e3 d3 c3 c4 c5 d5) PULL > PULL", "ONE DUMPLING(d6 d5 d4 e5 e6) > DUMPLING",
        "WALL(c6 c5 c4 c3 d3 e3 f4 f3 f5 f6 e6 d6) PULL > PULL",
        "DUMPLING(b5 c5 d5 d4 e5) > DUMPLING",
        "PUT_B WALL(a5 b5 c5 c4 c3 d3 e3 e6 d6 c6 f6 f5 f4 f3) PULL > PUT_B",
@@ -107,18 +105,18 @@ TEST(AnnotatedGames, Wthor1996Game5779) {
 // b5 flips b4 and b6 on the b-file, and white's forced a6 fills the last
 // square.
 TEST(AnnotatedGames, Wthor1990Game1FromMove51) {
-  const auto start = ParseBoardSetup(
-      "..XOOOOO.XOOOXO..OXOXOXO.OOXOXXX..OOXOXX.OOOOXXO.OOOXXXOOOOXXXXX X");
+  const auto start =
+      ParseBoardSetup("..XOOOOO.XOOOXO..OXOXOXO.OOXOXXX..OOXOXX.OOOOXXO.OOOXXXOOOOXXXXX X");
   ASSERT_TRUE(start) << start.error;
   const std::vector<Position> all = WthorGame("WTH_1990.wtb", 1);
   ASSERT_EQ(all.size(), 60u);
   const std::vector<Position> last(all.begin() + 50, all.end());
-  CheckTranscript(*start.value, last,
-                  {"DIVIDE LAST > LAST", "WALL(b1 b2 b3 b4 c4 c5 c6 b8 b7 b6 a8) PULL > PULL",
-                   "ONE BREAK(b2) CORNER > CORNER",
-                   "ONE WALL(a2 b2 b3 b4 c4 c5 c6 b8 b7 b6 a8) PULL > PULL",
-                   "BREAK(a2 b3 b4 c5) > BREAK", "-", "-", "MIDDLE > MIDDLE", "-",
-                   "DIVIDE SPECIFY LAST > LAST"});
+  CheckTranscript(
+      *start.value, last,
+      {"DIVIDE LAST > LAST", "WALL(b1 b2 b3 b4 c4 c5 c6 b8 b7 b6 a8) PULL > PULL",
+       "ONE BREAK(b2) CORNER > CORNER", "ONE WALL(a2 b2 b3 b4 c4 c5 c6 b8 b7 b6 a8) PULL > PULL",
+       "BREAK(a2 b3 b4 c5) > BREAK", "-", "-", "MIDDLE > MIDDLE", "-",
+       "DIVIDE SPECIFY LAST > LAST"});
 }
 
 TEST(Annotator, ErrorsAreThoseOfAReplay) {
@@ -182,8 +180,7 @@ TEST(Annotator, EveryGameOfAYear) {
       Annotator annotator;
       for (std::size_t i = 0; i < list.value->size(); ++i) {
         const auto move = annotator.Play((*list.value)[i]);
-        ASSERT_TRUE(move) << year << " game " << g + 1 << " move " << i + 1 << ": "
-                          << move.error;
+        ASSERT_TRUE(move) << year << " game " << g + 1 << " move " << i + 1 << ": " << move.error;
         const MoveTactics& t = move.value->tactics;
         ASSERT_EQ(t.chosen.has_value(), !t.candidates.empty());
         for (const CutInInfo& c : t.candidates) {

@@ -143,16 +143,15 @@ TEST(CandidateOrder, BeforeTestsInTheirOrder) {
   Probe probe(BoardOf({"..XXXXXX", "XXXXXXXX", "XXXXXXXX", "XXX.OXXX", "XXXXXXXX", "XXXXXXXX",
                        "XXXXXXXX", "XXXXX..."}));
   const auto list = probe.Play(Position{3, 3}, true);
-  EXPECT_EQ(TacticsOf(list), (std::vector<Tactics>{Tactics::ONE, Tactics::DIVIDE,
-                                                   Tactics::SPECIFY, Tactics::EVEN,
-                                                   Tactics::LAST}));
+  EXPECT_EQ(TacticsOf(list), (std::vector<Tactics>{Tactics::ONE, Tactics::DIVIDE, Tactics::SPECIFY,
+                                                   Tactics::EVEN, Tactics::LAST}));
 }
 
 TEST(CandidateOrder, AfterTestsFollowTheBeforeTests) {
   Probe probe(BoardOf({E, E, E, "OXO.XXXO", "OOOOOOOO", E, E, E}));
   const auto list = probe.Play(Position{3, 3}, true);
-  EXPECT_EQ(TacticsOf(list), (std::vector<Tactics>{Tactics::ONE, Tactics::DUMPLING,
-                                                   Tactics::WALL, Tactics::PULL}));
+  EXPECT_EQ(TacticsOf(list),
+            (std::vector<Tactics>{Tactics::ONE, Tactics::DUMPLING, Tactics::WALL, Tactics::PULL}));
   EXPECT_EQ(probe.beforeCount, 1u);
   for (const CutInInfo& c : list) EXPECT_EQ(c.edge, Edge::NONE);
 }
@@ -160,8 +159,8 @@ TEST(CandidateOrder, AfterTestsFollowTheBeforeTests) {
 TEST(CandidateOrder, CornerMoveAlsoFlippingOne) {
   Probe probe(BoardOf({".OX.....", E, E, E, E, E, E, E}));
   const auto list = probe.Play(Position{0, 0}, true);
-  ASSERT_EQ(TacticsOf(list), (std::vector<Tactics>{Tactics::ONE, Tactics::SPECIFY,
-                                                   Tactics::CORNER}));
+  ASSERT_EQ(TacticsOf(list),
+            (std::vector<Tactics>{Tactics::ONE, Tactics::SPECIFY, Tactics::CORNER}));
   EXPECT_TRUE(list[2].isLarge);
   EXPECT_EQ(list[2].situation, Situation::POSITIVE);
 }
@@ -239,8 +238,7 @@ TEST(Break, TheMoversOwnWallIsUntouched) {
 // ---- state carried from move to move
 
 // Black's d4 records the wall b4-g4 (c4 flipped).
-constexpr std::array<std::string_view, 8> WALL_BOARD = {
-    E, E, E, "OXO.XXXO", "OOOOOOOO", E, E, E};
+constexpr std::array<std::string_view, 8> WALL_BOARD = {E, E, E, "OXO.XXXO", "OOOOOOOO", E, E, E};
 const PositionList BLACK_WALL{{3, 3}, {3, 2}, {3, 1}, {3, 4}, {3, 5}, {3, 6}};
 
 TEST(CarriedState, WallRecordedThenBrokenByTheOpponent) {
@@ -288,8 +286,7 @@ TEST(CarriedState, PullReadsAWallRecordedEarlier) {
 
 // Black's pair a1-b1; black b1 flips c1, and a1 later flips a2 and b2.
 constexpr std::array<std::string_view, 8> PAIR_BOARD = {
-    "..OXXXXX", "OOXXXXXX", "XXXXXXXX", "XXXXXXXX",
-    "XXXXXXXX", "XXXXXXXO", "XXXXXXXX", "XXXXO..."};
+    "..OXXXXX", "OOXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXO", "XXXXXXXX", "XXXXO..."};
 
 TEST(CarriedState, RepeatWhenTheOpponentLeavesThePairAlone) {
   Probe probe(BoardOf(PAIR_BOARD));
@@ -361,10 +358,9 @@ TEST(StableDiscs, EachRunAtMostOneShorterThanTheLast) {
   ASSERT_TRUE(marked);
   // Rows: 4, then at most 3, 2, 1. Columns: column 0 holds four black discs
   // (limit 3 after it), column 1 at most 3 ... The union, row-major:
-  EXPECT_EQ(Squares(marked), Squares({{0, 0}, {0, 1}, {0, 2}, {0, 3},
-                                      {1, 0}, {1, 1}, {1, 2},
-                                      {2, 0}, {2, 1},
-                                      {3, 0}}));
+  EXPECT_EQ(
+      Squares(marked),
+      Squares({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {3, 0}}));
 }
 
 TEST(StableDiscs, WhiteCornersToo) {

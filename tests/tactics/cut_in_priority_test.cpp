@@ -72,9 +72,10 @@ TEST(CutInPriority, AnUnknownTacticAloneIsStillChosen) {
   EXPECT_EQ(CutInPriority{}.SelectCutInByPriority(list).tactics, static_cast<Tactics>(40));
   CutInPriority lowest;
   lowest.priority.ONE = std::numeric_limits<int>::min();
-  EXPECT_EQ(lowest.SelectCutInByPriority(std::vector<CutInInfo>{Info(Tactics::ONE, Situation::NEGATIVE)})
-                .situation,
-            Situation::MIDDLE);  // never strictly above the start: the all-zero record
+  EXPECT_EQ(
+      lowest.SelectCutInByPriority(std::vector<CutInInfo>{Info(Tactics::ONE, Situation::NEGATIVE)})
+          .situation,
+      Situation::MIDDLE);  // never strictly above the start: the all-zero record
 }
 
 }  // namespace

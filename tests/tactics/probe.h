@@ -37,7 +37,9 @@ class Probe {
                                    board.Count(OwnStone(black)), 0);
     return list;
   }
-  std::vector<CutInInfo> Play(const char* move, bool black) { return Play(*ParseSquare(move), black); }
+  std::vector<CutInInfo> Play(const char* move, bool black) {
+    return Play(*ParseSquare(move), black);
+  }
 
   Reversi board;
   ReversiIndex index{board};
@@ -72,15 +74,29 @@ struct Look {
 
 inline Look LookOf(Tactics t) {
   switch (t) {
-    case Tactics::ONE: case Tactics::DUMPLING: case Tactics::DIVIDE: case Tactics::PULL:
-    case Tactics::FOLLOW: case Tactics::COUNTER: case Tactics::RASP: case Tactics::EVEN:
-    case Tactics::LAST: case Tactics::ATTACK_C:
+    case Tactics::ONE:
+    case Tactics::DUMPLING:
+    case Tactics::DIVIDE:
+    case Tactics::PULL:
+    case Tactics::FOLLOW:
+    case Tactics::COUNTER:
+    case Tactics::RASP:
+    case Tactics::EVEN:
+    case Tactics::LAST:
+    case Tactics::ATTACK_C:
       return {Situation::POSITIVE, false};
-    case Tactics::ATTACK_WING: case Tactics::LINE: case Tactics::STONER: case Tactics::CORNER:
+    case Tactics::ATTACK_WING:
+    case Tactics::LINE:
+    case Tactics::STONER:
+    case Tactics::CORNER:
     case Tactics::REPEAT:
       return {Situation::POSITIVE, true};
-    case Tactics::WALL: case Tactics::BREAK: case Tactics::MIDDLE: case Tactics::PUT_C:
-    case Tactics::SPECIFY: case Tactics::PUT_X:
+    case Tactics::WALL:
+    case Tactics::BREAK:
+    case Tactics::MIDDLE:
+    case Tactics::PUT_C:
+    case Tactics::SPECIFY:
+    case Tactics::PUT_X:
       return {Situation::NEGATIVE, false};
     default:  // PUT_A, PUT_B, MARGIN, TWIN
       return {Situation::MIDDLE, false};

@@ -18,8 +18,8 @@ constexpr std::array<Direction, 4> EDGES = {Direction::TOP, Direction::LEFT, Dir
 int Read(const Reversi& board, Position start, Position step) {
   int value = 0;
   for (int i = 0; i < 8; ++i) {
-    value = value * 3 + static_cast<int>(board.GetStone(start.row + i * step.row,
-                                                        start.col + i * step.col));
+    value = value * 3 +
+            static_cast<int>(board.GetStone(start.row + i * step.row, start.col + i * step.col));
   }
   return value;
 }
@@ -131,12 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"BlackBlock", "..XXXX..", Edge::BLOCK, {{7, 2}, {7, 3}, {7, 4}, {7, 5}}},
         ShapeCase{"BombBlackOutside", "..XOOX..", Edge::BOMB, {{7, 2}, {7, 3}, {7, 4}, {7, 5}}},
         ShapeCase{"BombWhiteOutside", "..OXXO..", Edge::BOMB, {{7, 2}, {7, 3}, {7, 4}, {7, 5}}},
-        ShapeCase{"WhiteMount", ".OOOOOO.", Edge::MOUNT,
+        ShapeCase{"WhiteMount",
+                  ".OOOOOO.",
+                  Edge::MOUNT,
                   {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}}},
-        ShapeCase{"WhiteWingRight", "..OOOOO.", Edge::WING,
-                  {{7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}}},
-        ShapeCase{"WhiteWingLeft", ".OOOOO..", Edge::WING,
-                  {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}}},
+        ShapeCase{
+            "WhiteWingRight", "..OOOOO.", Edge::WING, {{7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}}},
+        ShapeCase{
+            "WhiteWingLeft", ".OOOOO..", Edge::WING, {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}}},
         ShapeCase{"MixedColoursAreNoBlock", "..XXOX..", Edge::NONE, {}},
         ShapeCase{"FullEdge", "XXXXXXXX", Edge::NONE, {}},
         ShapeCase{"MountWithCorner", "XXXXXXX.", Edge::NONE, {}},
@@ -206,8 +208,8 @@ TEST(ReversiIndex, LoneCSquareDisc) {
 }
 
 TEST(ReversiIndex, FallingDiagonalLine) {
-  Reversi board = BoardOf({"........", ".X......", "..X.....", "...X....", "....X...",
-                           ".....X..", "........", "........"});
+  Reversi board = BoardOf({"........", ".X......", "..X.....", "...X....", "....X...", ".....X..",
+                           "........", "........"});
   OptionalPositions emphasize;
   EXPECT_TRUE(ReversiIndex(board).LineThrough(false, emphasize));
   EXPECT_EQ(Squares(emphasize), Squares({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));

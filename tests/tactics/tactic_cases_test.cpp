@@ -48,6 +48,7 @@ TEST_P(TacticCases, ShowsOrMisses) {
 
 std::string CaseName(const ::testing::TestParamInfo<TacticCase>& info) { return info.param.name; }
 
+// clang-format off
 // The starting position.
 constexpr std::array<std::string_view, 8> START = {E, E, E, "...OX...", "...XO...", E, E, E};
 
@@ -293,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Edge, TacticCases, ::testing::Values(
     TacticCase{"CornerMove", {".XXXXXX.", E, E, E, E, ".....X..", "......O.", E}, true, {7, 7},
                Tactics::EDGE, false}), CaseName);
 
+// clang-format on
+
 // The shapes' situation and size.
 TEST(EdgeCandidates, SituationAndSizeByShape) {
   struct Shape {
@@ -313,7 +316,8 @@ TEST(EdgeCandidates, SituationAndSizeByShape) {
     EXPECT_EQ(edge->isLarge, s.isLarge);
   }
   Probe bomb(BoardOf({"..X.OX..", "...X....", "...O....", E, E, E, E, E}));
-  const CutInInfo* edge = Find(bomb.Play(Position{0, 3}, false), Tactics::EDGE);
+  const auto bombList = bomb.Play(Position{0, 3}, false);
+  const CutInInfo* edge = Find(bombList, Tactics::EDGE);
   ASSERT_TRUE(edge);
   EXPECT_EQ(edge->situation, Situation::MIDDLE);
   EXPECT_FALSE(edge->isLarge);

@@ -47,8 +47,8 @@ TEST(TacticsList, ARepeatedTacticMovesToTheEnd) {
                                                  {Tactics::ONE, Edge::NONE}}));
   EXPECT_EQ(list.index, 2);
   EXPECT_EQ(*list.LastThree(), (std::vector<Info>{{Tactics::ONE, Edge::NONE},
-                                                 {Tactics::EDGE, Edge::BLOCK},
-                                                 {Tactics::CORNER, Edge::NONE}}));
+                                                  {Tactics::EDGE, Edge::BLOCK},
+                                                  {Tactics::CORNER, Edge::NONE}}));
 }
 
 TEST(TacticsList, LastThreeOfLongerAndShorterHistories) {
@@ -59,8 +59,8 @@ TEST(TacticsList, LastThreeOfLongerAndShorterHistories) {
     list.Add(t, Edge::NONE);
   }
   EXPECT_EQ(*list.LastThree(), (std::vector<Info>{{Tactics::LINE, Edge::NONE},
-                                                 {Tactics::PUT_X, Edge::NONE},
-                                                 {Tactics::PUT_C, Edge::NONE}}));
+                                                  {Tactics::PUT_X, Edge::NONE},
+                                                  {Tactics::PUT_C, Edge::NONE}}));
 }
 
 TEST(TacticsList, Cursor) {

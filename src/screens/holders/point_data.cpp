@@ -17,6 +17,8 @@ PointData::PointData() : data::PointData(SaveManager::Require().files(), Configu
 
 void PointData::Start() { object().SetName("PointData"); }
 
-void PointData::AddPoint(int level) { data::PointData::AddPoint(level, ResultData::Instance()->result); }
+void PointData::AddPoint(int level) {
+  data::PointData::AddPoint(level, ResultData::Instance()->result);
+}
 
 }  // namespace reversi::screens

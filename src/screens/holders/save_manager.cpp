@@ -22,7 +22,8 @@ void SaveManager::Awake() {
 data::SaveManager& SaveManager::files() {
   if (!files_) {
     platform::Engine* e = &engine();
-    files_.emplace(e->DataDir(), [e] { return e->IsLanguageJapanese(); }, log_);
+    files_.emplace(
+        e->DataDir(), [e] { return e->IsLanguageJapanese(); }, log_);
   }
   return *files_;
 }

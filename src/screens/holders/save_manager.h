@@ -31,7 +31,9 @@ class SaveManager : public services::SingletonComponent<SaveManager> {
   data::OptionRecord LoadOptionData() { return files().LoadOptionData(); }
   data::RecordsRecord LoadRecordData() { return files().LoadRecordData(); }
   std::int64_t LoadPointData() { return files().LoadPointData(); }
-  bool Save(std::string_view filename, const data::SaveRoot& root) { return files().Save(filename, root); }
+  bool Save(std::string_view filename, const data::SaveRoot& root) {
+    return files().Save(filename, root);
+  }
   std::optional<data::SaveRoot> Load(const std::string& path) { return files().Load(path); }
 
   // The save-file code behind this component (the storage path is computed

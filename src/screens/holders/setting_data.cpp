@@ -5,7 +5,9 @@
 namespace reversi::screens {
 
 SettingData::SettingData()
-    : data::SettingData([](int min, int maxExclusive) { return platform::Engine::Get().random().Range(min, maxExclusive); }) {}
+    : data::SettingData([](int min, int maxExclusive) {
+        return platform::Engine::Get().random().Range(min, maxExclusive);
+      }) {}
 
 void SettingData::Start() { object().SetName("SettingData"); }
 
