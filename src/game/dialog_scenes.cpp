@@ -10,6 +10,7 @@
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
+#include "screens/scene_unload.h"
 
 namespace reversi::game {
 
@@ -30,6 +31,7 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
 
 GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
+  root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
   dim->GetComponent<platform::Image>()->order = 200;
@@ -40,12 +42,14 @@ GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
 }
 
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& caption,
-                   const std::string& scene, void (SS6ButtonGame::*handler)(), Color color = Color::Rgb(0x2f7bd8)) {
+                   void (SS6ButtonGame::*handler)(), Color color = Color::Rgb(0x2f7bd8)) {
   GameObject* b = platform::CreateButton(e, name, parent, at, {200, 64}, caption, color);
   if (auto* image = b->GetComponent<platform::Image>()) image->order = 210;
+  if (auto* text = b->GetComponentInChildren<platform::Text>()) text->order = 211;
+  if (auto* area = b->GetComponent<platform::TouchArea>()) area->order = 210;
   auto* game = b->AddComponent<SS6ButtonGame>();
-  game->scene = scene;
-  game->Bind(handler);
+  game->scene = parent->root()->GetComponent<screens::SceneUnload>();
+  game->Bind(handler, {200, 64});
   return b;
 }
 
@@ -74,8 +78,8 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   };
   label->aiJp = text("AiJp", "コンピューター");
   label->aiEn = text("AiEn", "COMPUTER");
-  label->playerJp = text("PlayerJp", "あなた");
-  label->playerEn = text("PlayerEn", "YOU");
+  label->playerJp = text("PlayerJp", "プレイヤー");
+  label->playerEn = text("PlayerEn", "PLAYER");
   for (int level = 1; level <= 12; ++level) {
     label->level.push_back(text("Level" + std::to_string(level), "Lv." + std::to_string(level)));
     label->level.back()->object().localPosition = {0, -30, 0};
@@ -87,37 +91,77 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   return label;
 }
 
+// One choice of a group: a dark pill that lights up while chosen.
+platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                               const std::string& caption) {
+  GameObject* o = platform::CreateImage(e, name, parent, at, size, Color::Rgb(0x0b2a21), size.y / 2);
+  o->GetComponent<platform::Image>()->order = 210;
+  o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size)->order = 210;
+  auto* toggle = o->AddComponent<platform::Toggle>();
+  GameObject* lit = platform::CreateImage(e, "Chosen", o, {0, 0}, size, Color::Rgb(0xf2c14e), size.y / 2);
+  lit->GetComponent<platform::Image>()->order = 211;
+  toggle->checkmark = lit;
+  lit->SetActive(false);
+  Text(e, o, "Caption", {0, 0}, caption, 22, Color::Rgb(0xffffff));
+  return toggle;
+}
+
+// A row of choices at height y, right of the row's label; names are the
+// row's name followed by each choice's suffix (HintOn, HintOff, Angle0...).
+OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, float y,
+                      const std::vector<std::pair<std::string, std::string>>& choices, float width) {
+  GameObject* o = e.CreateObject(row + "Choice", parent);
+  auto* group = o->AddComponent<OptionChoice>();
+  const float step = width + 12;
+  float x = 190 - step * static_cast<float>(choices.size() - 1);
+  for (const auto& [suffix, caption] : choices) {
+    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption));
+    x += step;
+  }
+  group->Bind();
+  return group;
+}
+
 }  // namespace
 
 void BuildResult(Engine& e) {
-  GameObject* root = Dialog(e, "ResultDialog", {480, 560});
+  GameObject* root = Dialog(e, "ResultDialog", {480, 600});
   auto* manager = root->AddComponent<ResultManager>();
   GameObject* headline = e.CreateObject("Headline", root);
-  headline->localPosition = {0, 200, 0};
+  headline->localPosition = {0, 215, 0};
   Anim(e, "Win", headline, "result_win.json", {0, 0}, 220);
   manager->win = headline->AddComponent<SS6ControllerResult>();
   GameObject* drawObject = e.CreateObject("Draw", root);
-  drawObject->localPosition = {0, 200, 0};
+  drawObject->localPosition = {0, 215, 0};
   Anim(e, "DrawRoot", drawObject, "result_draw.json", {0, 0}, 220);
   manager->draw = drawObject->AddComponent<SS6ControllerResult>();
+  // Confetti falls behind the texts, over the panel.
   for (int i = 0; i < 3; ++i) {
     GameObject* c = e.CreateObject("Confetti" + std::to_string(i), root);
-    Anim(e, "Root", c, "confetti" + std::to_string(i) + ".json", {0, 0}, 230);
+    Anim(e, "Root", c, "confetti" + std::to_string(i) + ".json", {0, 0}, 205);
     platform::Handle<SS6ControllerResult> part = c->AddComponent<SS6ControllerResult>();
     manager->win->confetti.push_back(part);
     manager->draw->confetti.push_back(part);
   }
-  manager->nameWin = NameLabel(e, root, "NameWin", {-90, 90});
-  manager->nameLos = NameLabel(e, root, "NameLos", {-90, 10});
-  auto icon = [&](const std::string& name, const std::string& file, Vec2 at) {
+  // The winner's row above the loser's: disc icon, name, disc count.
+  constexpr float WIN_Y = 105;
+  constexpr float LOSE_Y = 20;
+  GameObject* rows = platform::CreateImage(e, "Rows", root, {0, (WIN_Y + LOSE_Y) / 2}, {420, 170},
+                                           Color::Rgb(0x0b2a21, 0.8f), 18);
+  rows->GetComponent<platform::Image>()->order = 206;
+  manager->nameWin = NameLabel(e, root, "NameWin", {-30, WIN_Y});
+  manager->nameLos = NameLabel(e, root, "NameLos", {-30, LOSE_Y});
+  auto icon = [&](const std::string& name, const std::string& file, Vec2 at, float scale) {
     GameObject* o = e.CreateObject(name, root);
-    Anim(e, "Root", o, file, at, 215);
+    platform::AnimationRoot* picture = Anim(e, "Root", o, file, at, 215);
+    picture->object().localScale = {scale, scale, 1};
+    picture->Play(0);
     return o->AddComponent<SS6ControllerResult>();
   };
-  manager->iconLB = icon("IconLB", "icon_black.json", {-200, 90});
-  manager->iconLW = icon("IconLW", "icon_white.json", {-200, 90});
-  manager->iconSB = icon("IconSB", "icon_black.json", {-200, 10});
-  manager->iconSW = icon("IconSW", "icon_white.json", {-200, 10});
+  manager->iconLB = icon("IconLB", "icon_black.json", {-165, WIN_Y}, 1.25f);
+  manager->iconLW = icon("IconLW", "icon_white.json", {-165, WIN_Y}, 1.25f);
+  manager->iconSB = icon("IconSB", "icon_black.json", {-165, LOSE_Y}, 0.9f);
+  manager->iconSW = icon("IconSW", "icon_white.json", {-165, LOSE_Y}, 0.9f);
   auto counter = [&](const std::string& name, float y) {
     GameObject* o = e.CreateObject(name, root);
     o->localPosition = {150, y, 0};
@@ -125,67 +169,74 @@ void BuildResult(Engine& e) {
     for (int i = 0; i < 2; ++i) c->number.push_back(Anim(e, "Digit" + std::to_string(i), o, "digits.json", {14.0f - 28.0f * i, 0}, 215));
     return c;
   };
-  manager->textWin = counter("TextWin", 90);
-  manager->textLos = counter("TextLos", 10);
+  manager->textWin = counter("TextWin", WIN_Y);
+  manager->textLos = counter("TextLos", LOSE_Y);
   auto pointText = [&](const std::string& name, float y) {
     return Text(e, root, name, {0, y}, "", 24, Color::Rgb(0xffe9a0))->GetComponent<platform::Text>();
   };
-  manager->getPointJp = pointText("GetPointJp", -70);
-  manager->getPointEn = pointText("GetPointEn", -70);
-  manager->currentPointJp = pointText("CurrentPointJp", -105);
-  manager->currentPointEn = pointText("CurrentPointEn", -105);
+  manager->getPointJp = pointText("GetPointJp", -80);
+  manager->getPointEn = pointText("GetPointEn", -80);
+  manager->currentPointJp = pointText("CurrentPointJp", -115);
+  manager->currentPointEn = pointText("CurrentPointEn", -115);
   manager->jpObjects = {&manager->getPointJp->object(), &manager->currentPointJp->object()};
   manager->enObjects = {&manager->getPointEn->object(), &manager->currentPointEn->object()};
-  Button(e, root, "TitleButton", {-110, -190}, "TITLE", SS6ButtonGame::RESULT, &SS6ButtonGame::OnTitle, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {110, -190}, "RETRY", SS6ButtonGame::RESULT, &SS6ButtonGame::OnRetry);
-  manager->registButton = Button(e, root, "RegistButton", {0, -255}, "RANKING", SS6ButtonGame::RESULT,
-                                 &SS6ButtonGame::OnRegist, Color::Rgb(0xc58a12));
+  Button(e, root, "TitleButton", {-110, -185}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -185}, "RETRY", &SS6ButtonGame::OnRetry);
+  manager->registButton = Button(e, root, "RegistButton", {0, -255}, "RANKING", &SS6ButtonGame::OnRegist, Color::Rgb(0xc58a12));
 }
 
 void BuildStop(Engine& e) {
   GameObject* root = Dialog(e, "StopDialog", {420, 380});
   auto* manager = root->AddComponent<StopManager>();
   Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
-  Button(e, root, "BackButton", {0, 40}, "BACK", SS6ButtonGame::STOP, &SS6ButtonGame::OnBack, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {0, -40}, "RETRY", SS6ButtonGame::STOP, &SS6ButtonGame::OnRetry);
-  Button(e, root, "TitleButton", {0, -120}, "TITLE", SS6ButtonGame::STOP, &SS6ButtonGame::OnTitle, Color::Rgb(0x2c5a48));
+  Button(e, root, "BackButton", {0, 40}, "BACK", &SS6ButtonGame::OnBack, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {0, -40}, "RETRY", &SS6ButtonGame::OnRetry);
+  Button(e, root, "TitleButton", {0, -120}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x2c5a48));
 }
 
 void BuildOptionGame(Engine& e) {
-  GameObject* root = Dialog(e, "OptionDialog", {480, 700});
+  GameObject* root = Dialog(e, "OptionDialog", {480, 720});
   auto* manager = root->AddComponent<OptionManager>();
-  Pair(e, root, "OptionTitle", {0, 300}, "オプション", "OPTIONS", 36, manager->jpObjects, manager->enObjects);
+  Pair(e, root, "OptionTitle", {0, 310}, "オプション", "OPTIONS", 36, manager->jpObjects, manager->enObjects);
+  platform::Handle<OptionManager> self(manager);
   struct Row {
     const char* name;
     const char* jp;
     const char* en;
+    platform::Handle<OptionChoice> OptionManager::*choice;
     void (OptionManager::*onOff)(bool);
   };
-  const Row rows[] = {{"BGM", "BGM", "MUSIC", &OptionManager::SwitchBGM},
-                      {"SE", "効果音", "SOUND", &OptionManager::SwitchSE},
-                      {"Effect", "エフェクト", "EFFECTS", &OptionManager::SwitchEffect},
-                      {"Hint", "ヒント", "HINTS", &OptionManager::SwitchHint},
-                      {"Language", "日本語", "JAPANESE", &OptionManager::SwitchLanguage}};
-  float y = 220;
+  const Row rows[] = {{"BGM", "BGM", "MUSIC", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
+                      {"SE", "効果音", "SOUND", &OptionManager::seButton, &OptionManager::SwitchSE},
+                      {"Effect", "エフェクト", "EFFECTS", &OptionManager::effectButton, &OptionManager::SwitchEffect},
+                      {"Hint", "ヒント", "HINTS", &OptionManager::hintButton, &OptionManager::SwitchHint}};
+  float y = 225;
   for (const Row& row : rows) {
-    Pair(e, root, std::string(row.name) + "Label", {-120, y}, row.jp, row.en, 24, manager->jpObjects, manager->enObjects);
-    for (bool on : {true, false}) {
-      const std::string name = std::string(row.name) + (on ? "On" : "Off");
-      GameObject* b = platform::CreateButton(e, name, root, {on ? 60.0f : 160.0f, y}, {90, 50}, on ? "ON" : "OFF",
-                                             Color::Rgb(0x2c5a48));
-      auto fn = row.onOff;
-      b->GetComponent<platform::Button>()->onClick.AddListener([manager, fn, on] { (manager->*fn)(on); });
-    }
-    y -= 70;
+    Pair(e, root, std::string(row.name) + "Label", {-150, y}, row.jp, row.en, 26, manager->jpObjects,
+         manager->enObjects);
+    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "ON"}, {"Off", "OFF"}}, 100);
+    auto fn = row.onOff;
+    choice->onChoose = [self, fn](int index) {
+      if (OptionManager* m = self.get()) (m->*fn)(index == 0);
+    };
+    manager->*row.choice = choice;
+    y -= 78;
   }
-  Pair(e, root, "AngleLabel", {-120, y}, "角度", "ANGLE", 24, manager->jpObjects, manager->enObjects);
-  for (int angle = 0; angle < 3; ++angle) {
-    GameObject* b = platform::CreateButton(e, "Angle" + std::to_string(angle), root, {40.0f + 70.0f * angle, y}, {60, 50},
-                                           std::to_string(angle == 0 ? 35 : angle == 1 ? 20 : 0) + "°", Color::Rgb(0x2c5a48));
-    b->GetComponent<platform::Button>()->onClick.AddListener([manager, angle] { manager->ChangeAngle(angle); });
-  }
-  Button(e, root, "StopButton", {-110, -290}, "PAUSE", SS6ButtonGame::OPTION, &SS6ButtonGame::OnStop, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, "BACK", SS6ButtonGame::OPTION, &SS6ButtonGame::OnBack);
+  Pair(e, root, "LanguageLabel", {-150, y}, "言語", "LANGUAGE", 26, manager->jpObjects, manager->enObjects);
+  OptionChoice* language = Choices(e, root, "Language", y, {{"On", "日本語"}, {"Off", "English"}}, 100);
+  language->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
+  };
+  manager->languageButton = language;
+  y -= 78;
+  Pair(e, root, "AngleLabel", {-150, y}, "角度", "ANGLE", 26, manager->jpObjects, manager->enObjects);
+  OptionChoice* angle = Choices(e, root, "Angle", y, {{"0", "35°"}, {"1", "20°"}, {"2", "0°"}}, 72);
+  angle->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->ChangeAngle(index);
+  };
+  manager->angleButton = angle;
+  Button(e, root, "StopButton", {-110, -290}, "PAUSE", &SS6ButtonGame::OnStop, Color::Rgb(0x4a5a66));
+  Button(e, root, "BackButton", {110, -290}, "BACK", &SS6ButtonGame::OnBack);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;

@@ -9,7 +9,6 @@
 #include "game/cut_in_priority.h"
 #include "game/holders.h"
 #include "game/option_manager.h"
-#include "game/scene_fade.h"
 #include "game/information_panels.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_information_think.h"
@@ -20,6 +19,7 @@
 #include "game/tactics_help_manager.h"
 #include "game/thread_manager.h"
 #include "platform/log.h"
+#include "screens/scene_fade.h"
 
 namespace reversi::game {
 
@@ -89,7 +89,7 @@ void GameController::StepInit() {
   if (TacticsHelpManager* help = TacticsHelpManager::Instance(); help && objTactics) {
     engine().Instantiate(objTactics, help->gameObject());
   }
-  if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (screens::SceneFade* fade = screens::SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
   const bool personFirst = !isAIMode_ || isPrevious_;
   SS6TurnEffect* first = personFirst ? effectPlayer.get() : effectAI.get();
   if (first) mngAnim_->Enqueue(first->EffectOn());
@@ -232,10 +232,16 @@ void GameController::AfterComputerMove() {
   const float evaluation = aiSearch_->GetEvaluateValue();
   if (effectSituation) mngAnim_->Enqueue(effectSituation->SetSituation(evaluation));
   if (!isBGMChanged_ && GetTurnCount() > LATE_GAME_TURN) {
-    const int music = evaluation > LATE_GAME_EVAL ? 2 : evaluation < -LATE_GAME_EVAL ? 3 : 1;
-    if (services::SoundManager* sound = services::SoundManager::Instance()) sound->FadeBGM(music);
+    lateGameMusic_ = LateGameMusic(evaluation);
+    if (services::SoundManager* sound = services::SoundManager::Instance()) sound->FadeBGM(lateGameMusic_);
     isBGMChanged_ = true;
   }
+}
+
+int GameController::LateGameMusic(float evaluation) {
+  if (evaluation > LATE_GAME_EVAL) return 2;
+  if (evaluation < -LATE_GAME_EVAL) return 3;
+  return 1;
 }
 
 void GameController::DecideNextTurn() {
@@ -272,6 +278,7 @@ void GameController::OnFinished() {
 void GameController::OnDestroy() {
   // The worker may still read the search board: stop it before the match goes.
   if (ThreadManager* worker = threadManager_.get()) worker->Stop();
+  StopAllSequences();
 }
 
 bool GameController::SetFlipGuide(int row, int col) {

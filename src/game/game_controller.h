@@ -9,7 +9,6 @@
 // the computer's turn, also when a dialog closes meanwhile, so that two runs
 // of the queue never interleave and no touch changes the search board while
 // the worker reads it.
-#include "services/singleton.h"
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -18,7 +17,9 @@
 #include "ai/search.h"
 #include "platform/engine.h"
 #include "rules/match.h"
+#include "screens/covered_screen.h"
 #include "services/animation_manager.h"
+#include "services/singleton.h"
 #include "tactics/tactics_session.h"
 
 namespace reversi::game {
@@ -41,7 +42,7 @@ struct TouchTiming {
   int moves = 0;
 };
 
-class GameController : public services::SingletonComponent<GameController> {
+class GameController : public services::SingletonComponent<GameController>, public screens::CoveredScreen {
  public:
   enum class State : std::int32_t { INIT = 0, START = 1, ACTIVE = 2, ANIME = 3, END = 4, NONE = 5 };
 
@@ -72,6 +73,8 @@ class GameController : public services::SingletonComponent<GameController> {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  Kind CoveredKind() const override { return Kind::GAME; }
+  void UncoverFilter() override { SetFilter(false); }
 
   void OnBoardTouch(int row, int col);
   bool SetFlipGuide(int row, int col);
@@ -93,15 +96,15 @@ class GameController : public services::SingletonComponent<GameController> {
   Turn GetTurn() const { return match_ ? match_->turn : Turn::Player; }
   bool IsAIMode() const { return isAIMode_; }
   bool IsBGMChanged() const { return isBGMChanged_; }
+  // The late-game music for the computer's evaluation: 2 when it is ahead
+  // by more than LATE_GAME_EVAL, 3 when behind by more, else 1.
+  static int LateGameMusic(float evaluation);
+  int lateGameMusic() const { return lateGameMusic_; }
   const Match* GetMatch() const { return match_.get(); }
   const ai::AISearch* GetAISearch() const { return aiSearch_.get(); }
   const TouchTiming& touchTiming() const { return touchTiming_; }
   double timer() const { return timer_; }
   int computerMoves() const { return computerMoves_; }
-
-  // The level-1 to level-3 choices, public for tests.
-  Position MonteCarloSearch(const Reversi& reversi, bool isBlackTurn, int level);
-  int PlayOut(Reversi& rev, bool isBlack, bool computerIsBlack);
 
  private:
   void BuildMatch();
@@ -141,7 +144,8 @@ class GameController : public services::SingletonComponent<GameController> {
   int aiLevel_ = 1;
   bool isOnGuide_ = false;
   bool isBGMChanged_ = false;
-  std::mt19937 random_;
+  int lateGameMusic_ = 0;  // 0 until chosen
+  std::mt19937 random_;  // the playouts' generator
   double timer_ = 0;
   int computerMoves_ = 0;
   TouchTiming touchTiming_;

@@ -10,7 +10,6 @@
 #include "game/holders.h"
 #include "game/information_panels.h"
 #include "game/name_labels.h"
-#include "game/scene_fade.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_cut_in.h"
@@ -27,6 +26,7 @@
 #include "platform/camera.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
+#include "screens/scene_fade.h"
 #include "services/sound_manager.h"
 
 namespace reversi::game {
@@ -77,7 +77,7 @@ namespace {
 GameObject* Icon(Engine& e, const std::string& name, GameObject* parent, Vec2 at, const std::string& caption,
                  void (SS6ButtonGame::*handler)()) {
   GameObject* b = platform::CreateButton(e, name, parent, at, {64, 52}, caption, Color::Rgb(0x2c5a48));
-  b->AddComponent<SS6ButtonGame>()->Bind(handler);
+  b->AddComponent<SS6ButtonGame>()->Bind(handler, {64, 52});
   return b;
 }
 
@@ -166,12 +166,24 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   Label(e, "HelpTitle", window, {-180, 74}, "TACTICS", 14, "#ffd54a", "left");
 }
 
+// Started straight into a match: initialises the advertising client on
+// its first frame, as the splash screen would.
+class AdvertisingStart : public platform::Component {
+ public:
+  void Start() override {
+    if (online::AdManager* ads = online::AdManager::Instance()) ads->StartSequence(ads->Initialize());
+  }
+};
+
 void EnsureServices(Engine& e) {
   if (!online::NetworkManager::Instance() || !online::AdManager::Instance()) {
     GameObject* managers = e.CreateObject("Managers");
     managers->DontDestroyOnLoad();
     if (!online::NetworkManager::Instance()) managers->AddComponent<online::NetworkManager>();
-    if (!online::AdManager::Instance()) managers->AddComponent<online::AdManager>();
+    if (!online::AdManager::Instance()) {
+      managers->AddComponent<online::AdManager>();
+      managers->AddComponent<AdvertisingStart>();
+    }
   }
   screens::SaveManager::Require();
 }
@@ -299,9 +311,7 @@ void BuildGame(Engine& e) {
 
   BuildHelpWindow(e, ui, half);
 
-  GameObject* fade = platform::CreateImage(e, "SceneFade", ui, {0, 0}, {2000, 3000}, Color::Rgb(0x000000), 0);
-  fade->GetComponent<platform::Image>()->order = 900;
-  fade->AddComponent<SceneFade>();
+  screens::CreateSceneFade(e, Color::Rgb(0x000000));
 }
 
 void ApplyMatchOptions(const MatchOptions& options) {

@@ -17,6 +17,7 @@ class TextPanel : public platform::Component {
   RootHandle textEn;
   bool isTextForceHide = false;
   void Update() override;
+  bool IsAnimating() const { return isAnimating_; }
 
  protected:
   // Registers the end callback on both texts: it clears isAnimating.

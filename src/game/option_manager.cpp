@@ -20,6 +20,28 @@ void ShowLanguage(const std::vector<platform::Handle<platform::GameObject>>& jpO
   }
 }
 
+namespace {
+
+void Select(const platform::Handle<OptionChoice>& choice, int index) {
+  if (OptionChoice* c = choice.get()) c->Select(index);
+}
+
+}  // namespace
+
+void OptionManager::Start() {
+  const data::OptionData& option = Option();
+  Select(bgmButton, option.IsBGMOff() ? 1 : 0);
+  Select(seButton, option.IsSEOff() ? 1 : 0);
+  Select(effectButton, option.IsEffectOff() ? 1 : 0);
+  Select(hintButton, option.IsHintOff() ? 1 : 0);
+  // A stored angle outside 0-2 is the 0-degree view, the third choice.
+  const int angleNo = option.AngleNo();
+  Select(angleButton, angleNo >= 0 && angleNo <= 2 ? angleNo : 2);
+  // Also over the game, so that the pair never shows a language not in use.
+  Select(languageButton, option.IsLanguageJapanese() ? 0 : 1);
+  ShowLanguage(jpObjects, enObjects);
+}
+
 void OptionManager::Update() {
   ShowLanguage(jpObjects, enObjects);
   state_ = State::ACTIVE;

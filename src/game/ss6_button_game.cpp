@@ -4,27 +4,38 @@
 #include "game/holders.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
-#include "game/scene_fade.h"
-#include "services/sound_manager.h"
 #include "game/stop_manager.h"
 #include "game/tactics_help_manager.h"
+#include "online/leaderboard_report.h"
+#include "online/network_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "screens/transitions.h"
+#include "screens/widget_binding.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
-void SS6ButtonGame::Bind(void (SS6ButtonGame::*handler)()) {
-  if (auto* button = object().GetComponent<platform::Button>()) {
-    button->onClick.AddListener([this, handler] { (this->*handler)(); });
-  }
+using NetworkState = online::NetworkManager::NetworkState;
+
+namespace {
+
+void SetGameFilter(bool isOn) {
+  if (GameController* game = GameController::Instance()) game->SetFilter(isOn);
 }
 
-void SS6ButtonGame::Push() {
-  // Icons act at once; the press shows as the button's tint.
+NetworkState CurrentNetworkState() {
+  online::NetworkManager* network = online::NetworkManager::Instance();
+  return network ? network->state : NetworkState::NotReachable;
 }
 
-void SS6ButtonGame::PlaySE(int number) {
-  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(number, {0, 0, 0});
+}  // namespace
+
+void SS6ButtonGame::Bind(void (SS6ButtonGame::*handler)(), platform::Vec2 size) {
+  platform::Handle<SS6ButtonGame> self(this);
+  screens::BindButton(*this, [self, handler] {
+    if (SS6ButtonGame* b = self.get()) (b->*handler)();
+  }, size);
 }
 
 void SS6ButtonGame::OnHelp() {
@@ -34,36 +45,31 @@ void SS6ButtonGame::OnHelp() {
 
 void SS6ButtonGame::OnStopIcon() {
   Push();
-  if (GameController* game = GameController::Instance()) game->SetFilter(true);
+  SetGameFilter(true);
   engine().LoadScene(STOP, platform::LoadMode::Additive);
 }
 
 void SS6ButtonGame::OnOption() {
   Push();
-  if (GameController* game = GameController::Instance()) game->SetFilter(true);
+  SetGameFilter(true);
   engine().LoadScene(OPTION, platform::LoadMode::Additive);
 }
 
 void SS6ButtonGame::OnStop() {
-  PlaySE(services::SoundManager::ACCEPT);
+  if (!AcceptRelease()) return;
   if (OptionManager* option = OptionManager::Instance()) option->FilterOn(true);
   engine().LoadScene(STOP, platform::LoadMode::Additive);
 }
 
 void SS6ButtonGame::OnBack() {
-  PlaySE(services::SoundManager::CANCEL);
-  const bool stopOpen = StopManager::Instance() != nullptr;
-  if (stopOpen && scene == STOP) {
-    // Only the pause dialog goes; the option dialog beneath takes touches again.
-    if (OptionManager* option = OptionManager::Instance()) {
-      option->FilterOn(false);
-    } else if (GameController* game = GameController::Instance()) {
-      game->SetFilter(false);
-    }
-  } else if (GameController* game = GameController::Instance()) {
-    game->SetFilter(false);
+  if (!CancelRelease()) return;
+  screens::SceneUnload* unload = scene.get();
+  if (!unload) return;
+  if (!StopManager::Instance()) {
+    unload->Unload();
+  } else {
+    unload->UnloadDialog();
   }
-  engine().UnloadScene(scene);
 }
 
 void SS6ButtonGame::InitData() {
@@ -71,63 +77,82 @@ void SS6ButtonGame::InitData() {
   screens::ResultData::Instance()->Destroy();
 }
 
-void SS6ButtonGame::MoveToTemporary() {
-  platform::GameObject* tmp = engine().CreateObject("tmp");
-  tmp->DontDestroyOnLoad();
-  object().SetParent(tmp);
-}
-
 void SS6ButtonGame::OnRetry() {
+  if (!isPushing) return;
+  Release();
   services::SEBox::Instance()->PutOut();
-  PlaySE(services::SoundManager::ACCEPT);
+  PlayAcceptSE();
   InitData();
-  MoveToTemporary();
+  SetGameFilter(true);
   if (!Setting().IsAIMode()) {
-    StartSequence(FadeAdAndLoad(GAME, true, false));
+    screens::FadeAdAndReplace(*this, GAME, true, AD_LOG);
   } else {
-    StartSequence(FadeAdAndLoad(TITLE, true, true));
+    screens::RetryAgainstComputer(*this, true, AD_LOG);
   }
 }
 
 void SS6ButtonGame::OnTitle() {
   platform::Log::Info("OnTitle");
+  if (!isPushing) return;
+  Release();
   services::SEBox::Instance()->PutOut();
-  PlaySE(services::SoundManager::ACCEPT);
-  const bool fromResult = ResultManager::Instance() != nullptr;
+  PlayAcceptSE();
   InitData();
-  MoveToTemporary();
-  StartSequence(FadeAdAndLoad(TITLE, fromResult, false));
-}
-
-platform::Sequence SS6ButtonGame::FadeAdAndLoad(std::string next, bool withAd, bool openSetting) {
-  if (GameController* game = GameController::Instance()) game->SetFilter(true);
-  if (SceneFade* fade = SceneFade::Instance()) co_await fade->FadeOut();
-  if (withAd) {
-    platform::Log::Info("SS6ButtonGame : ShowInterstitialAd");
-    co_await ShowInterstitialAd(*this);
-  }
-  // Without a title screen in this program, a retry against the computer
-  // starts the next match straight away with the same settings.
-  if (!engine().HasScene(next)) next = GAME;
-  engine().LoadScene(next);
-  if (openSetting && engine().HasScene("Setting") && next == TITLE) {
-    engine().LoadScene("Setting", platform::LoadMode::Additive);
-  }
-  co_await platform::NextFrame{};
-  if (platform::GameObject* root = object().root()) root->Destroy();
+  SetGameFilter(true);
+  const bool fromResult = ResultManager::Instance() != nullptr;
+  screens::FadeAdAndReplace(*this, TITLE, fromResult, AD_LOG);
 }
 
 void SS6ButtonGame::OnRegist() {
-  if (GameController* game = GameController::Instance()) game->SetFilter(true);
-  data::PointData& point = Point();
-  if (point.isRegisted) return;
-  // The games-services client is a local stand-in: signed in, the report
-  // succeeds at once.
-  object().SetActive(false);
-  point.isRegisted = true;
-  platform::Log::Info("Point Registed.");
-  platform::Log::Info("Network connection and sigin is success");
-  if (GameController* game = GameController::Instance()) game->SetFilter(false);
+  if (!AcceptRelease()) return;
+  online::NetworkManager* network = online::NetworkManager::Instance();
+  const NetworkState state = network ? network->GetNetworkState() : NetworkState::NotReachable;
+  SetGameFilter(true);
+  if (Point().isRegisted) return;
+  switch (state) {
+    case NetworkState::NotReachable:
+      return;
+    case NetworkState::Signin:
+      object().SetActive(false);
+      online::RegistPoint();
+      platform::Log::Info("Point Registed.");
+      platform::Log::Info("Network connection and sigin is success");
+      return;
+    case NetworkState::Reachable:
+    case NetworkState::Check:
+      // Both run on the result dialog's manager, which outlives this button
+      // when the sign-in hides it.
+      if (ResultManager* result = ResultManager::Instance()) {
+        result->StartSequence(SigninWait());
+        result->StartSequence(RegistrationWait());
+      }
+      return;
+  }
+}
+
+platform::Sequence SS6ButtonGame::SigninWait() {
+  platform::Handle<platform::GameObject> button(gameObject());
+  while (CurrentNetworkState() == NetworkState::Check) co_await platform::NextFrame{};
+  switch (CurrentNetworkState()) {
+    case NetworkState::Reachable:
+      platform::Log::Info("Network is connect. but can not sing in");
+      break;
+    case NetworkState::Signin:
+      if (button) button->SetActive(false);
+      online::RegistPoint();
+      platform::Log::Info("Network connection and sigin is success");
+      break;
+    case NetworkState::NotReachable:
+      SetGameFilter(false);
+      break;
+    case NetworkState::Check:
+      break;
+  }
+}
+
+platform::Sequence SS6ButtonGame::RegistrationWait() {
+  while (!Point().isRegisted) co_await platform::NextFrame{};
+  SetGameFilter(false);
 }
 
 }  // namespace reversi::game

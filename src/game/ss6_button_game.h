@@ -3,22 +3,21 @@
 // option icons, the option dialog's stop button, the back, retry and title
 // buttons of the pause and result dialogs and the result dialog's register
 // button. Which button calls which handler is set in the screen layouts.
-#include <string>
-
-#include "platform/ui.h"
+#include "screens/scene_unload.h"
+#include "screens/ss6_button.h"
 
 namespace reversi::game {
 
-class SS6ButtonGame : public platform::Component {
+class SS6ButtonGame : public screens::SS6Button {
  public:
   static constexpr const char* OPTION = "Option_Game";
   static constexpr const char* STOP = "Stop";
   static constexpr const char* TITLE = "Title";
   static constexpr const char* GAME = "Game";
-  static constexpr const char* RESULT = "Result";
+  static constexpr const char* AD_LOG = "SS6ButtonGame : ShowInterstitialAd";
 
-  // The dialog that holds the button (for OnBack), by scene name.
-  std::string scene;
+  // The dialog that holds the button (for OnBack).
+  platform::Handle<screens::SceneUnload> scene;
 
   void OnHelp();
   void OnStopIcon();
@@ -29,15 +28,14 @@ class SS6ButtonGame : public platform::Component {
   void OnTitle();
   void OnRegist();
 
-  // Wires a button on the same object to a handler.
-  void Bind(void (SS6ButtonGame::*handler)());
+  // Wires the button's touch target to a handler: icons act on the press,
+  // the others on the release after a press.
+  void Bind(void (SS6ButtonGame::*handler)(), platform::Vec2 size);
 
  private:
-  void Push();
-  static void PlaySE(int number);
   static void InitData();
-  platform::Sequence FadeAdAndLoad(std::string next, bool withAd, bool openSetting);
-  void MoveToTemporary();
+  platform::Sequence SigninWait();
+  platform::Sequence RegistrationWait();
 };
 
 }  // namespace reversi::game
