@@ -4,21 +4,17 @@
 #include "game/game_scene.h"
 #include "game/game_script.h"
 #include "platform/script.h"
+#include "platform/ui.h"
 #include "screens/front/front_scenes.h"
 #include "screens/front/front_script.h"
-#include "platform/ui.h"
 
 namespace app {
 
-<<<<<<< HEAD
 void RegisterScenes(platform::Engine& e) {
   e.RegisterScene("EngineTest", BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::screens::RegisterFrontScenes(e);
 }
-=======
-void RegisterScenes(platform::Engine& e) { e.RegisterScene("EngineTest", BuildEngineTest); }
->>>>>>> platform
 
 std::string FirstScene() { return reversi::screens::SPLASH; }
 

@@ -194,8 +194,7 @@ TEST_F(Start, TheOptionDialogChangesTheLanguageAtOnceAndSavesOnlyAtAPause) {
 
 TEST_F(Start, TheRankingButtonOfflineShowsTheConnectionErrorOverTheCoveredTitle) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                   "network off\n"
-                   "tap-object RankingButton\n"
+                                      "tap-object RankingButton\n"
                    "wait-scene ConnectionError 0.1\n"
                    "expect-filter on\n"
                    "wait-object HeadingEn 0\n"
@@ -204,15 +203,14 @@ TEST_F(Start, TheRankingButtonOfflineShowsTheConnectionErrorOverTheCoveredTitle)
                    "expect-no-scene ConnectionError\n"
                    "expect-filter off\n"
                    "quit\n",
-               "--lang en");
+               "--lang en --network off");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"Network not connect"}));
 }
 
 TEST_F(Start, TheRankingButtonWithTheSigninRefusedShowsTheSigninError) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                   "stand-in signin refuse\n"
-                   "tap-object RankingButton\n"
+                                      "tap-object RankingButton\n"
                    "wait-scene SigninError 1\n"
                    "expect-filter on\n"
                    "tap-object OkButton\n"
@@ -220,7 +218,7 @@ TEST_F(Start, TheRankingButtonWithTheSigninRefusedShowsTheSigninError) {
                    "expect-no-scene SigninError\n"
                    "expect-filter off\n"
                    "quit\n",
-               "--lang ja");
+               "--lang ja --signin refuse");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"NetowrkManager:Signin()", "Network is connect. but can not sing in"}));
   EXPECT_EQ(r.output.find("ShowLeaderboard"), std::string::npos) << r.output;
@@ -228,8 +226,7 @@ TEST_F(Start, TheRankingButtonWithTheSigninRefusedShowsTheSigninError) {
 
 TEST_F(Start, ASlowSigninThatSucceedsShowsTheAdvertisementThenTheLeaderboard) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                   "stand-in signin slow 0.5\n"
-                   "tap-object RankingButton\n"
+                                      "tap-object RankingButton\n"
                    "frames 10\n"
                    "expect-inactive HouseAd\n"
                    "expect-no-scene SigninError\n"
@@ -240,7 +237,7 @@ TEST_F(Start, ASlowSigninThatSucceedsShowsTheAdvertisementThenTheLeaderboard) {
                    "wait-object Leaderboard 0.1\n"
                    "expect-filter off\n"
                    "quit\n",
-               "--lang en");
+               "--lang en --signin slow --slow-seconds 0.5");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"NetowrkManager:Signin()", "ShowLeaderboard", "TitleManager : ShowInterstitialAd",
                         "Network connection and sigin is success", "HandleAdClosed event received"}));

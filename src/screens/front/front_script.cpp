@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "online/service_settings.h"
 #include "platform/script.h"
 #include "screens/front/title_manager.h"
 #include "screens/holders/option_data.h"
@@ -29,29 +28,6 @@ bool ParseSeconds(const Args& a, size_t i, double* out) {
   } catch (...) {
     return false;
   }
-}
-
-bool StandIn(ScriptDriver&, const Args& a, std::string* error) {
-  online::StandInBehaviour& b = online::CurrentBehaviour();
-  if (a.size() < 2) return Fail(error, "stand-in expects signin|ad|report MODE [SECONDS]");
-  if (!ParseSeconds(a, 2, &b.slowSeconds)) return Fail(error, "stand-in: \"" + a[2] + "\" is not a number of seconds");
-  if (a[0] == "signin") {
-    if (auto s = online::StandInBehaviour::ParseSignin(a[1])) return b.signin = *s, true;
-  } else if (a[0] == "ad") {
-    if (auto s = online::StandInBehaviour::ParseAd(a[1])) return b.ad = *s, true;
-  } else if (a[0] == "report") {
-    if (auto s = online::StandInBehaviour::ParseReport(a[1])) return b.report = *s, true;
-  } else {
-    return Fail(error, "stand-in: no client \"" + a[0] + "\" (signin, ad, report)");
-  }
-  return Fail(error, "stand-in " + a[0] + ": no behaviour \"" + a[1] + "\"");
-}
-
-bool Network(ScriptDriver& d, const Args& a, std::string* error) {
-  if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return Fail(error, "network expects on or off");
-  d.engine().settings().reachability = a[0] == "on" ? platform::Reachability::ReachableViaLocalAreaNetwork
-                                                    : platform::Reachability::NotReachable;
-  return true;
 }
 
 bool ExpectScene(ScriptDriver& d, const Args& a, std::string* error, bool loaded) {
@@ -141,8 +117,6 @@ bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
 }  // namespace
 
 void RegisterFrontScriptCommands() {
-  ScriptDriver::Register("stand-in", StandIn);
-  ScriptDriver::Register("network", Network);
   ScriptDriver::Register("expect-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, true); });
   ScriptDriver::Register("expect-no-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, false); });
   ScriptDriver::Register("expect-inactive", ExpectInactive);

@@ -1,8 +1,4 @@
 // Script commands of the front screens for the headless driver:
-//   stand-in signin ok|refuse|slow [S]   how the stand-in games services
-//   stand-in ad ok|fail|slow [S]         and advertising clients behave
-//   stand-in report ok|fail              (S: seconds a slow answer takes)
-//   network on|off                       the device's internet reachability
 //   expect-scene NAME / expect-no-scene NAME
 //   expect-inactive NAME                 no active object of that name
 //   expect-option NAME VALUE             an option in memory (isBGMOff ... isLanguageJapanese, angleNo)
