@@ -1,5 +1,6 @@
 #include "game/game_controller.h"
 
+#include <ctime>
 #include <string>
 
 #include "ai/weights.h"
@@ -24,6 +25,18 @@
 namespace reversi::game {
 
 using platform::Sequence;
+
+namespace {
+
+// The frame loop's own time, without the time the system gave its core to
+// another thread meanwhile.
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+}  // namespace
 
 void GameController::Awake() {
   random_.seed(static_cast<std::mt19937::result_type>(
@@ -144,6 +157,7 @@ void GameController::StepEnd() {
 void GameController::OnBoardTouch(int row, int col) {
   if (!match_ || match_->isFinished || !Position(row, col).IsOnBoard()) return;
   const auto began = std::chrono::steady_clock::now();
+  const double beganCpu = ThreadCpuMicros();
   // 1. Occupied squares and squares without flips are ignored.
   if (!match_->AcceptableFlips(row, col)) return;
   const bool mover = match_->isBlackTurn;
@@ -192,8 +206,10 @@ void GameController::OnBoardTouch(int row, int col) {
   }
   const double micros =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
+  const double cpuMicros = ThreadCpuMicros() - beganCpu;
   touchTiming_.lastMicros = micros;
   if (micros > touchTiming_.maxMicros) touchTiming_.maxMicros = micros;
+  if (cpuMicros > touchTiming_.maxCpuMicros) touchTiming_.maxCpuMicros = cpuMicros;
   ++touchTiming_.moves;
 }
 
@@ -272,13 +288,33 @@ void GameController::OnFinished() {
   Result().Write(match_->GetFinalCounts());
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
-  screens::SaveManager::Require().SaveRecordData();
+  SaveRecords();
+}
+
+void GameController::SaveRecords() {
+  data::SaveManager& files = screens::SaveManager::Require().files();
+  ThreadManager* worker = threadManager_.get();
+  if (!worker) {
+    files.SaveRecordData(Records().data);
+    return;
+  }
+  // The durable write (file and folder flushed to the disk) takes tens of
+  // milliseconds, too long for the frame of the last move: it runs on the
+  // worker, which has nothing else to do once the match is over.
+  recordsSaved_ = std::make_shared<std::atomic<bool>>(false);
+  worker->RequestWork([&files, records = Records().data, saved = recordsSaved_] {
+    files.SaveRecordData(records);
+    saved->store(true);
+    return Position{0, -1};
+  });
 }
 
 void GameController::OnDestroy() {
   // The worker may still read the search board: stop it before the match goes.
   if (ThreadManager* worker = threadManager_.get()) worker->Stop();
   StopAllSequences();
+  // A records write still queued when the worker stopped is done here.
+  if (recordsSaved_ && !recordsSaved_->load()) screens::SaveManager::Require().files().SaveRecordData(Records().data);
 }
 
 bool GameController::SetFlipGuide(int row, int col) {

@@ -9,6 +9,7 @@
 // the computer's turn, also when a dialog closes meanwhile, so that two runs
 // of the queue never interleave and no touch changes the search board while
 // the worker reads it.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -34,11 +35,13 @@ class SS6Counter;
 class SS6Situation;
 class ThreadManager;
 
-// How long the controller's own work on a move took, wall clock (a
-// measurement for the frame budget, never a timer of the game).
+// How long the controller's own work on a move took, by the wall clock and
+// in the frame loop's processor time (a measurement for the frame budget,
+// never a timer of the game).
 struct TouchTiming {
   double lastMicros = 0;
   double maxMicros = 0;
+  double maxCpuMicros = 0;
   int moves = 0;
 };
 
@@ -118,6 +121,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void AfterComputerMove();
   void StartComputerMove();
   void OnFinished();
+  void SaveRecords();
   void DisplayCounts();
   void ShowMobility();
   void EnqueueTurnEffect(bool on);
@@ -149,6 +153,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   double timer_ = 0;
   int computerMoves_ = 0;
   TouchTiming touchTiming_;
+  std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
 };
 
 }  // namespace reversi::game

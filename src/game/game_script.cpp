@@ -99,7 +99,8 @@ void RegisterGameScriptCommands() {
     if (!game) return *error = "no match", false;
     const TouchTiming& t = game->touchTiming();
     platform::Log::Info("match-stats: " + Facts(*game) + ", moves " + std::to_string(t.moves) +
-                        ", longest move processing " + std::to_string(t.maxMicros / 1000.0) + " ms");
+                        ", longest move processing " + std::to_string(t.maxMicros / 1000.0) + " ms (" +
+                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time)");
     return true;
   });
 }

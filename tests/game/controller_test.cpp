@@ -4,7 +4,9 @@
 // the board blocked while the queue plays and during the computer's turn.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "ai/resource.h"
 #include "game_env.h"
@@ -74,12 +76,17 @@ TEST_F(ControllerTest, RecordsAreWrittenAtTheLastMoveAndTheResultShowsAfterTheEn
     ASSERT_TRUE(Script("tap-legal\n"));
     for (int i = 0; i < 6000 && !GetMatch().isFinished && !Game().IsIdle(); ++i) Frame();
   }
-  // The frame of the last move: the record is counted and saved at once.
+  // The frame of the last move: the record is counted at once and written
+  // by the worker, long before the result dialog shows.
   const data::Record r = LevelRecord(1);
   EXPECT_EQ(r.win + r.lose + r.draw, 1);
+  EXPECT_FALSE(Loaded("Result"));
+  // The worker needs no frame: wait for the disk by the wall clock.
+  for (int ms = 0; ms < 5000 && !std::filesystem::exists(RecordsFile()); ++ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_TRUE(std::filesystem::exists(RecordsFile()));
   EXPECT_EQ(RecordsOnDisk().records[0], r);
-  EXPECT_FALSE(Loaded("Result"));
   double seconds = 0;
   while (!Loaded("Result")) {
     EXPECT_FALSE(QueueStill() && seconds > 0.1 && Game().state() == State::ANIME && Loaded("Result"));
