@@ -243,5 +243,55 @@ TEST_F(Start, ASlowSigninThatSucceedsShowsTheAdvertisementThenTheLeaderboard) {
                         "Network connection and sigin is success", "HandleAdClosed event received"}));
 }
 
+// The whole way a person goes: first start, terms, title, setting, a match
+// against level 1 played by taps to the result dialog (won with this seed),
+// the points registered, the retry into the setting dialog in place with the
+// last choices, and back to the title.
+TEST_F(Start, TheCompleteJourneyFromTheSplashScreenToARetryAndBack) {
+  std::string script = std::string(kAcceptTerms) +
+                       "tap-object VsAIButton\n"
+                       "wait-scene Setting 1\n"
+                       "seconds 0.3\n"
+                       "tap-object First\n"
+                       "tap-object StartButton\n"
+                       "wait-scene Game 2\n"
+                       "expect-no-scene Title\n"
+                       "seconds 1.5\n";
+  for (int move = 0; move < 34; ++move) script += "wait-idle 60\ntap-legal\n";
+  script +=
+      "wait-scene Result 30\n"
+      "seconds 2\n"
+      "tap-object RegistButton\n"
+      "wait-object Leaderboard 2\n"
+      "tap-object CloseLeaderboard\n"
+      "frames 2\n"
+      "tap-object RetryButton\n"
+      "wait-object HouseAd 3\n"
+      "tap-object CloseAd\n"
+      "wait-scene Title 3\n"
+      "expect-scene Setting\n"
+      "frames 1\n"
+      "expect-filter on\n"
+      "expect-setting level 1\n"
+      "expect-setting order first\n"
+      "expect-text CountWin 1\n"
+      "seconds 1.1\n"
+      "tap 270 930\n"
+      "expect-title LOGO\n"
+      "wait-title-active 3\n"
+      "tap-object BackButton\n"
+      "seconds 0.5\n"
+      "expect-no-scene Setting\n"
+      "expect-filter off\n"
+      "quit\n";
+  Outcome r = Play(script, "--lang en --seed 1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.Logged({"Succeeded report score10", "SS6ButtonGame : ShowInterstitialAd", "HandleAdClosed event received"}));
+  const data::Record level1 = Files().LoadRecordData().records[0];
+  EXPECT_EQ(level1.win, 1);
+  EXPECT_EQ(level1.lose + level1.draw, 0);
+  EXPECT_EQ(Files().LoadPointData(), 10);
+}
+
 }  // namespace
 }  // namespace reversi::front_test
