@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "game/board_controller.h"
 #include "game/board_templates.h"
 #include "game/cut_in_priority.h"
@@ -39,6 +41,7 @@ using platform::Vec2;
 namespace {
 
 constexpr const char* DIR = "game/";
+constexpr float CAMERA_FOV = 60;
 
 platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
                               Vec2 at, int order) {
@@ -190,6 +193,19 @@ void EnsureServices(Engine& e) {
 
 }  // namespace
 
+// The board's scale on this screen: a margin beside it on a 9:16 screen,
+// and the same width on narrower ones, whose widened camera would otherwise
+// show it wider than the screen.
+float BoardFit(const Engine& e) {
+  constexpr float FIT = 0.86f;
+  const Vec2 size = e.screenSize();
+  const auto halfWidth = [](float aspect) {
+    const float fov = services::CameraViewSetting::AdjustedFieldOfView(CAMERA_FOV, aspect);
+    return aspect * std::tan(fov * 3.14159265f / 360.0f);
+  };
+  return FIT * halfWidth(size.x / size.y) / halfWidth(0.5625f);
+}
+
 float CanvasHalfHeight(const Engine& e) {
   const Vec2 size = e.screenSize();
   return 480.0f * services::CameraViewSetting::SizeFactor(size.x / size.y);
@@ -204,7 +220,7 @@ void BuildGame(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->isMain = true;
-  camera->fieldOfView = 60;
+  camera->fieldOfView = CAMERA_FOV;
   camera->background = Color::Rgb(0x10261f);
   cameraObject->AddComponent<services::CameraViewSetting>()->perspective = true;
   auto* angle = cameraObject->AddComponent<services::AngleManager>();
@@ -221,6 +237,7 @@ void BuildGame(Engine& e) {
   e.CreateObject("TacticsList")->AddComponent<TacticsList>();
 
   GameObject* board = e.CreateObject("Board");
+  board->localScale = platform::Vec3{1, 1, 1} * BoardFit(e);
   angle->board = board;
   auto* boardController = board->AddComponent<BoardController>();
   BuildBoardMesh(e, board, boardController->boardScale);
