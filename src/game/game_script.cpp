@@ -46,6 +46,26 @@ std::string Facts(const GameController& game) {
 
 }  // namespace
 
+bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double seconds) {
+  // Frame time runs much faster than the wall clock headless; while the
+  // computer's job runs on the worker, frames are paced at about 1 ms and
+  // do not count against the limit, so a long search never times out.
+  double waited = 0;
+  while (!done()) {
+    if (waited >= seconds) return false;
+    platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
+    ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
+    const bool thinking = jobs && jobs->JobCount() > 0;
+    d.Frames(1);
+    if (thinking) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      waited += d.frameSeconds();
+    }
+  }
+  return true;
+}
+
 void RegisterGameScriptCommands() {
   ScriptDriver::Register("tap-square", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
     if (a.size() != 1) return *error = "tap-square expects a square such as e6", false;
@@ -62,22 +82,7 @@ void RegisterGameScriptCommands() {
         return *error = "wait-idle expects seconds", false;
       }
     }
-    // Frame time runs much faster than the wall clock headless; while the
-    // computer's job runs on the worker, frames are paced at about 1 ms and
-    // do not count against the limit, so a long search never times out.
-    double waited = 0;
-    while (!Idle()) {
-      if (waited >= seconds) break;
-      platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
-      ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
-      const bool thinking = jobs && jobs->JobCount() > 0;
-      d.Frames(1);
-      if (thinking) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      } else {
-        waited += d.frameSeconds();
-      }
-    }
+    WaitUntil(d, Idle, seconds);
     if (Idle()) return true;
     GameController* game = GameController::Instance();
     *error = "wait-idle: still busy after " + std::to_string(seconds) + " s" + (game ? " (" + Facts(*game) + ")" : "");
