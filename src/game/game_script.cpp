@@ -26,6 +26,8 @@ bool TapSquare(ScriptDriver& d, Position square, std::string* error) {
   const platform::Camera* camera = platform::Camera::Main();
   if (!board || !camera) return *error = "no game board on the screen", false;
   const platform::Vec3 at = camera->WorldToScreenPoint(board->Square(square.row, square.col)->position());
+  platform::Log::Info("tap-square " + SquareName(square) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                      std::to_string(static_cast<int>(at.y)) + ")");
   d.Tap({at.x, at.y});
   return true;
 }
