@@ -41,7 +41,6 @@ using platform::Vec2;
 namespace {
 
 constexpr const char* DIR = "game/";
-constexpr float CAMERA_FOV = 60;
 
 platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
                               Vec2 at, int order) {
@@ -136,13 +135,16 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   auto* layer = window->AddComponent<platform::TouchLayer>();
   GameObject* text = e.CreateObject("TacticsHelp", window);
   text->localPosition = {0, -6, 0};
-  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{440, 150});
+  // The pages lie a whole screen width apart, so that the neighbours of the
+  // page shown stay off the screen until a drag brings them in.
+  constexpr float PAGE_DISTANCE = 560;
+  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{PAGE_DISTANCE, 150});
   area->order = 36;
   auto* scroll = text->AddComponent<platform::ScrollView>();
   auto* help = text->AddComponent<TacticsHelpManager>();
   help->helpWindow = window;
   help->raycaster = layer;
-  help->width = 440;
+  help->width = PAGE_DISTANCE;
   help->showY = -half + 92;
   help->hideY = -half - 110;
   help->minFlick = 4;
@@ -193,17 +195,19 @@ void EnsureServices(Engine& e) {
 
 }  // namespace
 
-// The board's scale on this screen: a margin beside it on a 9:16 screen,
-// and the same width on narrower ones, whose widened camera would otherwise
-// show it wider than the screen.
-float BoardFit(const Engine& e) {
-  constexpr float FIT = 0.86f;
+// The main camera's field of view in the layout: wide enough on a 9:16
+// screen to leave a margin beside the board, and on narrower screens the
+// value that the camera's own widening for narrow screens turns into the
+// same horizontal view, so that the board keeps its width there.
+float MainCameraFieldOfView(const Engine& e) {
+  constexpr float WIDE = 67.7f;  // degrees on a 9:16 screen: the board about 86% of the width
+  constexpr float DEG = 3.14159265f / 180.0f;
   const Vec2 size = e.screenSize();
-  const auto halfWidth = [](float aspect) {
-    const float fov = services::CameraViewSetting::AdjustedFieldOfView(CAMERA_FOV, aspect);
-    return aspect * std::tan(fov * 3.14159265f / 360.0f);
-  };
-  return FIT * halfWidth(size.x / size.y) / halfWidth(0.5625f);
+  const float aspect = size.x / size.y;
+  if (aspect >= 0.5625f) return WIDE;
+  const float halfWidth = 0.5625f * std::tan(WIDE * DEG / 2);
+  const float wanted = 2 * std::atan(halfWidth / aspect) / DEG;
+  return std::atan(std::tan(wanted * DEG) / (0.5625f / aspect)) / DEG;
 }
 
 float CanvasHalfHeight(const Engine& e) {
@@ -220,7 +224,7 @@ void BuildGame(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->isMain = true;
-  camera->fieldOfView = CAMERA_FOV;
+  camera->fieldOfView = MainCameraFieldOfView(e);
   camera->background = Color::Rgb(0x10261f);
   cameraObject->AddComponent<services::CameraViewSetting>()->perspective = true;
   auto* angle = cameraObject->AddComponent<services::AngleManager>();
@@ -237,7 +241,6 @@ void BuildGame(Engine& e) {
   e.CreateObject("TacticsList")->AddComponent<TacticsList>();
 
   GameObject* board = e.CreateObject("Board");
-  board->localScale = platform::Vec3{1, 1, 1} * BoardFit(e);
   angle->board = board;
   auto* boardController = board->AddComponent<BoardController>();
   BuildBoardMesh(e, board, boardController->boardScale);
@@ -315,12 +318,14 @@ void BuildGame(Engine& e) {
   // Cut-ins: small beside the move square, large over the board.
   for (bool jp : {true, false}) {
     GameObject* small = e.CreateObject(jp ? "CutInSmallJp" : "CutInSmallEn", ui);
-    Anim(e, "Root", small, jp ? "cutin_small_jp.json" : "cutin_small_en.json", {0, 0}, 60);
+    platform::CreateAnimation(e, "Root", small, jp ? "anim/cutin_small_ja.json" : "anim/cutin_small_en.json", {0, 0})
+        ->GetComponent<platform::AnimationRoot>()->order = 60;
     auto* s = small->AddComponent<SS6CutInSmall>();
     s->isJp = jp;
     (jp ? boardController->smallTacticsJp : boardController->smallTacticsEn) = s;
     GameObject* large = e.CreateObject(jp ? "CutInLargeJp" : "CutInLargeEn", ui);
-    Anim(e, "Root", large, jp ? "cutin_large_jp.json" : "cutin_large_en.json", {0, 20}, 61);
+    platform::CreateAnimation(e, "Root", large, jp ? "anim/cutin_large_ja.json" : "anim/cutin_large_en.json", {0, 20})
+        ->GetComponent<platform::AnimationRoot>()->order = 61;
     auto* l = large->AddComponent<SS6CutInLarge>();
     l->isJp = jp;
     (jp ? boardController->largeTacticsJp : boardController->largeTacticsEn) = l;
