@@ -112,7 +112,11 @@ Template MobilityTemplate() {
   return {"Mobility", [](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
             dot->localPosition = {0, 0.012f, 0};
-            dot->AddComponent<Glow>(0.16f, Color::Rgb(0xffe38a, 0.55f), true);
+            dot->AddComponent<Glow>(0.24f, Color::Rgb(0xffe38a, 0.45f), true);
+            static auto ring = Mesh::Ring(0.07f, 0.095f, 32, Color::Rgb(0xffe38a, 0.9f));
+            GameObject* mark = o.engine().CreateObject("Ring", &o);
+            mark->localPosition = {0, 0.006f, 0};
+            mark->AddComponent<MeshRenderer>(ring)->order = 1;
           }};
 }
 

@@ -9,6 +9,7 @@
 #include "game/board_templates.h"
 #include "game/cut_in_priority.h"
 #include "game/game_controller.h"
+#include "game/help_window_caption.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
 #include "game/name_labels.h"
@@ -130,7 +131,7 @@ void BuildAILabel(Engine& e, GameObject* side) {
 
 void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   GameObject* window = e.CreateObject("HelpWindow", ui);
-  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 170}, Color::Rgb(0x0d211b, 0.92f), 18);
+  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 184}, Color::Rgb(0x0d211b, 0.92f), 18);
   back->GetComponent<platform::Image>()->order = 35;
   auto* layer = window->AddComponent<platform::TouchLayer>();
   GameObject* text = e.CreateObject("TacticsHelp", window);
@@ -168,7 +169,14 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
       button->onClick.AddListener([help] { help->ToNext(); });
     }
   }
-  Label(e, "HelpTitle", window, {-180, 74}, "TACTICS", 14, "#ffd54a", "left");
+  auto* caption = window->AddComponent<HelpWindowCaption>();
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, "戦術ヘルプ", 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, "TACTICS HELP", 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, "戦術が決まると、ここで解説します", 22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
+  for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
+    text->order = 37;  // above the window's back
+  }
 }
 
 // Started straight into a match: initialises the advertising client on
