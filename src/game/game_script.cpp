@@ -1,5 +1,6 @@
 #include "game/game_script.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -46,6 +47,17 @@ std::string Facts(const GameController& game) {
   return s;
 }
 
+// The longest frame run by the waits, by the wall clock, and the longest
+// while the computer's job was running (the frame loop never waits for it).
+double& LongestFrame() {
+  static double ms = 0;
+  return ms;
+}
+double& LongestThinkingFrame() {
+  static double ms = 0;
+  return ms;
+}
+
 }  // namespace
 
 bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double seconds) {
@@ -58,7 +70,11 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
     platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
     ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
     const bool thinking = jobs && jobs->JobCount() > 0;
+    const auto began = std::chrono::steady_clock::now();
     d.Frames(1);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    LongestFrame() = std::max(LongestFrame(), ms);
+    if (thinking) LongestThinkingFrame() = std::max(LongestThinkingFrame(), ms);
     if (thinking) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
@@ -107,7 +123,9 @@ void RegisterGameScriptCommands() {
     const TouchTiming& t = game->touchTiming();
     platform::Log::Info("match-stats: " + Facts(*game) + ", moves " + std::to_string(t.moves) +
                         ", longest move processing " + std::to_string(t.maxMicros / 1000.0) + " ms (" +
-                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time)");
+                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time), longest frame " +
+                        std::to_string(LongestFrame()) + " ms (" + std::to_string(LongestThinkingFrame()) +
+                        " ms while the computer thought)");
     return true;
   });
 }

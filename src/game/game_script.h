@@ -4,7 +4,8 @@
 //   wait-idle [S]   waits until a person may move or the result is shown
 //   tap-legal       taps the first square marked as a legal move (only logs
 //                   when none is marked, so a script can repeat it to the end)
-//   match-stats     logs the match's counts and its longest move processing
+//   match-stats     logs the match's counts, its longest move processing and
+//                   the longest frame of the waits
 #include <functional>
 
 #include "platform/script.h"
