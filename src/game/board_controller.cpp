@@ -296,7 +296,14 @@ Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) 
   PlaySE(SmallSound(info.situation), square->position());
   RecordTactic(info);
   SS6CutInSmall* cutIn = Option().IsLanguageJapanese() ? smallTacticsJp.get() : smallTacticsEn.get();
-  if (cutIn) co_await cutIn->Display(info.tactics, info.edge);
+  if (!cutIn) co_return;
+  // Beside a square near the edge the badge is moved in, so that its whole
+  // name stays on the screen.
+  constexpr float MARGIN = 8;
+  const float reach = platform::kReferenceCanvas.x / 2 - MARGIN - cutIn->BadgeHalfWidth(info.tactics, info.edge);
+  float& x = cutIn->object().localPosition.x;
+  if (reach > 0) x = std::clamp(x, -reach, reach);
+  co_await cutIn->Display(info.tactics, info.edge);
 }
 
 Sequence BoardController::CutInLargeAnimation(CutInInfo info) {

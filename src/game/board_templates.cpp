@@ -166,16 +166,16 @@ Template WaveTemplate() {
   return {"FlipWave", [](GameObject& o) {
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->playOnAwake = false;
-            p->burstCount = 6;
+            p->burstCount = 10;
             p->ratePerSecond = 0;
             p->coneAngle = 6;
             p->startSpeed = 4.0f;  // one square per 0.1 s
-            p->speedSpread = 0.05f;
+            p->speedSpread = 0.25f;  // a trail along the line rather than one blob
             p->lifetimeSpread = 0.05f;
-            p->startSize = 0.11f;
-            p->endSizeFactor = 0.5f;
-            p->startColor = Color::Rgb(0xbff7d8, 0.8f);
-            p->endColor = Color::Rgb(0x5fd3a0, 0);
+            p->startSize = 0.16f;
+            p->endSizeFactor = 0.6f;
+            p->startColor = Color::Rgb(0xfff6c0, 0.95f);
+            p->endColor = Color::Rgb(0xffd54a, 0.2f);
             p->duration = 0.05f;
             o.AddComponent<SuicideEffect>();
           }};

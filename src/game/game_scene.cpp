@@ -288,9 +288,10 @@ void BuildGame(Engine& e) {
   game->countPlayer = bottom.counter;
 
   GameObject* think = e.CreateObject("Think", top.turn->gameObject());
-  think->localPosition = {95, 0, 0};
+  think->localPosition = {118, 0, 0};
   auto* thinking = think->AddComponent<SS6InformationThink>();
   thinking->frame = Anim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
+  thinking->frame->Play(0);  // a still picture, shown and hidden by the mark
   thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 

@@ -75,6 +75,18 @@ int SS6CutInSmall::GetCutInID(Tactics tactics, Edge edge) {
   }
 }
 
+float SS6CutInSmall::BadgeHalfWidth(Tactics tactics, Edge edge) const {
+  const AnimationRoot* r = root();
+  if (!r || !r->data) return 0;
+  std::string plate = "n";
+  plate += std::to_string(GetCutInID(tactics, edge));
+  plate += "_plate";
+  for (const auto& part : r->data->parts) {
+    if (part.name == plate) return part.size.x / 2;
+  }
+  return 0;
+}
+
 int SS6CutInLarge::GetCutInID(Tactics tactics, Edge edge) {
   platform::Log::Info("Tactics: " + std::string(TacticsName(tactics)) + ", Edge: " + std::string(EdgeName(edge)));
   switch (tactics) {

@@ -36,6 +36,9 @@ class SS6CutInSmall : public SS6CutIn {
   static constexpr float LAYER_SCALE = 0.5f;
   static int GetCutInID(Tactics tactics, Edge edge);
   int CutInID(Tactics tactics, Edge edge) const override { return GetCutInID(tactics, edge); }
+  // Half the width of the badge that names the tactic (its plate in the
+  // animation data), 0 when the data has none.
+  float BadgeHalfWidth(Tactics tactics, Edge edge) const;
 };
 
 class SS6CutInLarge : public SS6CutIn {
