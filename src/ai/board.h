@@ -77,7 +77,7 @@ class Board {
   // Builds the tables, then the start position with black to move.
   Board();
 
-  // --- position, move and undo --------- ---------------------------------
+  // --- position, move and undo -------------------------------------------
   void InitReversi();
   void InitBoard();
   void InitIndex();
@@ -116,7 +116,7 @@ class Board {
   // neither side can move, empty stacks. blankTable is left as it was.
   void SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn);
 
-  // --- patterns, fix discs, mobility --------- ---------------------------
+  // --- patterns, fix discs, mobility -------------------------------------
   int GetHorizontalPuttern(int row) const { return horizontal[row]; }
   int GetVerticalPuttern(int col) const { return vertical[col]; }
   int GetDiagUptoPuttern(int i) const { return diagUpto[i]; }
