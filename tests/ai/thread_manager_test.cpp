@@ -183,9 +183,12 @@ TEST(ThreadManagerTest, AbortJobsStopsARunningSearch) {
   });
   tm.RequestWork([] { return Position(6, 6); });  // pending: dropped
   started.Wait();
-  const auto begin = std::chrono::steady_clock::now();
   tm.AbortJobs();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+  // Stopped part way: fewer nodes than the whole search visits.
+  AISearch whole(Synthetic(), 12);
+  whole.SetAiTurnToCurrent();
+  whole.Search();
+  EXPECT_LT(ai->Nodes(), whole.Nodes());
   ai.reset();  // nothing uses it any more
   tm.Update();
   EXPECT_EQ(tm.JobCount(), 0);
@@ -203,7 +206,6 @@ TEST(ThreadManagerTest, AbortJobsStopsARunningSearch) {
 
 TEST(ThreadManagerTest, DestructionAbortsARunningSearch) {
   auto ai = std::make_unique<AISearch>(Synthetic(), 12);
-  const auto begin = std::chrono::steady_clock::now();
   {
     ThreadManager tm([](const std::string&) {});
     ai->SetAbortFlag(tm.AbortFlag());
@@ -215,7 +217,11 @@ TEST(ThreadManagerTest, DestructionAbortsARunningSearch) {
     });
     started.Wait();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+  // The destructor stopped the search part way and joined the worker.
+  AISearch whole(Synthetic(), 12);
+  whole.SetAiTurnToCurrent();
+  whole.Search();
+  EXPECT_LT(ai->Nodes(), whole.Nodes());
   ai.reset();
 }
 
@@ -230,9 +236,11 @@ TEST(ThreadManagerTest, MonteCarloJobCanBeAborted) {
     return player.ChooseMove(board, true);
   });
   started.Wait();
-  const auto begin = std::chrono::steady_clock::now();
   tm.AbortJobs();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+  tm.Update();
+  // The aborted choice left the previous position in place.
+  EXPECT_EQ(tm.JobCount(), 0);
+  EXPECT_EQ(tm.GetPosition(), Position());
 }
 
 }  // namespace
