@@ -177,18 +177,15 @@ TEST(ThreadManagerTest, AbortJobsStopsARunningSearch) {
   // The start position at level 12: a depth-9 search, long enough.
   ai->SetAiTurnToCurrent();
   Gate started;
-  tm.RequestWork([&] {
+  // Searches until stopped, so only the abort can end the job, however the
+  // threads are scheduled.
+  tm.RequestWork([&]() -> Position {
     started.Open();
-    return ai->Search();
+    for (;;) ai->Search();
   });
   tm.RequestWork([] { return Position(6, 6); });  // pending: dropped
   started.Wait();
   tm.AbortJobs();
-  // Stopped part way: fewer nodes than the whole search visits.
-  AISearch whole(Synthetic(), 12);
-  whole.SetAiTurnToCurrent();
-  whole.Search();
-  EXPECT_LT(ai->Nodes(), whole.Nodes());
   ai.reset();  // nothing uses it any more
   tm.Update();
   EXPECT_EQ(tm.JobCount(), 0);
@@ -211,17 +208,13 @@ TEST(ThreadManagerTest, DestructionAbortsARunningSearch) {
     ai->SetAbortFlag(tm.AbortFlag());
     ai->SetAiTurnToCurrent();
     Gate started;
-    tm.RequestWork([&] {
+    // Only the destructor's abort can end this job.
+    tm.RequestWork([&]() -> Position {
       started.Open();
-      return ai->Search();
+      for (;;) ai->Search();
     });
     started.Wait();
   }
-  // The destructor stopped the search part way and joined the worker.
-  AISearch whole(Synthetic(), 12);
-  whole.SetAiTurnToCurrent();
-  whole.Search();
-  EXPECT_LT(ai->Nodes(), whole.Nodes());
   ai.reset();
 }
 
@@ -231,9 +224,9 @@ TEST(ThreadManagerTest, MonteCarloJobCanBeAborted) {
   player.SetAbortFlag(tm.AbortFlag());
   Reversi board;
   Gate started;
-  tm.RequestWork([&] {
+  tm.RequestWork([&]() -> Position {
     started.Open();
-    return player.ChooseMove(board, true);
+    for (;;) player.ChooseMove(board, true);
   });
   started.Wait();
   tm.AbortJobs();
