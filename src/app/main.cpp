@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "game/game_scene.h"
 #include "online/command_line.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
                  "SDL render driver of the window (opengl, opengles2, software)");
   cli.add_flag("--stats", stats, "print start-up and frame-time figures at the end");
   cli.add_flag("--quiet", quiet, "no log lines on standard error");
+  reversi::game::MatchOptions match;
+  cli.add_option("--mode", match.mode, "with --scene Game: a match against the computer (ai) or between two people (2p)")
+      ->check(CLI::IsMember({"ai", "2p"}));
+  cli.add_option("--level", match.level, "with --scene Game: the computer's level, 1 to 12")->check(CLI::Range(1, 12));
+  cli.add_option("--first", match.first, "with --scene Game: who moves first, player or cpu")
+      ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
   CLI11_PARSE(cli, argc, argv);
   if (quiet) Log::SetStderr(false);
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     }
     Audio::Init();
     ClipBank::Get();
+    if (scene == "Game") reversi::game::ApplyMatchOptions(match);
     auto firstFrame = [&] {
       if (stats) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

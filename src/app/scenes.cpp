@@ -1,17 +1,27 @@
 // Scene registry of the program.
 #include "app/scenes.h"
 
+#include "game/game_scene.h"
+#include "game/game_script.h"
 #include "platform/script.h"
 #include "platform/ui.h"
+#include "screens/front/front_scenes.h"
+#include "screens/front/front_script.h"
 
 namespace app {
 
-void RegisterScenes(platform::Engine& e) { e.RegisterScene("EngineTest", BuildEngineTest); }
+void RegisterScenes(platform::Engine& e) {
+  e.RegisterScene("EngineTest", BuildEngineTest);
+  reversi::game::RegisterGameScenes(e);
+  reversi::screens::RegisterFrontScenes(e);
+}
 
-std::string FirstScene() { return "EngineTest"; }
+std::string FirstScene() { return reversi::screens::SPLASH; }
 
 void RegisterScriptCommands() {
   using platform::ScriptDriver;
+  reversi::game::RegisterGameScriptCommands();
+  reversi::screens::RegisterFrontScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
   ScriptDriver::Register(
       "expect-text", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* err) {

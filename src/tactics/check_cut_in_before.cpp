@@ -110,16 +110,17 @@ bool CheckCutIn::IsBreak(const PositionList& flipPositions, bool isBlackTurn,
   separator.reset();
   OptionalPositions& wall = WallOf(!isBlackTurn);
   if (!wall) return false;
-  const PositionList w = *wall;
+  const std::vector<Position> w(wall->begin(), wall->end());
+  const std::vector<Position> flips(flipPositions.begin(), flipPositions.end());
   std::vector<Position> rest;
   for (const Position& p : w) {
-    if (!IncludePosition(p.row, p.col, std::span<const Position>(flipPositions))) {
+    if (!IncludePosition(p.row, p.col, flips)) {
       rest.push_back(p);
     }
   }
   if (rest.empty() || IsSeparated(rest)) {
     wall.reset();
-    separator = GetIntersection(w, flipPositions);
+    separator = GetIntersection(w, flips);
     return true;
   }
   if (rest.size() >= 6) {

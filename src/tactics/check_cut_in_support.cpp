@@ -54,7 +54,9 @@ bool CheckCutIn::IncludePosition(int row, int col, std::span<const Position> pos
 }
 
 bool CheckCutIn::IncludePosition(int row, int col, const OptionalPositions& positions) {
-  return positions && IncludePosition(row, col, std::span<const Position>(*positions));
+  if (!positions) return false;
+  const std::vector<Position> list(positions->begin(), positions->end());
+  return IncludePosition(row, col, list);
 }
 
 bool CheckCutIn::IsEqualPositions(std::span<const Position> positions1,
@@ -132,8 +134,9 @@ bool CheckCutIn::IsNeighbor(int row, int col, std::span<const Position> position
 bool CheckCutIn::HasIntersection(const OptionalPositions& positions1,
                                  const OptionalPositions& positions2) {
   if (!positions1 || !positions2) return false;
+  const std::vector<Position> second(positions2->begin(), positions2->end());
   return std::any_of(positions1->begin(), positions1->end(),
-                     [&](const Position& p) { return Contains(*positions2, p); });
+                     [&](const Position& p) { return Contains(second, p); });
 }
 
 bool CheckCutIn::IsSequenceInIndex(bool isBlack) const {

@@ -15,7 +15,7 @@ export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   set -euo pipefail
   bin=$1 out=$2
-  "$bin" --data-dir "$out/data" --stats >"$out/stdout.log" 2>"$out/stderr.log" &
+  "$bin" --scene EngineTest --data-dir "$out/data" --stats >"$out/stdout.log" 2>"$out/stderr.log" &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Reversi$" | head -1)
   sleep 1

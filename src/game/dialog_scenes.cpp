@@ -1,0 +1,269 @@
+// The layouts of the dialogs over the game: "Result", "Stop", "Option_Game".
+#include <string>
+
+#include "game/game_scene.h"
+#include "game/holders.h"
+#include "game/name_labels.h"
+#include "game/option_manager.h"
+#include "game/result_manager.h"
+#include "game/ss6_button_game.h"
+#include "game/ss6_counter.h"
+#include "game/stop_manager.h"
+#include "platform/anim2d.h"
+#include "screens/scene_unload.h"
+
+namespace reversi::game {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
+                              Vec2 at, int order) {
+  GameObject* o = platform::CreateAnimation(e, name, parent, "game/" + file, at);
+  auto* root = o->GetComponent<platform::AnimationRoot>();
+  root->order = order;
+  return root;
+}
+
+GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
+  GameObject* root = e.CreateObject(name);
+  root->AddComponent<screens::SceneUnload>();
+  // The dim layer takes every touch that misses the dialog's own buttons.
+  GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
+  dim->GetComponent<platform::Image>()->order = 200;
+  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})->order = 200;
+  GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
+  panel->GetComponent<platform::Image>()->order = 201;
+  return root;
+}
+
+GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
+                 Color color = Color::Rgb(0xffffff)) {
+  GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
+  t->GetComponent<platform::Text>()->order = 212;
+  return t;
+}
+
+// A language pair of texts: the Japanese one and the English one.
+void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp, const std::string& en,
+          float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens) {
+  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
+  ens.emplace_back(Text(e, parent, name + "En", at, en, size));
+}
+
+// The captions of the dialogs' buttons, Japanese and English.
+struct Caption {
+  const char* jp;
+  const char* en;
+};
+constexpr Caption TITLE_CAPTION{"タイトルへ", "TITLE"};
+constexpr Caption RETRY_CAPTION{"もう一度", "RETRY"};
+constexpr Caption BACK_CAPTION{"もどる", "BACK"};
+constexpr Caption PAUSE_CAPTION{"ポーズ", "PAUSE"};
+constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
+
+// A dialog button with its caption in both languages, shown by the
+// dialog's manager through its language lists.
+GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
+                   void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
+                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8)) {
+  GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
+  b->GetComponent<platform::Image>()->order = 210;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
+  b->AddComponent<platform::Button>();
+  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens);
+  auto* game = b->AddComponent<SS6ButtonGame>();
+  game->scene = parent->root()->GetComponent<screens::SceneUnload>();
+  game->Bind(handler, {200, 64});
+  return b;
+}
+
+SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, Vec2 at) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->localPosition = {at.x, at.y, 0};
+  auto* label = o->AddComponent<SS6TextName>();
+  auto text = [&](const std::string& n, const std::string& t) {
+    platform::AnimationRoot* root = Label(e, n, o, {0, 0}, t, 26, "#ffffff");
+    root->order = 214;
+    return root;
+  };
+  label->aiJp = text("AiJp", "コンピューター");
+  label->aiEn = text("AiEn", "COMPUTER");
+  label->playerJp = text("PlayerJp", "プレイヤー");
+  label->playerEn = text("PlayerEn", "PLAYER");
+  for (int level = 1; level <= 12; ++level) {
+    label->level.push_back(text("Level" + std::to_string(level), "Lv." + std::to_string(level)));
+    label->level.back()->object().localPosition = {0, -30, 0};
+  }
+  for (int player = 1; player <= 2; ++player) {
+    label->number.push_back(text("Number" + std::to_string(player), std::to_string(player) + "P"));
+    label->number.back()->object().localPosition = {0, -30, 0};
+  }
+  return label;
+}
+
+// One choice of a group: a dark pill that lights up while chosen.
+platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                               const std::string& caption) {
+  GameObject* o = platform::CreateImage(e, name, parent, at, size, Color::Rgb(0x0b2a21), size.y / 2);
+  o->GetComponent<platform::Image>()->order = 210;
+  o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size)->order = 210;
+  auto* toggle = o->AddComponent<platform::Toggle>();
+  GameObject* lit = platform::CreateImage(e, "Chosen", o, {0, 0}, size, Color::Rgb(0xf2c14e), size.y / 2);
+  lit->GetComponent<platform::Image>()->order = 211;
+  toggle->checkmark = lit;
+  lit->SetActive(false);
+  Text(e, o, "Caption", {0, 0}, caption, 22, Color::Rgb(0xffffff));
+  return toggle;
+}
+
+// A row of choices at height y, right of the row's label; names are the
+// row's name followed by each choice's suffix (HintOn, HintOff, Angle0...).
+OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, float y,
+                      const std::vector<std::pair<std::string, std::string>>& choices, float width) {
+  GameObject* o = e.CreateObject(row + "Choice", parent);
+  auto* group = o->AddComponent<OptionChoice>();
+  const float step = width + 12;
+  float x = 170 - step * static_cast<float>(choices.size() - 1);
+  for (const auto& [suffix, caption] : choices) {
+    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption));
+    x += step;
+  }
+  group->Bind();
+  return group;
+}
+
+}  // namespace
+
+void BuildResult(Engine& e) {
+  GameObject* root = Dialog(e, "ResultDialog", {480, 600});
+  auto* manager = root->AddComponent<ResultManager>();
+  GameObject* headline = e.CreateObject("Headline", root);
+  headline->localPosition = {0, 215, 0};
+  Anim(e, "Win", headline, "result_win.json", {0, 0}, 220);
+  manager->win = headline->AddComponent<SS6ControllerResult>();
+  GameObject* drawObject = e.CreateObject("Draw", root);
+  drawObject->localPosition = {0, 215, 0};
+  Anim(e, "DrawRoot", drawObject, "result_draw.json", {0, 0}, 220);
+  manager->draw = drawObject->AddComponent<SS6ControllerResult>();
+  // Confetti falls behind the texts, over the panel.
+  for (int i = 0; i < 3; ++i) {
+    GameObject* c = e.CreateObject("Confetti" + std::to_string(i), root);
+    Anim(e, "Root", c, "confetti" + std::to_string(i) + ".json", {0, 0}, 205);
+    platform::Handle<SS6ControllerResult> part = c->AddComponent<SS6ControllerResult>();
+    manager->win->confetti.push_back(part);
+    manager->draw->confetti.push_back(part);
+  }
+  // The winner's row above the loser's: disc icon, name, disc count.
+  constexpr float WIN_Y = 105;
+  constexpr float LOSE_Y = 20;
+  GameObject* rows = platform::CreateImage(e, "Rows", root, {0, (WIN_Y + LOSE_Y) / 2}, {420, 170},
+                                           Color::Rgb(0x0b2a21, 0.8f), 18);
+  rows->GetComponent<platform::Image>()->order = 206;
+  manager->nameWin = NameLabel(e, root, "NameWin", {-30, WIN_Y});
+  manager->nameLos = NameLabel(e, root, "NameLos", {-30, LOSE_Y});
+  auto icon = [&](const std::string& name, const std::string& file, Vec2 at, float scale) {
+    GameObject* o = e.CreateObject(name, root);
+    platform::AnimationRoot* picture = Anim(e, "Root", o, file, at, 215);
+    picture->object().localScale = {scale, scale, 1};
+    picture->Play(0);
+    return o->AddComponent<SS6ControllerResult>();
+  };
+  manager->iconLB = icon("IconLB", "icon_black.json", {-165, WIN_Y}, 1.25f);
+  manager->iconLW = icon("IconLW", "icon_white.json", {-165, WIN_Y}, 1.25f);
+  manager->iconSB = icon("IconSB", "icon_black.json", {-165, LOSE_Y}, 0.9f);
+  manager->iconSW = icon("IconSW", "icon_white.json", {-165, LOSE_Y}, 0.9f);
+  auto counter = [&](const std::string& name, float y) {
+    GameObject* o = e.CreateObject(name, root);
+    o->localPosition = {150, y, 0};
+    auto* c = o->AddComponent<SS6Counter>();
+    for (int i = 0; i < 2; ++i) c->number.push_back(Anim(e, "Digit" + std::to_string(i), o, "digits.json", {14.0f - 28.0f * i, 0}, 215));
+    return c;
+  };
+  manager->textWin = counter("TextWin", WIN_Y);
+  manager->textLos = counter("TextLos", LOSE_Y);
+  auto pointText = [&](const std::string& name, float y) {
+    return Text(e, root, name, {0, y}, "", 24, Color::Rgb(0xffe9a0))->GetComponent<platform::Text>();
+  };
+  manager->getPointJp = pointText("GetPointJp", -80);
+  manager->getPointEn = pointText("GetPointEn", -80);
+  manager->currentPointJp = pointText("CurrentPointJp", -115);
+  manager->currentPointEn = pointText("CurrentPointEn", -115);
+  manager->jpObjects.emplace_back(&manager->getPointJp->object());
+  manager->jpObjects.emplace_back(&manager->currentPointJp->object());
+  manager->enObjects.emplace_back(&manager->getPointEn->object());
+  manager->enObjects.emplace_back(&manager->currentPointEn->object());
+  auto& jps = manager->jpObjects;
+  auto& ens = manager->enObjects;
+  Button(e, root, "TitleButton", {-110, -185}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  manager->registButton =
+      Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+}
+
+void BuildStop(Engine& e) {
+  GameObject* root = Dialog(e, "StopDialog", {420, 380});
+  auto* manager = root->AddComponent<StopManager>();
+  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
+  auto& jps = manager->jpObjects;
+  auto& ens = manager->enObjects;
+  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48));
+}
+
+void BuildOptionGame(Engine& e) {
+  GameObject* root = Dialog(e, "OptionDialog", {480, 720});
+  auto* manager = root->AddComponent<OptionManager>();
+  Pair(e, root, "OptionTitle", {0, 310}, "オプション", "OPTIONS", 36, manager->jpObjects, manager->enObjects);
+  platform::Handle<OptionManager> self(manager);
+  struct Row {
+    const char* name;
+    const char* jp;
+    const char* en;
+    platform::Handle<OptionChoice> OptionManager::*choice;
+    void (OptionManager::*onOff)(bool);
+  };
+  const Row rows[] = {{"BGM", "BGM", "MUSIC", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
+                      {"SE", "効果音", "SOUND", &OptionManager::seButton, &OptionManager::SwitchSE},
+                      {"Effect", "エフェクト", "EFFECTS", &OptionManager::effectButton, &OptionManager::SwitchEffect},
+                      {"Hint", "ヒント", "HINTS", &OptionManager::hintButton, &OptionManager::SwitchHint}};
+  float y = 225;
+  for (const Row& row : rows) {
+    Pair(e, root, std::string(row.name) + "Label", {-150, y}, row.jp, row.en, 26, manager->jpObjects,
+         manager->enObjects);
+    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "ON"}, {"Off", "OFF"}}, 100);
+    auto fn = row.onOff;
+    choice->onChoose = [self, fn](int index) {
+      if (OptionManager* m = self.get()) (m->*fn)(index == 0);
+    };
+    manager->*row.choice = choice;
+    y -= 78;
+  }
+  Pair(e, root, "LanguageLabel", {-150, y}, "言語", "LANGUAGE", 26, manager->jpObjects, manager->enObjects);
+  OptionChoice* language = Choices(e, root, "Language", y, {{"On", "日本語"}, {"Off", "English"}}, 100);
+  language->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
+  };
+  manager->languageButton = language;
+  y -= 78;
+  Pair(e, root, "AngleLabel", {-150, y}, "角度", "ANGLE", 26, manager->jpObjects, manager->enObjects);
+  OptionChoice* angle = Choices(e, root, "Angle", y, {{"0", "35°"}, {"1", "20°"}, {"2", "0°"}}, 72);
+  angle->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->ChangeAngle(index);
+  };
+  manager->angleButton = angle;
+  Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
+         manager->enObjects, Color::Rgb(0x4a5a66));
+  Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
+         manager->enObjects);
+  GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
+  filter->SetActive(false);
+  manager->filter = filter;
+}
+
+}  // namespace reversi::game

@@ -1,0 +1,365 @@
+// The layout of the game screen and the settings of a match started on it.
+#include "game/game_scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "game/board_controller.h"
+#include "game/board_templates.h"
+#include "game/cut_in_priority.h"
+#include "game/game_controller.h"
+#include "game/help_window_caption.h"
+#include "game/holders.h"
+#include "game/information_panels.h"
+#include "game/name_labels.h"
+#include "game/ss6_button_game.h"
+#include "game/ss6_counter.h"
+#include "game/ss6_cut_in.h"
+#include "game/ss6_information_think.h"
+#include "game/ss6_situation.h"
+#include "game/ss6_turn_effect.h"
+#include "game/tactics_help_manager.h"
+#include "game/tactics_list.h"
+#include "game/tactics_text_panel.h"
+#include "game/thread_manager.h"
+#include "online/ad_manager.h"
+#include "online/network_manager.h"
+#include "platform/anim2d.h"
+#include "platform/camera.h"
+#include "services/angle.h"
+#include "services/animation_manager.h"
+#include "screens/scene_fade.h"
+#include "services/sound_manager.h"
+
+namespace reversi::game {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+constexpr const char* DIR = "game/";
+
+platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
+                              Vec2 at, int order) {
+  GameObject* o = platform::CreateAnimation(e, name, parent, DIR + file, at);
+  auto* root = o->GetComponent<platform::AnimationRoot>();
+  root->order = order;
+  return root;
+}
+
+}  // namespace
+
+// A one-frame animation showing a text (labels, badges), made in code.
+platform::AnimationRoot* Label(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
+                               const std::string& text, float size, const std::string& color,
+                               const std::string& align, const std::string& pill) {
+  nlohmann::json parts = nlohmann::json::array();
+  if (!pill.empty()) {
+    parts.push_back({{"name", "pill"}, {"type", "rect"}, {"size", {size * 3.2f, size * 1.5f}},
+                     {"radius", size * 0.75f}, {"color", pill}});
+  }
+  parts.push_back({{"name", "text"}, {"type", "text"}, {"text", text}, {"fontSize", size}, {"bold", true},
+                   {"color", color}, {"align", align}});
+  nlohmann::json data = {{"fps", 60}, {"parts", parts}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
+  std::string error;
+  auto parsed = platform::AnimationData::Parse(data.dump(), &error);
+  GameObject* o = e.CreateObject(name, parent);
+  o->localPosition = {at.x, at.y, 0};
+  auto* root = o->AddComponent<platform::AnimationRoot>(parsed);
+  root->order = 30;
+  root->Play(0);
+  return root;
+}
+
+namespace {
+
+GameObject* Icon(Engine& e, const std::string& name, GameObject* parent, Vec2 at, const std::string& caption,
+                 void (SS6ButtonGame::*handler)()) {
+  GameObject* b = platform::CreateButton(e, name, parent, at, {64, 52}, caption, Color::Rgb(0x2c5a48));
+  b->AddComponent<SS6ButtonGame>()->Bind(handler, {64, 52});
+  return b;
+}
+
+struct SidePanel {
+  SS6TurnEffect* turn;
+  SS6Counter* counter;
+};
+
+SidePanel BuildSide(Engine& e, GameObject* ui, const std::string& name, float y, bool blackDisc) {
+  GameObject* side = e.CreateObject(name, ui);
+  side->localPosition = {0, y, 0};
+  auto* turn = side->AddComponent<SS6TurnEffect>();
+  turn->photon = Anim(e, "Glow", side, "turn_glow.json", {0, 0}, 10);
+  turn->frame = Anim(e, "Frame", side, "turn_frame.json", {0, 0}, 11);
+  GameObject* plate = platform::CreateImage(e, "Plate", side, {0, 0}, {490, 70}, Color::Rgb(0x0d211b, 0.85f), 15);
+  plate->GetComponent<platform::Image>()->order = 9;
+  Anim(e, "Disc", side, blackDisc ? "icon_black.json" : "icon_white.json", {-205, 0}, 20)->Play(0);
+  GameObject* counter = e.CreateObject("Count", side);
+  counter->localPosition = {190, 0, 0};
+  auto* digits = counter->AddComponent<SS6Counter>();
+  for (int i = 0; i < 2; ++i) digits->number.push_back(Anim(e, "Digit" + std::to_string(i), counter, "digits.json", {14.0f - 28.0f * i, 0}, 20));
+  return {turn, digits};
+}
+
+void BuildPlayerLabel(Engine& e, GameObject* side) {
+  GameObject* o = e.CreateObject("Name", side);
+  o->localPosition = {-170, 0, 0};
+  auto* label = o->AddComponent<SS6TextPlayer>();
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あなた", 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "YOU", 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, "1P", 16, "#1b2a22", "center", "#ffd54a");
+}
+
+void BuildAILabel(Engine& e, GameObject* side) {
+  GameObject* o = e.CreateObject("Name", side);
+  o->localPosition = {-170, 0, 0};
+  auto* label = o->AddComponent<SS6TextAI>();
+  label->aiJp = Label(e, "AiJp", o, {0, 0}, "コンピューター", 26, "#ffffff", "left");
+  label->aiEn = Label(e, "AiEn", o, {0, 0}, "COMPUTER", 26, "#ffffff", "left");
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あいて", 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "RIVAL", 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, "2P", 16, "#1b2a22", "center", "#ffd54a");
+  for (int level = 1; level <= 12; ++level) {
+    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, "Lv." + std::to_string(level), 16,
+                                 "#1b2a22", "center", "#ffd54a"));
+  }
+}
+
+void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
+  GameObject* window = e.CreateObject("HelpWindow", ui);
+  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 184}, Color::Rgb(0x0d211b, 0.92f), 18);
+  back->GetComponent<platform::Image>()->order = 35;
+  auto* layer = window->AddComponent<platform::TouchLayer>();
+  GameObject* text = e.CreateObject("TacticsHelp", window);
+  text->localPosition = {0, -6, 0};
+  // The pages lie a whole screen width apart, so that the neighbours of the
+  // page shown stay off the screen until a drag brings them in.
+  constexpr float PAGE_DISTANCE = 560;
+  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{PAGE_DISTANCE, 150});
+  area->order = 36;
+  auto* scroll = text->AddComponent<platform::ScrollView>();
+  auto* help = text->AddComponent<TacticsHelpManager>();
+  help->helpWindow = window;
+  help->raycaster = layer;
+  help->width = PAGE_DISTANCE;
+  help->showY = -half + 92;
+  help->hideY = -half - 110;
+  help->minFlick = 4;
+  help->objTactics = {"TacticsPanel", [](GameObject& o) {
+                        auto* panel = o.AddComponent<TacticsTextPanel>();
+                        panel->size = {430, 140};
+                      }};
+  scroll->onBeginDrag.AddListener([help](const platform::PointerEvent&) { help->DragBegin(); });
+  scroll->onDrag.AddListener([help](const platform::PointerEvent& d) { help->Dragging(d); });
+  scroll->onEndDrag.AddListener([help](const platform::PointerEvent&) { help->DragEnd(); });
+  for (bool left : {true, false}) {
+    GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window, {left ? -238.0f : 238.0f, 0},
+                                               {34, 80}, left ? "<" : ">", Color::Rgb(0x2c5a48));
+    auto* spin = arrow->AddComponent<SpinArrow>();
+    auto* button = arrow->GetComponent<platform::Button>();
+    if (left) {
+      help->previousButton = spin;
+      button->onClick.AddListener([help] { help->ToPrevious(); });
+    } else {
+      help->nextButton = spin;
+      button->onClick.AddListener([help] { help->ToNext(); });
+    }
+  }
+  auto* caption = window->AddComponent<HelpWindowCaption>();
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, "戦術ヘルプ", 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, "TACTICS HELP", 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, "戦術が決まると、ここで解説します", 22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
+  for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
+    text->order = 37;  // above the window's back
+  }
+}
+
+// Started straight into a match: initialises the advertising client on
+// its first frame, as the splash screen would.
+class AdvertisingStart : public platform::Component {
+ public:
+  void Start() override {
+    if (online::AdManager* ads = online::AdManager::Instance()) ads->StartSequence(ads->Initialize());
+  }
+};
+
+void EnsureServices(Engine& e) {
+  if (!online::NetworkManager::Instance() || !online::AdManager::Instance()) {
+    GameObject* managers = e.CreateObject("Managers");
+    managers->DontDestroyOnLoad();
+    if (!online::NetworkManager::Instance()) managers->AddComponent<online::NetworkManager>();
+    if (!online::AdManager::Instance()) {
+      managers->AddComponent<online::AdManager>();
+      managers->AddComponent<AdvertisingStart>();
+    }
+  }
+  screens::SaveManager::Require();
+}
+
+}  // namespace
+
+// The main camera's field of view in the layout: wide enough on a 9:16
+// screen to leave a margin beside the board, and on narrower screens the
+// value that the camera's own widening for narrow screens turns into the
+// same horizontal view, so that the board keeps its width there.
+float MainCameraFieldOfView(const Engine& e) {
+  constexpr float WIDE = 67.7f;  // degrees on a 9:16 screen: the board about 86% of the width
+  constexpr float DEG = 3.14159265f / 180.0f;
+  const Vec2 size = e.screenSize();
+  const float aspect = size.x / size.y;
+  if (aspect >= 0.5625f) return WIDE;
+  const float halfWidth = 0.5625f * std::tan(WIDE * DEG / 2);
+  const float wanted = 2 * std::atan(halfWidth / aspect) / DEG;
+  return std::atan(std::tan(wanted * DEG) / (0.5625f / aspect)) / DEG;
+}
+
+float CanvasHalfHeight(const Engine& e) {
+  const Vec2 size = e.screenSize();
+  return 480.0f * services::CameraViewSetting::SizeFactor(size.x / size.y);
+}
+
+void BuildGame(Engine& e) {
+  EnsureServices(e);
+  const float half = CanvasHalfHeight(e);
+  const bool ai = Setting().IsAIMode();
+  const bool personBlack = !ai || Setting().IsPrevious();
+
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->isMain = true;
+  camera->fieldOfView = MainCameraFieldOfView(e);
+  camera->background = Color::Rgb(0x10261f);
+  cameraObject->AddComponent<services::CameraViewSetting>()->perspective = true;
+  auto* angle = cameraObject->AddComponent<services::AngleManager>();
+  GameObject* canvasCamera = e.CreateObject("SSCamera");
+  auto* cc = canvasCamera->AddComponent<platform::Camera>();
+  cc->orthographic = true;
+  cc->canvas = true;
+  cc->orthographicSize = 480;
+  cc->clearBackground = false;
+  canvasCamera->AddComponent<services::CameraViewSetting>()->perspective = false;
+  e.CreateObject("SoundManager")->AddComponent<services::SoundManager>();
+  e.CreateObject("AnimationManager")->AddComponent<services::AnimationManager>();
+  e.CreateObject("ThreadManager")->AddComponent<ThreadManager>();
+  e.CreateObject("TacticsList")->AddComponent<TacticsList>();
+
+  GameObject* board = e.CreateObject("Board");
+  angle->board = board;
+  auto* boardController = board->AddComponent<BoardController>();
+  BuildBoardMesh(e, board, boardController->boardScale);
+  boardController->objStone = StoneTemplate();
+  boardController->objLocalPos = SquareTemplate();
+  boardController->effectPutStone = BurstTemplate(Color::Rgb(0xfff2b0), Color::Rgb(0xffb347, 0), 18, 1.2f);
+  boardController->effectFlipStoneBlack = BurstTemplate(Color::Rgb(0x9ad1ff), Color::Rgb(0x3f7fbf, 0), 8, 0.8f);
+  boardController->effectFlipStoneWhite = BurstTemplate(Color::Rgb(0xffffff), Color::Rgb(0xc8ffe0, 0), 8, 0.8f);
+  boardController->effectGuideBlack = GuideTemplate(Color::Rgb(0x63b3ff, 0.6f));
+  boardController->effectGuideWhite = GuideTemplate(Color::Rgb(0xff9f5a, 0.6f));
+  boardController->effectFlipWave = WaveTemplate();
+  boardController->effectEmphasize = EmphasizeTemplate();
+  GameObject* filter = e.CreateObject("BoardFilter", board);
+  filter->localPosition = {0, 0.3f, 0};
+  filter->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, Vec2{3.6f, 3.6f});
+
+  GameObject* ui = e.CreateObject("Canvas");
+  GameObject* controllerObject = e.CreateObject("GameController");
+  controllerObject->AddComponent<CutInPriority>()->selection.priority = CutInPriority::GameLayout();
+  auto* game = controllerObject->AddComponent<GameController>();
+  game->boardController = boardController;
+  game->boardFilter = filter;
+
+  // Top bar: help, pause and option icons.
+  Icon(e, "HelpButton", ui, {-222, half - 44}, "?", &SS6ButtonGame::OnHelp);
+  game->stopButton = Icon(e, "StopButton", ui, {152, half - 44}, "II", &SS6ButtonGame::OnStopIcon);
+  game->optionButton = Icon(e, "OptionButton", ui, {222, half - 44}, "≡", &SS6ButtonGame::OnOption);
+
+  // The opponent's side at the top, the person's at the bottom.
+  SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
+  BuildAILabel(e, top.turn->gameObject());
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + 226, personBlack);
+  BuildPlayerLabel(e, bottom.turn->gameObject());
+  game->effectAI = top.turn;
+  game->effectPlayer = bottom.turn;
+  game->countAI = top.counter;
+  game->countPlayer = bottom.counter;
+
+  GameObject* think = e.CreateObject("Think", top.turn->gameObject());
+  think->localPosition = {95, 0, 0};
+  auto* thinking = think->AddComponent<SS6InformationThink>();
+  thinking->frame = Anim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
+  thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
+  game->iconThink = thinking;
+
+  GameObject* situation = e.CreateObject("Situation", ui);
+  situation->localPosition = {0, half - 182, 0};
+  Anim(e, "SituationRoot", situation, "situation.json", {0, 0}, 25);
+  game->effectSituation = situation->AddComponent<SS6Situation>();
+
+  // Panels over the board.
+  GameObject* start = e.CreateObject("StartPanel", ui);
+  auto* textStart = start->AddComponent<SS6InformationStart>();
+  textStart->back = Anim(e, "Back", start, "start_back.json", {0, 0}, 50);
+  textStart->effect = Anim(e, "Effect", start, "start_effect.json", {0, 0}, 51);
+  textStart->textJp = Anim(e, "TextJp", start, "start_jp.json", {0, 0}, 52);
+  textStart->textEn = Anim(e, "TextEn", start, "start_en.json", {0, 0}, 52);
+  game->textStart = textStart;
+  GameObject* pass = e.CreateObject("PassPanel", ui);
+  auto* textPass = pass->AddComponent<SS6InformationPass>();
+  textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
+  textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
+  textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
+  game->textPass = textPass;
+  GameObject* end = e.CreateObject("EndPanel", ui);
+  auto* textEnd = end->AddComponent<SS6InformationEnd>();
+  textEnd->back = Anim(e, "Back", end, "end_back.json", {0, 0}, 50);
+  textEnd->effect1 = Anim(e, "Effect1", end, "end_effect.json", {-120, 0}, 51);
+  textEnd->effect2 = Anim(e, "Effect2", end, "end_effect.json", {0, 0}, 51);
+  textEnd->effect3 = Anim(e, "Effect3", end, "end_effect.json", {120, 0}, 51);
+  textEnd->textJp = Anim(e, "TextJp", end, "end_jp.json", {0, 0}, 52);
+  textEnd->textEn = Anim(e, "TextEn", end, "end_en.json", {0, 0}, 52);
+  game->textEnd = textEnd;
+
+  // Cut-ins: small beside the move square, large over the board.
+  for (bool jp : {true, false}) {
+    GameObject* small = e.CreateObject(jp ? "CutInSmallJp" : "CutInSmallEn", ui);
+    platform::CreateAnimation(e, "Root", small, jp ? "anim/cutin_small_ja.json" : "anim/cutin_small_en.json", {0, 0})
+        ->GetComponent<platform::AnimationRoot>()->order = 60;
+    auto* s = small->AddComponent<SS6CutInSmall>();
+    s->isJp = jp;
+    (jp ? boardController->smallTacticsJp : boardController->smallTacticsEn) = s;
+    GameObject* large = e.CreateObject(jp ? "CutInLargeJp" : "CutInLargeEn", ui);
+    platform::CreateAnimation(e, "Root", large, jp ? "anim/cutin_large_ja.json" : "anim/cutin_large_en.json", {0, 20})
+        ->GetComponent<platform::AnimationRoot>()->order = 61;
+    auto* l = large->AddComponent<SS6CutInLarge>();
+    l->isJp = jp;
+    (jp ? boardController->largeTacticsJp : boardController->largeTacticsEn) = l;
+  }
+
+  BuildHelpWindow(e, ui, half);
+
+  screens::CreateSceneFade(e, Color::Rgb(0x000000));
+}
+
+void ApplyMatchOptions(const MatchOptions& options) {
+  data::SettingData& setting = Setting();
+  setting.SetIsAIMode(options.mode != "2p");
+  setting.SetAILevel(options.level);
+  if (options.first == "cpu") {
+    if (!setting.SelectLater()) setting.ChangeLater();
+  } else if (!setting.SelectPrevious()) {
+    setting.ChangePrevious();
+  }
+}
+
+void RegisterGameScenes(Engine& e) {
+  e.RegisterScene("Game", BuildGame);
+  e.RegisterScene("Result", BuildResult);
+  e.RegisterScene("Stop", BuildStop);
+  e.RegisterScene("Option_Game", BuildOptionGame);
+}
+
+}  // namespace reversi::game

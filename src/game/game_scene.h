@@ -1,0 +1,37 @@
+#pragma once
+// The scenes of the game screen: "Game" and the dialogs over it ("Result",
+// "Stop", "Option_Game"), registered under their exact names, and the
+// settings a title screen would make for a match started straight away.
+#include <string>
+
+#include "platform/anim2d.h"
+#include "platform/engine.h"
+
+namespace reversi::game {
+
+void RegisterGameScenes(platform::Engine& engine);
+void BuildGame(platform::Engine& engine);
+void BuildResult(platform::Engine& engine);
+void BuildStop(platform::Engine& engine);
+void BuildOptionGame(platform::Engine& engine);
+
+// The match of `--scene Game [--mode ai|2p] [--level N] [--first player|cpu]`.
+struct MatchOptions {
+  std::string mode = "ai";
+  int level = 1;
+  std::string first = "player";
+};
+void ApplyMatchOptions(const MatchOptions& options);
+
+// A text shown by the animation player (so that it can be hidden like
+// every other part), with an optional pill behind it.
+platform::AnimationRoot* Label(platform::Engine& e, const std::string& name, platform::GameObject* parent,
+                               platform::Vec2 at, const std::string& text, float size, const std::string& color,
+                               const std::string& align = "center", const std::string& pill = "");
+
+// The canvas's visible half-height on this screen (480 on a 9:16 screen,
+// more on narrower ones).
+float CanvasHalfHeight(const platform::Engine& engine);
+float MainCameraFieldOfView(const platform::Engine& engine);
+
+}  // namespace reversi::game

@@ -1,0 +1,114 @@
+#include "game/information_panels.h"
+
+#include "game/holders.h"
+#include "services/sound_manager.h"
+
+namespace reversi::game {
+
+using platform::AnimationRoot;
+using platform::Sequence;
+
+namespace {
+
+void Show(const RootHandle& root, bool on) {
+  if (AnimationRoot* r = root.get()) r->Hide(!on);
+}
+
+void PlayOnce(const RootHandle& root, int animation) {
+  if (AnimationRoot* r = root.get()) r->Play(animation);
+}
+
+}  // namespace
+
+void TextPanel::Update() {
+  const bool japanese = Option().IsLanguageJapanese();
+  Show(textJp, japanese && !isTextForceHide);
+  Show(textEn, !japanese && !isTextForceHide);
+}
+
+void TextPanel::WatchTextEnd() {
+  for (const RootHandle* text : {&textJp, &textEn}) {
+    if (AnimationRoot* r = text->get()) r->onPlayEnd = [this](AnimationRoot&) { isAnimating_ = false; };
+  }
+}
+
+void SS6InformationStart::Start() {
+  isTextForceHide = true;
+  Show(effect, false);
+  Show(back, false);
+  TextPanel::Update();
+}
+
+Sequence SS6InformationStart::Display() {
+  WatchTextEnd();
+  PlayOnce(textJp, IN);
+  PlayOnce(textEn, IN);
+  PlayOnce(effect, IN);
+  PlayOnce(back, 3);
+  Show(effect, true);
+  Show(back, true);
+  isTextForceHide = false;
+  isAnimating_ = true;
+  while (isAnimating_) co_await platform::NextFrame{};
+  co_await platform::Seconds(1.5);
+  PlayOnce(textJp, OUT);
+  PlayOnce(textEn, OUT);
+  PlayOnce(effect, OUT);
+  PlayOnce(back, 4);
+  isAnimating_ = true;
+  while (isAnimating_) co_await platform::NextFrame{};
+}
+
+void SS6InformationPass::Start() {
+  isTextForceHide = true;
+  Show(back, false);
+  TextPanel::Update();
+}
+
+Sequence SS6InformationPass::Display() {
+  isAnimating_ = true;
+  WatchTextEnd();
+  PlayOnce(textJp, DISPLAY);
+  PlayOnce(textEn, DISPLAY);
+  PlayOnce(back, 2);
+  isTextForceHide = false;
+  Show(back, true);
+  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(services::SoundManager::PASS, object().position());
+  co_await platform::NextFrame{};
+  while (isAnimating_) co_await platform::NextFrame{};
+}
+
+void SS6InformationEnd::Start() {
+  isTextForceHide = true;
+  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) Show(*part, false);
+  TextPanel::Update();
+}
+
+Sequence SS6InformationEnd::Display(float delay) {
+  for (const RootHandle* part : {&textJp, &textEn, &effect1, &effect2, &effect3, &back}) PlayOnce(*part, DISPLAY);
+  isTextForceHide = false;
+  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) Show(*part, true);
+  co_await platform::Seconds(delay);
+}
+
+void SS6Information::Start() { Show(ssRoot, false); }
+
+Sequence SS6Information::EffectOn() {
+  AnimationRoot* root = ssRoot.get();
+  if (!root) co_return;
+  root->onPlayEnd = [this](AnimationRoot&) { isAnimating_ = false; };
+  isAnimating_ = root->Play(FADE_IN);
+  root->Hide(false);
+  while (isAnimating_) co_await platform::NextFrame{};
+}
+
+Sequence SS6Information::EffectOff() {
+  AnimationRoot* root = ssRoot.get();
+  if (!root) co_return;
+  root->onPlayEnd = [this](AnimationRoot&) { isAnimating_ = false; };
+  isAnimating_ = root->Play(FADE_OUT);
+  while (isAnimating_) co_await platform::NextFrame{};
+  root->Hide(true);
+}
+
+}  // namespace reversi::game

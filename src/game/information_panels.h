@@ -1,0 +1,68 @@
+#pragma once
+// The start, pass and end panels of the game screen and the general panel
+// with a fade-in and a fade-out. Every text exists in Japanese and English;
+// each frame the panel shows the one of the language option, and neither
+// while its texts are forced hidden.
+#include "platform/anim2d.h"
+#include "platform/object.h"
+
+namespace reversi::game {
+
+using RootHandle = platform::Handle<platform::AnimationRoot>;
+
+// The language rule shared by the panels with texts.
+class TextPanel : public platform::Component {
+ public:
+  RootHandle textJp;
+  RootHandle textEn;
+  bool isTextForceHide = false;
+  void Update() override;
+  bool IsAnimating() const { return isAnimating_; }
+
+ protected:
+  // Registers the end callback on both texts: it clears isAnimating.
+  void WatchTextEnd();
+  bool isAnimating_ = false;
+};
+
+class SS6InformationStart : public TextPanel {
+ public:
+  enum AnimState { IN = 0, OUT = 1 };
+  RootHandle effect;
+  RootHandle back;
+  void Start() override;
+  platform::Sequence Display();
+};
+
+class SS6InformationPass : public TextPanel {
+ public:
+  enum AnimState { DISPLAY = 0 };
+  RootHandle back;
+  void Start() override;
+  platform::Sequence Display();
+};
+
+class SS6InformationEnd : public TextPanel {
+ public:
+  enum AnimState { DISPLAY = 0 };
+  RootHandle effect1;
+  RootHandle effect2;
+  RootHandle effect3;
+  RootHandle back;
+  void Start() override;
+  platform::Sequence Display(float delay);
+};
+
+class SS6Information : public platform::Component {
+ public:
+  enum AnimState { FADE_IN = 0, FADE_OUT = 1 };
+  RootHandle ssRoot;
+  void Start() override;
+  platform::Sequence EffectOn();
+  platform::Sequence EffectOff();
+
+ private:
+  bool isAnimating_ = false;
+};
+
+}  // namespace reversi::game

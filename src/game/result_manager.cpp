@@ -1,0 +1,122 @@
+#include "game/result_manager.h"
+
+#include <string>
+
+#include "game/holders.h"
+#include "game/name_labels.h"
+#include "game/option_manager.h"
+#include "services/sound_manager.h"
+#include "game/ss6_counter.h"
+
+namespace reversi::game {
+
+using data::ResultData;
+
+void SS6ControllerResult::Start() {
+  if (isStartFrame_ && root_) root_->Hide(true);
+  isStartFrame_ = false;
+}
+
+void SS6ControllerResult::ResultAnimationPlay() {
+  isStartFrame_ = false;
+  platform::AnimationRoot* root = root_.get();
+  if (!root) return;
+  root->Hide(false);
+  isAnimating_ = true;
+  root->onPlayEnd = [this](platform::AnimationRoot& r) {
+    r.onPlayEnd = nullptr;
+    const ResultData& result = Result();
+    if (!confetti.empty() && (!Setting().IsAIMode() || result.result != ResultData::Result::LOSE)) {
+      StartSequence(Confetti());
+    }
+    isAnimating_ = false;
+  };
+  if (!root->Play(IN)) isAnimating_ = false;
+}
+
+platform::Sequence SS6ControllerResult::Confetti() {
+  for (auto& part : confetti) {
+    if (SS6ControllerResult* c = part.get()) c->ThrowConfetti();
+    co_await platform::Seconds(0.1);
+  }
+}
+
+void SS6ControllerResult::ThrowConfetti() {
+  isStartFrame_ = false;
+  if (platform::AnimationRoot* root = root_.get()) {
+    root->Hide(false);
+    isAnimating_ = true;
+    root->Play(REPEAT, 0);
+  }
+}
+
+void SS6ControllerResult::DisplayIcon() {
+  isStartFrame_ = false;
+  if (platform::AnimationRoot* root = root_.get()) root->Hide(false);
+}
+
+void ResultManager::Start() {
+  const ResultData& result = Result();
+  if (result.result == ResultData::Result::DRAW) {
+    if (draw) draw->ResultAnimationPlay();
+  } else if (win) {
+    win->ResultAnimationPlay();
+  }
+  SetUpNames();
+  const int se = result.result == ResultData::Result::LOSE  ? services::SoundManager::LOSE
+                 : result.result == ResultData::Result::WIN ? services::SoundManager::WIN
+                                                            : services::SoundManager::DRAW;
+  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(se, {0, 0, 0});
+  const bool blackWon = result.stoneWin == Stone::BLACK;
+  if (SS6ControllerResult* large = blackWon ? iconLB.get() : iconLW.get()) large->DisplayIcon();
+  if (SS6ControllerResult* small = blackWon ? iconSW.get() : iconSB.get()) small->DisplayIcon();
+  if (textWin) textWin->DisplayFillZero(result.countWin);
+  if (textLos) textLos->DisplayFillZero(result.countLose);
+  SetUpPoints();
+  if (registButton) registButton->SetActive(result.result == ResultData::Result::WIN);
+  Update();
+}
+
+void ResultManager::SetUpNames() {
+  const bool ai = Setting().IsAIMode();
+  const int level = Setting().AILevel() - 1;
+  const bool lost = Result().result == ResultData::Result::LOSE;
+  SS6TextName* winner = nameWin.get();
+  SS6TextName* loser = nameLos.get();
+  if (!winner || !loser) return;
+  if (ai) {
+    if (lost) {
+      winner->SetTextAI(level);
+      loser->SetTextPlayer(-1);
+    } else {
+      winner->SetTextPlayer(-1);
+      loser->SetTextAI(level);
+    }
+  } else {
+    winner->SetTextPlayer(lost ? 1 : 0);
+    loser->SetTextPlayer(lost ? 0 : 1);
+  }
+}
+
+void ResultManager::SetUpPoints() {
+  const int level = Setting().AILevel() - 1;
+  screens::PointData& points = Point();
+  std::string gained = "0";
+  if (Result().result == ResultData::Result::WIN) {
+    points.isRegisted = false;
+    points.AddPoint(level);
+    screens::SaveManager::Require().SavePointData();
+    gained = std::to_string(points.aiPoints[static_cast<size_t>(level)]);
+  } else if (textTotalPoint) {
+    textTotalPoint->Display(points.point);
+  }
+  const std::string total = std::to_string(points.point);
+  if (getPointJp) getPointJp->text = GET_POINT_JP + gained;
+  if (currentPointJp) currentPointJp->text = CURRENT_POINT_JP + total;
+  if (getPointEn) getPointEn->text = GET_POINT_EN + gained;
+  if (currentPointEn) currentPointEn->text = CURRENT_POINT_EN + total;
+}
+
+void ResultManager::Update() { ShowLanguage(jpObjects, enObjects); }
+
+}  // namespace reversi::game

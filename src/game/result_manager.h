@@ -1,0 +1,67 @@
+#pragma once
+// The result dialog at the end of a match: the headline, the two names with
+// their disc icons and counts, the points gained and the total (awarded and
+// saved here on a win), confetti unless the person lost to the computer,
+// and the title, retry and register buttons.
+#include "services/singleton.h"
+#include <string>
+#include <vector>
+
+#include "platform/anim2d.h"
+#include "platform/ui.h"
+
+namespace reversi::game {
+
+class SS6Counter;
+class SS6TextName;
+
+class SS6ControllerResult : public platform::Component {
+ public:
+  static constexpr int IN = 0;
+  static constexpr int REPEAT = 0;
+  std::vector<platform::Handle<SS6ControllerResult>> confetti;
+
+  void Awake() override { root_ = object().GetComponentInChildren<platform::AnimationRoot>(true); }
+  void Start() override;
+  void ResultAnimationPlay();
+  void ThrowConfetti();
+  void DisplayIcon();
+  bool IsAnimating() const { return isAnimating_; }
+  bool IsShown() const { return root_ && root_->visible(); }
+
+ private:
+  platform::Sequence Confetti();
+  platform::Handle<platform::AnimationRoot> root_;
+  bool isStartFrame_ = true;
+  bool isAnimating_ = false;
+};
+
+class ResultManager : public services::SingletonComponent<ResultManager> {
+ public:
+  static constexpr const char* GET_POINT_JP = "獲得ポイント:";
+  static constexpr const char* CURRENT_POINT_JP = "累計ポイント:";
+  static constexpr const char* GET_POINT_EN = "get points:";
+  static constexpr const char* CURRENT_POINT_EN = "current points:";
+
+  platform::Handle<SS6ControllerResult> win;
+  platform::Handle<SS6ControllerResult> draw;
+  platform::Handle<SS6TextName> nameWin;
+  platform::Handle<SS6TextName> nameLos;
+  platform::Handle<SS6ControllerResult> iconLB, iconLW, iconSB, iconSW;
+  platform::Handle<SS6Counter> textWin;
+  platform::Handle<SS6Counter> textLos;
+  platform::Handle<SS6Counter> textTotalPoint;
+  std::vector<platform::Handle<platform::GameObject>> jpObjects;
+  std::vector<platform::Handle<platform::GameObject>> enObjects;
+  platform::Handle<platform::Text> getPointJp, currentPointJp, getPointEn, currentPointEn;
+  platform::Handle<platform::GameObject> registButton;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetUpNames();
+  void SetUpPoints();
+};
+
+}  // namespace reversi::game

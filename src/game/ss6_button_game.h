@@ -1,0 +1,41 @@
+#pragma once
+// The buttons of the game screen and of its dialogs: the help, pause and
+// option icons, the option dialog's stop button, the back, retry and title
+// buttons of the pause and result dialogs and the result dialog's register
+// button. Which button calls which handler is set in the screen layouts.
+#include "screens/scene_unload.h"
+#include "screens/ss6_button.h"
+
+namespace reversi::game {
+
+class SS6ButtonGame : public screens::SS6Button {
+ public:
+  static constexpr const char* OPTION = "Option_Game";
+  static constexpr const char* STOP = "Stop";
+  static constexpr const char* TITLE = "Title";
+  static constexpr const char* GAME = "Game";
+  static constexpr const char* AD_LOG = "SS6ButtonGame : ShowInterstitialAd";
+
+  // The dialog that holds the button (for OnBack).
+  platform::Handle<screens::SceneUnload> scene;
+
+  void OnHelp();
+  void OnStopIcon();
+  void OnOption();
+  void OnStop();
+  void OnBack();
+  void OnRetry();
+  void OnTitle();
+  void OnRegist();
+
+  // Wires the button's touch target to a handler: icons act on the press,
+  // the others on the release after a press.
+  void Bind(void (SS6ButtonGame::*handler)(), platform::Vec2 size);
+
+ private:
+  static void InitData();
+  platform::Sequence SigninWait();
+  platform::Sequence RegistrationWait();
+};
+
+}  // namespace reversi::game

@@ -1,0 +1,90 @@
+#include "game/ss6_cut_in.h"
+
+#include <string>
+
+#include "game/holders.h"
+#include "platform/log.h"
+
+namespace reversi::game {
+
+using platform::AnimationRoot;
+
+void SS6CutIn::Awake() { cutin_ = object().GetComponentInChildren<AnimationRoot>(true); }
+
+void SS6CutIn::Update() {
+  AnimationRoot* root = cutin_.get();
+  if (!root) return;
+  if (isStartFrame_) {
+    isStartFrame_ = false;
+    isForceHide_ = true;
+    root->Hide(true);
+    return;
+  }
+  const bool japanese = Option().IsLanguageJapanese();
+  root->Hide(isForceHide_ || japanese != isJp);
+}
+
+platform::Sequence SS6CutIn::Display(Tactics tactics, Edge edge) {
+  AnimationRoot* root = cutin_.get();
+  if (!root) co_return;
+  const int n = CutInID(tactics, edge);
+  root->onPlayEnd = [this](AnimationRoot&) { AnimationEnd(); };
+  isStartFrame_ = false;
+  const bool started = root->Play(2 * n);
+  isForceHide_ = false;
+  root->Hide(Option().IsLanguageJapanese() != isJp);
+  if (started) {
+    isAnimating_ = true;
+    while (isAnimating_) co_await platform::NextFrame{};
+  }
+  co_await platform::Seconds(0.5);
+  if (!root->Play(2 * n + 1)) {
+    isForceHide_ = true;
+    co_return;
+  }
+  isAnimating_ = true;
+  while (isAnimating_) co_await platform::NextFrame{};
+  isForceHide_ = true;
+  root->Hide(true);
+}
+
+int SS6CutInSmall::GetCutInID(Tactics tactics, Edge edge) {
+  switch (tactics) {
+    case Tactics::ONE: return 20;
+    case Tactics::DUMPLING: return 16;
+    case Tactics::DIVIDE: return 15;
+    case Tactics::WALL: return 12;
+    case Tactics::BREAK: return 8;
+    case Tactics::PULL: return 21;
+    case Tactics::MIDDLE: return 9;
+    case Tactics::PUT_A: return 6;
+    case Tactics::PUT_B: return 7;
+    case Tactics::PUT_C: return 10;
+    case Tactics::FOLLOW: return 18;
+    case Tactics::COUNTER: return 14;
+    case Tactics::RASP: return 22;
+    case Tactics::MARGIN: return 5;
+    case Tactics::SPECIFY: return 11;
+    case Tactics::EVEN: return 17;
+    case Tactics::LAST: return 19;
+    case Tactics::ATTACK_C: return 13;
+    case Tactics::TWIN: return 2;
+    case Tactics::PUT_X: return 3;
+    case Tactics::EDGE: return edge == Edge::WING ? 4 : edge == Edge::BOMB ? 1 : 0;
+    default: return 0;
+  }
+}
+
+int SS6CutInLarge::GetCutInID(Tactics tactics, Edge edge) {
+  platform::Log::Info("Tactics: " + std::string(TacticsName(tactics)) + ", Edge: " + std::string(EdgeName(edge)));
+  switch (tactics) {
+    case Tactics::ATTACK_WING: return 1;
+    case Tactics::CORNER: return 2;
+    case Tactics::LINE: return 3;
+    case Tactics::EDGE: return edge == Edge::MOUNT ? 4 : 5;
+    case Tactics::STONER: return 6;
+    default: return 5;
+  }
+}
+
+}  // namespace reversi::game

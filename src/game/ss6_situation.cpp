@@ -1,0 +1,80 @@
+#include "game/ss6_situation.h"
+
+#include "game/holders.h"
+
+namespace reversi::game {
+
+using platform::AnimationRoot;
+
+void SS6Situation::Start() {
+  if (AnimationRoot* root = root_.get()) root->Hide(situation_ == Situation::EVEN);
+}
+
+SS6Situation::Situation SS6Situation::StateOf(float evaluation) const {
+  if (evaluation > upperEval) return Situation::LOSE;
+  if (evaluation < lowerEval) return Situation::WIN;
+  return Situation::EVEN;
+}
+
+platform::Sequence SS6Situation::SetSituation(float evaluation) {
+  if (Option().IsEffectOff()) {
+    SetSituationHide(evaluation);
+    co_return;
+  }
+  const Situation next = StateOf(evaluation);
+  if (next == situation_) co_return;
+  if (situation_ != Situation::EVEN) {
+    EndEffect(situation_ == Situation::WIN);
+    isAnimating_ = true;
+    while (isAnimating_) co_await platform::NextFrame{};
+  }
+  situation_ = next;
+  if (situation_ != Situation::EVEN) {
+    if (AnimationRoot* root = root_.get()) root->Hide(false);
+    StartEffect(situation_ == Situation::WIN);
+  }
+  co_await platform::NextFrame{};
+}
+
+void SS6Situation::SetSituationHide(float evaluation) {
+  const Situation next = StateOf(evaluation);
+  if (next == situation_) return;
+  situation_ = next;
+  if (situation_ != Situation::EVEN) StartEffect(situation_ == Situation::WIN);
+}
+
+void SS6Situation::SetHide(bool hide) {
+  if (!Setting().IsAIMode() || situation_ == Situation::EVEN) return;
+  if (AnimationRoot* root = root_.get()) root->Hide(hide);
+}
+
+void SS6Situation::StartEffect(bool isWin) {
+  AnimationRoot* root = root_.get();
+  if (!root) return;
+  const int animation = isWin ? WIN : LOSE;
+  root->onPlayEnd = [animation](AnimationRoot& r) {
+    r.onPlayEnd = nullptr;
+    r.PlayRange(animation, 0, "_start", 91, "_start", 180);
+  };
+  root->PlayRange(animation, 1, "_start", 0, "_start", 90);
+}
+
+void SS6Situation::EndEffect(bool isWon) {
+  AnimationRoot* root = root_.get();
+  if (!root) {
+    isAnimating_ = false;
+    return;
+  }
+  root->onPlayEnd = [this](AnimationRoot& r) {
+    r.onPlayEnd = nullptr;
+    r.Hide(true);
+    isAnimating_ = false;
+  };
+  if (!root->PlayRange(isWon ? WIN : LOSE, 1, "_start", 181, "_start", 188)) {
+    root->onPlayEnd = nullptr;
+    root->Hide(true);
+    isAnimating_ = false;
+  }
+}
+
+}  // namespace reversi::game

@@ -1,0 +1,12 @@
+#include "game/thread_manager.h"
+
+#include "platform/log.h"
+
+namespace reversi::game {
+
+void ThreadManager::Awake() {
+  worker_ = std::make_unique<ai::ThreadManager>(
+      [](const std::string& line) { platform::Log::Warning("ThreadManager: " + line); });
+}
+
+}  // namespace reversi::game

@@ -1,0 +1,47 @@
+#include "screens/front/error_managers.h"
+
+#include "platform/log.h"
+#include "screens/holders/option_data.h"
+
+namespace reversi::screens {
+
+void ConnectionErrorManager::Update() {
+  if (state != State::INIT) return;
+  const bool japanese = OptionData::Instance()->IsLanguageJapanese();
+  for (SS6ControllerConnectionError* b : button) {
+    if (b) {
+      b->InitButton();
+    } else {
+      platform::Log::Info("connection error back button is null");
+    }
+  }
+  for (const auto& o : jpObjects) {
+    if (o) {
+      o->SetActive(japanese);
+    } else {
+      platform::Log::Info("connection error jpObject is null");
+    }
+  }
+  for (const auto& o : enObjects) {
+    if (o) {
+      o->SetActive(!japanese);
+    } else {
+      platform::Log::Info("connection error enObject is null");
+    }
+  }
+  state = State::ACTIVE;
+}
+
+void SigninErrorManager::Update() {
+  if (state != State::INIT) return;
+  const bool japanese = OptionData::Instance()->IsLanguageJapanese();
+  for (const auto& o : jpObjects)
+    if (o) o->SetActive(japanese);
+  for (const auto& o : enObjects)
+    if (o) o->SetActive(!japanese);
+  for (SS6ControllerSigninError* b : button)
+    if (b) b->InitButton();
+  state = State::ACTIVE;
+}
+
+}  // namespace reversi::screens

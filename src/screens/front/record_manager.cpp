@@ -1,0 +1,23 @@
+#include "screens/front/record_manager.h"
+
+#include "screens/front/setting_manager.h"
+#include "screens/holders/record_data.h"
+
+namespace reversi::screens {
+
+void RecordManager::Update() {
+  ShowLanguage(jpObjects, enObjects);
+  if (state != State::INIT) return;
+  DisplayRecord();
+  for (SS6ControllerRecord* b : button)
+    if (b) b->InitButton();
+  state = State::ACTIVE;
+}
+
+void RecordManager::DisplayRecord() {
+  const auto& records = RecordData::Instance()->data.records;
+  for (size_t i = 0; i < record.size() && i < records.size(); ++i)
+    if (record[i]) record[i]->DisplayRecord(records[i]);
+}
+
+}  // namespace reversi::screens

@@ -1,0 +1,19 @@
+// SS6ButtonTerms: the accept button of the terms screen. OnDecide acts on
+// every touch, pressed first or not: the terms are recorded as accepted, the
+// options saved, and the title follows the fade. OnStart only releases the
+// button with the accept sound after a press.
+#pragma once
+
+#include "screens/ss6_button.h"
+
+namespace reversi::screens {
+
+class SS6ButtonTerms : public SS6Button {
+ public:
+  static constexpr const char* TITLE = "Title";
+
+  void OnDecide();
+  void OnStart();
+};
+
+}  // namespace reversi::screens

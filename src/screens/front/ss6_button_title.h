@@ -1,0 +1,51 @@
+// SS6ButtonTitle: the buttons of the title screen and of the dialogs over it.
+// Each handler follows the widget kit's pattern (nothing unless the button
+// was pressed first; release; sound; action). TargetObject, set in the
+// layout, is hidden while the dialog opened by the button is open.
+#pragma once
+
+#include "platform/object.h"
+#include "platform/ui.h"
+#include "screens/ss6_button.h"
+
+namespace reversi::screens {
+
+class SS6ButtonTitle : public SS6Button {
+ public:
+  static constexpr const char* TITLE = "Title";
+  static constexpr const char* SETTING = "Setting";
+  static constexpr const char* GAME = "Game";
+  static constexpr const char* OPTION = "Option_Title";
+  static constexpr const char* RECORD = "Record";
+  static constexpr const char* CONNECTION_ERROR = "ConnectionError";
+  static constexpr const char* SIGNIN_ERROR = "SigninError";
+
+  platform::Handle<platform::GameObject> TargetObject;
+
+  void OnVsAI();
+  void OnVs2P();
+  void OnStart();
+  void OnBackFromSetting();
+  void OnOption();
+  void OnBackFromOption();
+  void OnRecord();
+  void OnClear();
+  void OnBackFromRecord();
+  void OnRanking();
+  void OnBackFromConnectionError();
+  void OnBackFromSigninError();
+
+ private:
+  void SetTarget(bool shown);
+  void OpenDialog(const char* scene);
+  void SlideDialogOut();
+  platform::Sequence AwaitSignin();
+};
+
+using TitleHandler = void (SS6ButtonTitle::*)();
+
+// Wires a title button's touch target: PushSmall when pressed, `handler`
+// when released over it.
+void BindTitleButton(SS6ButtonTitle& button, TitleHandler handler, platform::Vec2 size);
+
+}  // namespace reversi::screens

@@ -1,0 +1,144 @@
+// The dialogs over the match, reached by taps: the result dialog's retry and
+// title buttons with the advertisement between, the pause and option dialogs
+// while the computer thinks, and the options switched in the middle of a
+// match.
+#include <gtest/gtest.h>
+
+#include "game_env.h"
+#include "game/option_manager.h"
+#include "game/result_manager.h"
+#include "game/ss6_situation.h"
+#include "game/stop_manager.h"
+#include "platform/camera.h"
+#include "screens/holders/flg_retry.h"
+
+namespace reversi::testing_env {
+namespace {
+
+class DialogTest : public GameScreenTest {
+ protected:
+  // Plays a match against level 1 (or between two people) to the result dialog.
+  void PlayToResult(const std::string& mode) {
+    StartMatch(mode, 1);
+    ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(64) + "wait-object ResultDialog 10\nseconds 1\n"));
+  }
+  // The advertisement comes after the fade, is closed by the person, and
+  // only then the next screen loads.
+  void CloseTheAdvertisement(const std::string& next) {
+    ASSERT_TRUE(Script("wait-object HouseAd 5\n"));
+    EXPECT_TRUE(log.Contains("SS6ButtonGame : ShowInterstitialAd"));
+    EXPECT_NE(e().Find("ResultDialog"), nullptr) << "the next screen waits for the advertisement";
+    ASSERT_TRUE(Script("frames 30\ntap-object CloseAd\nwait-scene " + next + " 5\nframes 2\n"));
+    EXPECT_EQ(e().Find("HouseAd"), nullptr);
+  }
+};
+
+TEST_F(DialogTest, RetryAgainstTheComputerGoesToTheTitleWithTheSettingDialogOpen) {
+  PlayToResult("ai");
+  ASSERT_TRUE(Script("tap-object RetryButton\n"));
+  CloseTheAdvertisement("Title");
+  EXPECT_NE(e().Find("TitleScreen"), nullptr);
+  EXPECT_NE(e().Find("SettingDialog"), nullptr);
+  EXPECT_TRUE(screens::FlgRetry::Instance()->flgRetry);
+  EXPECT_EQ(game::GameController::Instance(), nullptr);
+  EXPECT_EQ(game::Result().result, data::ResultData::Result::DRAW) << "a fresh result for the next match";
+}
+
+TEST_F(DialogTest, RetryBetweenTwoPeopleStartsANewMatchAtOnce) {
+  PlayToResult("2p");
+  ASSERT_TRUE(Script("tap-object RetryButton\n"));
+  CloseTheAdvertisement("Game");
+  ASSERT_NE(game::GameController::Instance(), nullptr);
+  EXPECT_EQ(Turns(), 0);
+  EXPECT_EQ(e().Find("ResultDialog"), nullptr);
+  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nwait-idle 30\n"));
+  EXPECT_EQ(Turns(), 1);
+}
+
+TEST_F(DialogTest, TitleFromTheResultDialogShowsAnAdvertisement) {
+  PlayToResult("2p");
+  ASSERT_TRUE(Script("tap-object TitleButton\n"));
+  EXPECT_TRUE(log.Contains("OnTitle"));
+  CloseTheAdvertisement("Title");
+  EXPECT_FALSE(Loaded("Game"));
+}
+
+TEST_F(DialogTest, TitleFromThePauseDialogShowsNoAdvertisement) {
+  StartMatch("2p");
+  ASSERT_TRUE(Script("wait-idle 30\ntap-object StopButton\nwait-object StopDialog 2\ntap-object TitleButton\n"
+                     "wait-scene Title 5\nframes 2\n"));
+  EXPECT_FALSE(log.Contains("SS6ButtonGame : ShowInterstitialAd"));
+  EXPECT_NE(e().Find("TitleScreen"), nullptr);
+}
+
+TEST_F(DialogTest, TheMatchGoesOnBehindThePauseAndOptionDialogsWhileTheComputerThinks) {
+  StartMatch("ai", 6, "player");
+  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
+  ASSERT_EQ(GetMatch().turn, Turn::CPU);
+  // Pause while the computer's move is due; its move arrives behind the dialog.
+  ASSERT_TRUE(Script("tap-object StopButton\nwait-object StopDialog 2\n"));
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 10)) << "the computer moves behind the pause dialog";
+  ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n"));
+  EXPECT_EQ(e().Find("StopDialog"), nullptr);
+  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
+  ASSERT_EQ(GetMatch().turn, Turn::CPU);
+  // The option dialog closed during the computer's turn leaves the board blocked.
+  ASSERT_TRUE(Script("tap-object OptionButton\nwait-object OptionDialog 2\ntap-object BackButton\nframes 2\n"));
+  if (GetMatch().turn == Turn::CPU) {
+    EXPECT_TRUE(Game().boardFilter->activeSelf()) << "no touch reaches the board during the computer's turn";
+  }
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 4; }, 10));
+  ASSERT_TRUE(Script("wait-idle 30\n"));
+  EXPECT_FALSE(Game().boardFilter->activeSelf()) << "the person's turn takes touches again";
+  ASSERT_TRUE(Script("tap-legal\nwait-idle 30\n"));
+  EXPECT_EQ(Turns(), 6);
+}
+
+TEST_F(DialogTest, OptionsSwitchedMidMatchTakeEffectAtOnce) {
+  StartMatch("ai", 1, "player");
+  ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(4) + "tap-object OptionButton\nwait-object OptionDialog 2\n"));
+  game::BoardController* board = game::BoardController::Instance();
+  auto marks = [&] {
+    int n = 0;
+    e().ForEachObject([&](platform::GameObject& o) { n += o.name() == "eff_mobility"; });
+    return n;
+  };
+  // Hints: the marks of the legal moves appear and go at once.
+  ASSERT_TRUE(Script("tap-object HintOn\nframes 1\n"));
+  EXPECT_FALSE(game::Option().IsHintOff());
+  EXPECT_GT(marks(), 0);
+  ASSERT_TRUE(Script("tap-object HintOff\nframes 1\n"));
+  EXPECT_EQ(marks(), 0);
+  // Effects off: the help window slides out and its panel goes.
+  game::TacticsHelpManager* help = game::TacticsHelpManager::Instance();
+  ASSERT_TRUE(Script("tap-object EffectOff\nseconds 0.5\n"));
+  EXPECT_TRUE(game::Option().IsEffectOff());
+  EXPECT_EQ(help->state(), game::TacticsHelpManager::State::HIDE);
+  ASSERT_TRUE(Script("tap-object EffectOn\nseconds 0.5\n"));
+  EXPECT_EQ(help->state(), game::TacticsHelpManager::State::ACTIVE);
+  // Language: the dialog's own texts follow at once.
+  ASSERT_TRUE(Script("tap-object LanguageOff\nframes 1\n"));
+  EXPECT_FALSE(game::Option().IsLanguageJapanese());
+  EXPECT_NE(e().Find("OptionTitleEn"), nullptr);
+  EXPECT_EQ(e().Find("OptionTitleJp"), nullptr);
+  ASSERT_TRUE(Script("tap-object LanguageOn\nframes 1\n"));
+  EXPECT_TRUE(game::Option().IsLanguageJapanese());
+  EXPECT_NE(e().Find("OptionTitleJp"), nullptr);
+  // Angle: the camera moves to the chosen view.
+  const struct {
+    const char* button;
+    int angleNo;
+    float cameraY;
+  } angles[] = {{"Angle1", 1, 5.638156f}, {"Angle2", 2, 6.0f}, {"Angle0", 0, 4.914912f}};
+  for (const auto& a : angles) {
+    ASSERT_TRUE(Script(std::string("tap-object ") + a.button + "\nframes 1\n"));
+    EXPECT_EQ(game::Option().AngleNo(), a.angleNo);
+    EXPECT_NEAR(platform::Camera::Main()->object().position().y, a.cameraY, 1e-3) << a.button;
+  }
+  ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n" + PlayMoves(2)));
+  EXPECT_GE(Turns(), 10) << "the match goes on after the options changed";
+  EXPECT_NE(board, nullptr);
+}
+
+}  // namespace
+}  // namespace reversi::testing_env
