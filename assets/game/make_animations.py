@@ -1,73 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the game screen's 2D animations (JSON for the animation player).
+"""Writes the game screen's 2D animations (JSON for the animation player);
+the cut-ins are the engine layer's families in assets/anim.
 
 Run from this folder: python3 make_animations.py. The files are committed;
 this script is how they were made and how to change them.
 """
 import json
 
-SMALL = {  # cut-in number -> (Japanese, English)
-    0: ("ブロック", "Block"), 1: ("爆弾", "Bomb"), 2: ("双方C打ち", "Both C-squares"),
-    3: ("X打ち", "X-square"), 4: ("ウィング", "Unbalanced Edge"), 5: ("余裕手", "Free Move"),
-    6: ("A打ち", "A-square"), 7: ("B打ち", "B-square"), 8: ("壁破り", "Break the Wall"),
-    9: ("中辺の横取り", "Middle Edge"), 10: ("C打ち", "C-square"), 11: ("指定打ち", "Forced Move"),
-    12: ("壁", "Wall"), 13: ("C攻め", "Attack the C"), 14: ("切り返し", "Cut Back"),
-    15: ("中割り", "Perfect Move"), 16: ("団子石", "Dumpling"), 17: ("偶数理論", "Even Theory"),
-    18: ("付け手", "Attach Move"), 19: ("手止まり", "Last Move"), 20: ("一石返し", "One Disc"),
-    21: ("引っ張り", "Pulling"), 22: ("やすり攻め", "File Attack"),
-}
-LARGE = {
-    0: ("", ""), 1: ("ウィング攻め", "ATTACK THE WING"), 2: ("隅打ち", "TAKE THE CORNER"),
-    3: ("ライン", "LINE"), 4: ("山", "BALANCED EDGE"), 5: ("連打", "SWINDLE"),
-    6: ("ストーナー", "STONER TRAP"),
-}
-GOOD = {2: "#ffd54a", 3: "#ff7a6b", 4: "#ff7a6b", 8: "#ff7a6b", 9: "#ff7a6b", 10: "#ff7a6b",
-        11: "#ff7a6b", 12: "#ff7a6b"}
-
-
 def write(name, data):
     with open(name, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
-
-
-def small_cut_ins(lang):
-    parts = [{"name": "root", "type": "group"}]
-    anims = []
-    for n, texts in SMALL.items():
-        text = texts[0 if lang == "jp" else 1]
-        accent = GOOD.get(n, "#7fe3a8")
-        parts.append({"name": f"pill{n}", "type": "rect", "parent": "root", "size": [30 + 22 * len(text) if lang == "jp" else 24 + 13 * len(text), 46],
-                      "radius": 23, "color": "#102820e8"})
-        parts.append({"name": f"edge{n}", "type": "rect", "parent": f"pill{n}", "y": -20, "size": [60, 4], "radius": 2, "color": accent})
-        parts.append({"name": f"text{n}", "type": "text", "parent": f"pill{n}", "text": text, "fontSize": 26 if lang == "jp" else 22,
-                      "bold": True, "color": "#ffffff"})
-        use = [f"pill{n}", f"edge{n}", f"text{n}"]
-        anims.append({"name": f"in{n}", "frames": 18, "parts": use, "tracks": {
-            f"pill{n}": {"scale": [[0, 0.3, "out"], [10, 1.12, "inout"], [17, 1.0]], "alpha": [[0, 0], [8, 1]], "y": [[0, -10, "out"], [12, 0]]}}})
-        anims.append({"name": f"out{n}", "frames": 14, "parts": use, "tracks": {
-            f"pill{n}": {"alpha": [[0, 1], [13, 0]], "y": [[0, 0, "in"], [13, 26]]}}})
-    return {"fps": 60, "parts": parts, "animations": anims}
-
-
-def large_cut_ins(lang):
-    parts = [{"name": "root", "type": "group"},
-             {"name": "band", "type": "rect", "parent": "root", "size": [620, 120], "color": "#0b1d18e0"},
-             {"name": "lineTop", "type": "rect", "parent": "root", "y": 62, "size": [620, 4], "color": "#ffd54a"},
-             {"name": "lineBottom", "type": "rect", "parent": "root", "y": -62, "size": [620, 4], "color": "#ffd54a"}]
-    anims = []
-    for n, texts in LARGE.items():
-        text = texts[0 if lang == "jp" else 1]
-        parts.append({"name": f"text{n}", "type": "text", "parent": "root", "text": text, "fontSize": 54 if lang == "jp" else 44, "bold": True, "color": "#ffe9a0"})
-        use = ["band", "lineTop", "lineBottom", f"text{n}"]
-        anims.append({"name": f"in{n}", "frames": 40, "parts": use, "tracks": {
-            "band": {"sy": [[0, 0.0, "out"], [12, 1.0]], "alpha": [[0, 0], [10, 1]]},
-            "lineTop": {"x": [[0, -620, "out"], [14, 0]]}, "lineBottom": {"x": [[0, 620, "out"], [14, 0]]},
-            f"text{n}": {"x": [[0, 420, "out"], [16, -8, "inout"], [39, 8]], "alpha": [[0, 0], [12, 1]], "scale": [[0, 1.3, "out"], [16, 1.0]]}}})
-        anims.append({"name": f"out{n}", "frames": 18, "parts": use, "tracks": {
-            "band": {"sy": [[0, 1.0, "in"], [17, 0.0]], "alpha": [[0, 1], [17, 0]]},
-            "lineTop": {"alpha": [[0, 1], [12, 0]]}, "lineBottom": {"alpha": [[0, 1], [12, 0]]},
-            f"text{n}": {"x": [[0, 8, "in"], [17, -420]], "alpha": [[0, 1], [17, 0]]}}})
-    return {"fps": 60, "parts": parts, "animations": anims}
 
 
 def banner(text, size, color, back=None):
@@ -194,10 +136,6 @@ def badge(text):
             "animations": [{"name": "show", "frames": 1}]}
 
 
-write("cutin_small_jp.json", small_cut_ins("jp"))
-write("cutin_small_en.json", small_cut_ins("en"))
-write("cutin_large_jp.json", large_cut_ins("jp"))
-write("cutin_large_en.json", large_cut_ins("en"))
 write("start_jp.json", banner("対局開始", 72, "#ffffff"))
 write("start_en.json", banner("GAME START", 60, "#ffffff"))
 write("start_effect.json", sparkle("#ffd54a"))

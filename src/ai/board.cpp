@@ -17,6 +17,41 @@ constexpr int DigitOf(int p, int q) { return (p / Pow3(7 - q)) % 3; }
 
 }  // namespace
 
+namespace {
+
+// Runs of n squares with a stride of 1, 7, 8 or 9 starting at bit 0.
+constexpr std::array<std::uint64_t, 8> Runs(int stride) {
+  std::array<std::uint64_t, 8> r{};
+  for (int n = 1; n < 8; ++n) r[n] = r[n - 1] | std::uint64_t{1} << (stride * (n - 1));
+  return r;
+}
+constexpr std::array<std::uint64_t, 8> RUN1 = Runs(1);
+constexpr std::array<std::uint64_t, 8> RUN7 = Runs(7);
+constexpr std::array<std::uint64_t, 8> RUN8 = Runs(8);
+constexpr std::array<std::uint64_t, 8> RUN9 = Runs(9);
+
+// Discs flipped by a move-table entry 8 * F0 + F7.
+constexpr std::array<std::int8_t, 64> FLIPS_OF_ENTRY = [] {
+  std::array<std::int8_t, 64> t{};
+  for (int e = 0; e < 64; ++e) t[e] = static_cast<std::int8_t>(e / 8 + e % 8);
+  return t;
+}();
+
+// The squares flipped by a move at `sq` with the four move-table entries:
+// toward column 0 / 7 along the row, toward row 0 / 7 along the column,
+// toward column 0 / 7 along the up- and the down-diagonal. A run of length 0
+// is an empty mask, whatever its shift.
+inline std::uint64_t FlipMask(int sq, int eh, int ev, int eu, int ed) {
+  const int left = eh >> 3, right = eh & 7, up = ev >> 3, down = ev & 7;
+  const int downLeft = eu >> 3, upRight = eu & 7, upLeft = ed >> 3, downRight = ed & 7;
+  return RUN1[left] << ((sq - left) & 63) | RUN1[right] << ((sq + 1) & 63) |
+         RUN8[up] << ((sq - 8 * up) & 63) | RUN8[down] << ((sq + 8) & 63) |
+         RUN7[downLeft] << ((sq + 7) & 63) | RUN7[upRight] << ((sq - 7 * upRight) & 63) |
+         RUN9[upLeft] << ((sq - 9 * upLeft) & 63) | RUN9[downRight] << ((sq + 9) & 63);
+}
+
+}  // namespace
+
 // Lines, digit weights and widening factors of every square. Up-diagonal
 // t = row + col - 2 and down-diagonal t = col - row + 5 list their cells by
 // increasing column, so the digit of (row, col) weighs 3^row (up, row + col
@@ -165,6 +200,7 @@ void Board::InitBoard() {
   board[4 * 8 + 4] = Stone::WHITE;
   empty_ = ~std::uint64_t{0};
   for (int sq : {27, 28, 35, 36}) empty_ &= ~(std::uint64_t{1} << sq);
+  black_ = std::uint64_t{1} << 28 | std::uint64_t{1} << 35;
 }
 
 void Board::InitIndex() {
@@ -184,22 +220,14 @@ void Board::InitIndex() {
   diagDownto[6] = INIT_DIAG_BLACK;
 }
 
-void Board::ClearStack() {
-  snapshots_.Clear();
-  flipMasks_.Clear();
-  stackPutRow.Clear();
-  stackPutCol.Clear();
-  stackHorizontal.Clear();
-  stackVertical.Clear();
-  stackDiagUpto.Clear();
-  stackDiagDownto.Clear();
-  stackTurn.Clear();
-}
+void Board::ClearStack() { stack_.Clear(); }
 
 void Board::SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn) {
   board = squares;
   empty_ = 0;
+  black_ = 0;
   for (int sq = 0; sq < 64; ++sq) {
+    if (board[sq] == Stone::BLACK) black_ |= std::uint64_t{1} << sq;
     if (board[sq] == Stone::NONE) empty_ |= std::uint64_t{1} << sq;
   }
   diagUpto[NO_DIAG] = 0;
@@ -274,26 +302,77 @@ Board::Entries Board::LineEntries(int row, int col, int k) const {
   return e;
 }
 
+namespace {
+
+// The squares next to a set of squares, the set included.
+inline std::uint64_t Around(std::uint64_t b) {
+  const std::uint64_t v = b | b << 8 | b >> 8;
+  return v | ((v << 1) & 0xfefefefefefefefeULL) | ((v >> 1) & 0x7f7f7f7f7f7f7f7fULL);
+}
+
+}  // namespace
+
+// Only the empty squares next to an opponent's disc can be legal (a move
+// flips a neighbour): most of the scan is skipped.
 bool Board::HasMobility(int k) const {
-  for (std::uint64_t e = empty_; e; e &= e - 1) {
+  const std::uint64_t opponent = k == 0 ? ~empty_ & ~black_ : black_;
+  for (std::uint64_t e = empty_ & Around(opponent); e; e &= e - 1) {
     if (IsLegal(k, std::countr_zero(e))) return true;
   }
   return false;
 }
 
-int Board::CountMobilityOf(int k) const {
-  int n = 0;
-  for (std::uint64_t e = empty_; e; e &= e - 1) n += IsLegal(k, std::countr_zero(e));
-  return n;
+namespace {
+
+// Bit q of a column's mask -> square (q, 0).
+constexpr std::array<std::uint64_t, 256> COLUMN_SPREAD = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (int m = 0; m < 256; ++m) {
+    for (int q = 0; q < 8; ++q) {
+      if (m >> q & 1) t[m] |= std::uint64_t{1} << (8 * q);
+    }
+  }
+  return t;
+}();
+
+// Bit q (the column) of a diagonal's mask onto the main diagonal (q, q) or
+// the anti-diagonal (7 - q, q), by replicating the byte into every row.
+inline std::uint64_t MainDiagonal(std::uint64_t mask) {
+  return (mask * 0x0101010101010101ULL) & 0x8040201008040201ULL;
 }
+inline std::uint64_t AntiDiagonal(std::uint64_t mask) {
+  return (mask * 0x0101010101010101ULL) & 0x0102040810204080ULL;
+}
+
+}  // namespace
+
+// The same squares as the legal move test on every empty square, in about
+// a third of the instructions when many squares are empty (measured with
+// callgrind on the bench's middle games). Diagonal t's mask moves from the
+// main or anti-diagonal by whole rows; bits of positions outside the
+// diagonal fall off the board with the shift.
+std::uint64_t Board::MobilityMask(int k) const {
+  const std::uint8_t* m = tables_->legal[k];
+  std::uint64_t moves = 0;
+  for (int r = 0; r < 8; ++r) moves |= std::uint64_t{m[horizontal[r]]} << (8 * r);
+  for (int c = 0; c < 8; ++c) moves |= COLUMN_SPREAD[m[vertical[c]]] << c;
+  for (int t = 0; t <= 10; ++t) {
+    // Up-diagonal t: squares (t + 2 - q, q), the anti-diagonal moved by t - 5 rows.
+    const std::uint64_t up = AntiDiagonal(m[WidenedUp(t)]);
+    moves |= t >= 5 ? up << (8 * (t - 5)) : up >> (8 * (5 - t));
+    // Down-diagonal t: squares (q - (t - 5), q), the main diagonal moved by 5 - t rows.
+    const std::uint64_t down = MainDiagonal(m[WidenedDown(t)]);
+    moves |= t <= 5 ? down << (8 * (5 - t)) : down >> (8 * (t - 5));
+  }
+  return moves;
+}
+
+int Board::CountMobilityOf(int k) const { return std::popcount(MobilityMask(k)); }
 
 int Board::GetMobilityInto(SquareList& out) const {
   out.clear();
   const int k = isBlackTurn_ ? 0 : 1;
-  for (std::uint64_t e = empty_; e; e &= e - 1) {
-    const int sq = std::countr_zero(e);
-    if (IsLegal(k, sq)) out.push_back(sq);
-  }
+  for (std::uint64_t e = MobilityMask(k); e; e &= e - 1) out.push_back(std::countr_zero(e));
   return out.size();
 }
 
@@ -306,6 +385,13 @@ OptionalSquares Board::GetMobility() const {
 int Board::GetMobilityFromBlankTableInto(SquareList& out) const {
   out.clear();
   const int k = isBlackTurn_ ? 0 : 1;
+  if (BlankTableCoversEmpties()) {
+    for (std::uint64_t e = empty_; e; e &= e - 1) {
+      const int sq = std::countr_zero(e);
+      if (IsLegal(k, sq)) out.push_back(sq);
+    }
+    return out.size();
+  }
   for (int sq : blankTable) {
     if (((empty_ >> sq) & 1) && IsLegal(k, sq)) out.push_back(sq);
   }
@@ -334,10 +420,189 @@ int Board::GetMobilityLast() const {
 
 void Board::InitBlankTable() {
   blankTable.clear();
+  blankMask_ = 0;
   const int n = 64 - blackCount_ - whiteCount_;
   for (int sq = 0; sq < 64 && blankTable.size() < n; ++sq) {
-    if (board[sq] == Stone::NONE) blankTable.push_back(sq);
+    if (board[sq] == Stone::NONE) {
+      blankTable.push_back(sq);
+      blankMask_ |= std::uint64_t{1} << sq;
+    }
   }
+}
+
+namespace {
+
+// Sum of 3^(7 - q) over the set bits q of a line's byte: the change of an
+// 8-cell (or widened) index when those positions each gain one unit.
+constexpr std::array<int, 256> POSITION_WEIGHTS = [] {
+  std::array<int, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    for (int q = 0; q < 8; ++q) {
+      if (b >> q & 1) t[b] += Pow3(7 - q);
+    }
+  }
+  return t;
+}();
+
+// The squares of a column as a byte (bit q = row q).
+inline int ColumnByte(std::uint64_t bits, int col) {
+  return static_cast<int>((((bits >> col) & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+// The squares of a diagonal as a byte (bit q = column q): a diagonal has one
+// square per column, so the sum of its rows' bytes has no carries.
+inline int DiagonalByte(std::uint64_t bitsOnDiagonal) {
+  return static_cast<int>((bitsOnDiagonal * 0x0101010101010101ULL) >> 56);
+}
+
+constexpr std::array<std::uint64_t, 12> DiagonalMasks(bool up) {
+  std::array<std::uint64_t, 12> masks{};  // slot 11: no diagonal
+  for (int sq = 0; sq < 64; ++sq) {
+    const int r = sq / 8, c = sq % 8;
+    const int t = up ? r + c - 2 : c - r + 5;
+    if (t >= 0 && t <= 10) masks[t] |= std::uint64_t{1} << sq;
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 12> UP_MASKS = DiagonalMasks(true);
+constexpr std::array<std::uint64_t, 12> DOWN_MASKS = DiagonalMasks(false);
+
+}  // namespace
+
+template <bool TURN>
+void Board::PlayIn(LineState& st, int sq) const {
+  const SquareInfo& s = SQUARES[sq];
+  const int k = st.isBlackTurn ? 0 : 1;
+  const std::uint8_t* t = &tables_->mobility[k][0][0];
+  const int eh = t[st.horizontal[s.row] * 8 + s.col];
+  const int ev = t[st.vertical[s.col] * 8 + s.row];
+  const int eu = t[st.diagUpto[s.up] * s.upWiden * 8 + s.col];
+  const int ed = t[st.diagDownto[s.down] * s.downWiden * 8 + s.col];
+  const int delta = k == 0 ? -1 : 1;  // opponent's digit -> mover's
+  const std::uint64_t flips = FlipMask(sq, eh, ev, eu, ed);
+  for (std::uint64_t f = flips; f; f &= f - 1) {
+    const SquareInfo& fs = SQUARES[std::countr_zero(f)];
+    st.horizontal[fs.row] += delta * fs.rowWeight;
+    st.vertical[fs.col] += delta * fs.colWeight;
+    st.diagUpto[fs.up] += delta * fs.upWeight;
+    st.diagDownto[fs.down] += delta * fs.downWeight;
+  }
+  const int placed = k + 1;
+  st.horizontal[s.row] += placed * s.rowWeight;
+  st.vertical[s.col] += placed * s.colWeight;
+  st.diagUpto[s.up] += placed * s.upWeight;
+  st.diagDownto[s.down] += placed * s.downWeight;
+  st.empty &= ~(std::uint64_t{1} << sq);
+  const int n = FLIPS_OF_ENTRY[eh] + FLIPS_OF_ENTRY[ev] + FLIPS_OF_ENTRY[eu] + FLIPS_OF_ENTRY[ed];
+  if (k == 0) {
+    st.black |= flips | std::uint64_t{1} << sq;
+  } else {
+    st.black &= ~flips;
+  }
+  if (k == 0) {
+    st.blackCount += n + 1;
+    st.whiteCount -= n;
+  } else {
+    st.whiteCount += n + 1;
+    st.blackCount -= n;
+  }
+  ++st.turnCount;
+  if constexpr (!TURN) return;
+  auto hasMove = [&](int colour) {
+    const std::uint64_t opponent = colour == 0 ? ~st.empty & ~st.black : st.black;
+    for (std::uint64_t e = st.empty & Around(opponent); e; e &= e - 1) {
+      if (IsLegalIn(st, colour, std::countr_zero(e))) return true;
+    }
+    return false;
+  };
+  st.isBlackTurn = k != 0;
+  if (!hasMove(1 - k)) {
+    st.isBlackTurn = k == 0;
+    if (!hasMove(k)) st.isFinished = true;
+  }
+}
+template void Board::PlayIn<true>(LineState&, int) const;
+template void Board::PlayIn<false>(LineState&, int) const;
+
+int Board::FlipCountIn(const LineState& st, int sq) const {
+  const SquareInfo& s = SQUARES[sq];
+  const std::uint8_t* t = &tables_->mobility[st.isBlackTurn ? 0 : 1][0][0];
+  return FLIPS_OF_ENTRY[t[st.horizontal[s.row] * 8 + s.col]] +
+         FLIPS_OF_ENTRY[t[st.vertical[s.col] * 8 + s.row]] +
+         FLIPS_OF_ENTRY[t[st.diagUpto[s.up] * s.upWiden * 8 + s.col]] +
+         FLIPS_OF_ENTRY[t[st.diagDownto[s.down] * s.downWiden * 8 + s.col]];
+}
+
+Board::LastSquareChild Board::AfterMoveWithOneLeft(const LineState& st, int sq, int other) const {
+  const std::array<int, 8>& horizontal = st.horizontal;
+  const std::array<int, 8>& vertical = st.vertical;
+  const std::array<int, 12>& diagUpto = st.diagUpto;
+  const std::array<int, 12>& diagDownto = st.diagDownto;
+  const int blackCount_ = st.blackCount, whiteCount_ = st.whiteCount;
+  const SquareInfo& s = SQUARES[sq];
+  const int k = st.isBlackTurn ? 0 : 1;
+  const std::uint8_t* t = &tables_->mobility[k][0][0];
+  const int eh = t[horizontal[s.row] * 8 + s.col];
+  const int ev = t[vertical[s.col] * 8 + s.row];
+  const int eu = t[diagUpto[s.up] * s.upWiden * 8 + s.col];
+  const int ed = t[diagDownto[s.down] * s.downWiden * 8 + s.col];
+  const std::uint64_t flips = FlipMask(sq, eh, ev, eu, ed);
+  const std::uint64_t placed = std::uint64_t{1} << sq;
+  const int n = FLIPS_OF_ENTRY[eh] + FLIPS_OF_ENTRY[ev] + FLIPS_OF_ENTRY[eu] + FLIPS_OF_ENTRY[ed];
+  const int flipDelta = k == 0 ? -1 : 1;  // opponent's digit -> mover's
+  const int placedDigit = k + 1;
+  // The four lines through `other` after the move (diagonals widened).
+  const SquareInfo& o = SQUARES[other];
+  auto line = [&](int before, int flipByte, int placedByte) {
+    return before + flipDelta * POSITION_WEIGHTS[flipByte] +
+           placedDigit * POSITION_WEIGHTS[placedByte];
+  };
+  const int rowIndex = line(horizontal[o.row], static_cast<int>(flips >> (8 * o.row)) & 255,
+                            static_cast<int>(placed >> (8 * o.row)) & 255);
+  const int colIndex = line(vertical[o.col], ColumnByte(flips, o.col), ColumnByte(placed, o.col));
+  const int upIndex = line(diagUpto[o.up] * o.upWiden, DiagonalByte(flips & UP_MASKS[o.up]),
+                           DiagonalByte(placed & UP_MASKS[o.up]));
+  const int downIndex =
+      line(diagDownto[o.down] * o.downWiden, DiagonalByte(flips & DOWN_MASKS[o.down]),
+           DiagonalByte(placed & DOWN_MASKS[o.down]));
+  const std::uint8_t* ml = tables_->legal[1 - k];
+  LastSquareChild child{};
+  child.blackCount = k == 0 ? blackCount_ + n + 1 : blackCount_ - n;
+  child.whiteCount = k == 0 ? whiteCount_ - n : whiteCount_ + n + 1;
+  int next = 1 - k;
+  if (((((ml[rowIndex] | ml[upIndex] | ml[downIndex]) >> o.col) | (ml[colIndex] >> o.row)) & 1) ==
+      0) {
+    next = k;
+    const std::uint8_t* mm = tables_->legal[k];
+    if (((((mm[rowIndex] | mm[upIndex] | mm[downIndex]) >> o.col) | (mm[colIndex] >> o.row)) & 1) ==
+        0) {
+      child.finished = true;
+      return child;
+    }
+  }
+  child.blackToMove = next == 0;
+  const std::uint8_t* e = &tables_->mobility[next][0][0];
+  child.flipsAtLast =
+      FLIPS_OF_ENTRY[e[rowIndex * 8 + o.col]] + FLIPS_OF_ENTRY[e[colIndex * 8 + o.row]] +
+      FLIPS_OF_ENTRY[e[upIndex * 8 + o.col]] + FLIPS_OF_ENTRY[e[downIndex * 8 + o.col]];
+  return child;
+}
+
+int Board::CountMobilityAfter(int sq) {
+  if (!BlankTableCoversEmpties()) {
+    PutSquare(sq);
+    const int n = CountMobilityFromBlankTable();
+    Undo();
+    return n;
+  }
+  // The blank table holds exactly the empty squares: the opponent moves
+  // next exactly when it has a move among them, else the mover does (or
+  // nobody, and the count is 0 either way). Played on a copy of the lines.
+  const int mover = isBlackTurn_ ? 0 : 1;
+  LineState after = Lines();
+  PlayIn<false>(after, sq);
+  int n = CountLegalIn(after, 1 - mover);
+  if (n == 0) n = CountLegalIn(after, mover);
+  return n;
 }
 
 int Board::FlipCount(int row, int col) const {
@@ -355,21 +620,29 @@ int Board::CountWhiteStone() const {
 
 void Board::PutStone(int row, int col) { PutSquare(row * 8 + col); }
 
-void Board::PushSnapshot() {
-  LineSnapshot& snap = snapshots_.PushSlot();
-  snap.horizontal = horizontal;
-  snap.vertical = vertical;
-  snap.diagUpto = diagUpto;
-  snap.diagDownto = diagDownto;
+Board::MoveRecord& Board::PushRecord(int row, int col, int eh, int ev, int eu, int ed, bool isBlack,
+                                     std::uint64_t flips) {
+  MoveRecord& m = stack_.PushSlot();
+  m.row = static_cast<std::int8_t>(row);
+  m.col = static_cast<std::int8_t>(col);
+  m.horizontal = static_cast<std::int8_t>(eh);
+  m.vertical = static_cast<std::int8_t>(ev);
+  m.diagUpto = static_cast<std::int8_t>(eu);
+  m.diagDownto = static_cast<std::int8_t>(ed);
+  m.isBlack = isBlack;
+  m.flips = flips;
+  m.lines.horizontal = horizontal;
+  m.lines.vertical = vertical;
+  m.lines.diagUpto = diagUpto;
+  m.lines.diagDownto = diagDownto;
+  return m;
 }
 
-void Board::PopSnapshot() {
-  const LineSnapshot& snap = snapshots_.Top();
-  horizontal = snap.horizontal;
-  vertical = snap.vertical;
-  diagUpto = snap.diagUpto;
-  diagDownto = snap.diagDownto;
-  snapshots_.Pop();
+void Board::RestoreLines(const MoveRecord& m) {
+  horizontal = m.lines.horizontal;
+  vertical = m.lines.vertical;
+  diagUpto = m.lines.diagUpto;
+  diagDownto = m.lines.diagDownto;
 }
 
 void Board::PutSquare(int sq) {
@@ -380,40 +653,12 @@ void Board::PutSquare(int sq) {
   }
 }
 
-namespace {
-
-// Runs of n squares with a stride of 1, 7, 8 or 9 starting at bit 0.
-constexpr std::array<std::uint64_t, 8> Runs(int stride) {
-  std::array<std::uint64_t, 8> r{};
-  for (int n = 1; n < 8; ++n) r[n] = r[n - 1] | std::uint64_t{1} << (stride * (n - 1));
-  return r;
-}
-constexpr std::array<std::uint64_t, 8> RUN1 = Runs(1);
-constexpr std::array<std::uint64_t, 8> RUN7 = Runs(7);
-constexpr std::array<std::uint64_t, 8> RUN8 = Runs(8);
-constexpr std::array<std::uint64_t, 8> RUN9 = Runs(9);
-
-// The squares flipped by a move at `sq` with the four move-table entries:
-// toward column 0 / 7 along the row, toward row 0 / 7 along the column,
-// toward column 0 / 7 along the up- and the down-diagonal. A run of length 0
-// is an empty mask, whatever its shift.
-inline std::uint64_t FlipMask(int sq, int eh, int ev, int eu, int ed) {
-  const int left = eh >> 3, right = eh & 7, up = ev >> 3, down = ev & 7;
-  const int downLeft = eu >> 3, upRight = eu & 7, upLeft = ed >> 3, downRight = ed & 7;
-  return RUN1[left] << ((sq - left) & 63) | RUN1[right] << ((sq + 1) & 63) |
-         RUN8[up] << ((sq - 8 * up) & 63) | RUN8[down] << ((sq + 8) & 63) |
-         RUN7[downLeft] << ((sq + 7) & 63) | RUN7[upRight] << ((sq - 7 * upRight) & 63) |
-         RUN9[upLeft] << ((sq - 9 * upLeft) & 63) | RUN9[downRight] << ((sq + 9) & 63);
-}
-
-}  // namespace
-
 // K: the mover's colour index (0 black, 1 white). Every flipped disc turns
 // from the opponent's digit to the mover's, a change of -1 (to black) or +1
 // (to white) in each of its four lines. The flips are gathered into one mask
 // first: one loop over its bits instead of eight runs of unpredictable length
 // (measured with bench_ai BM_PutStoneUndo).
-template <int K>
+template <int K, bool TURN>
 void Board::PutSquareAs(int sq) {
   const SquareInfo& s = SQUARES[sq];
   const std::uint8_t* t = &tables_->mobility[K][0][0];
@@ -421,10 +666,9 @@ void Board::PutSquareAs(int sq) {
   const int ev = t[vertical[s.col] * 8 + s.row];
   const int eu = t[diagUpto[s.up] * s.upWiden * 8 + s.col];
   const int ed = t[diagDownto[s.down] * s.downWiden * 8 + s.col];
-  PushSnapshot();
   constexpr Stone to = K == 0 ? Stone::BLACK : Stone::WHITE;
   const std::uint64_t flips = FlipMask(sq, eh, ev, eu, ed);
-  flipMasks_.Push(flips);
+  PushRecord(s.row, s.col, eh, ev, eu, ed, K == 0, flips);
   for (std::uint64_t f = flips; f; f &= f - 1) {
     const int x = std::countr_zero(f);
     const SquareInfo& fs = SQUARES[x];
@@ -448,8 +692,12 @@ void Board::PutSquareAs(int sq) {
   diagUpto[s.up] += placed * s.upWeight;
   diagDownto[s.down] += placed * s.downWeight;
   empty_ &= ~(std::uint64_t{1} << sq);
-  const int n =
-      (eh >> 3) + (eh & 7) + (ev >> 3) + (ev & 7) + (eu >> 3) + (eu & 7) + (ed >> 3) + (ed & 7);
+  if constexpr (K == 0) {
+    black_ |= flips | std::uint64_t{1} << sq;
+  } else {
+    black_ &= ~flips;
+  }
+  const int n = FLIPS_OF_ENTRY[eh] + FLIPS_OF_ENTRY[ev] + FLIPS_OF_ENTRY[eu] + FLIPS_OF_ENTRY[ed];
   if constexpr (K == 0) {
     blackCount_ += n + 1;
     whiteCount_ -= n;
@@ -457,13 +705,8 @@ void Board::PutSquareAs(int sq) {
     whiteCount_ += n + 1;
     blackCount_ -= n;
   }
-  stackPutRow.Push(s.row);
-  stackPutCol.Push(s.col);
-  stackHorizontal.Push(static_cast<std::int8_t>(eh));
-  stackVertical.Push(static_cast<std::int8_t>(ev));
-  stackDiagUpto.Push(static_cast<std::int8_t>(eu));
-  stackDiagDownto.Push(static_cast<std::int8_t>(ed));
-  stackTurn.Push(K == 0);
+  ++turnCount_;
+  if constexpr (!TURN) return;
   // Turn: the opponent if it can move, else the mover, else the game is over.
   isBlackTurn_ = K != 0;
   if (!HasMobility(1 - K)) {
@@ -472,7 +715,6 @@ void Board::PutSquareAs(int sq) {
   }
   nextStone = isBlackTurn_ ? Stone::BLACK : Stone::WHITE;
   waitStone = isBlackTurn_ ? Stone::WHITE : Stone::BLACK;
-  ++turnCount_;
 }
 
 // The flipped squares go back to the opponent's colour, the played square is
@@ -480,24 +722,25 @@ void Board::PutSquareAs(int sq) {
 // the move (the same values the digit updates would give back).
 void Board::Undo() {
   isFinished_ = false;
-  const int row = stackPutRow.Pop();
-  const int col = stackPutCol.Pop();
-  const int eh = stackHorizontal.Pop();
-  const int ev = stackVertical.Pop();
-  const int eu = stackDiagUpto.Pop();
-  const int ed = stackDiagDownto.Pop();
-  const bool mover = stackTurn.Pop();
+  const MoveRecord& m = stack_.Top();
+  const bool mover = m.isBlack;
   isBlackTurn_ = mover;
   nextStone = mover ? Stone::BLACK : Stone::WHITE;
   waitStone = mover ? Stone::WHITE : Stone::BLACK;
-  const int sq = row * 8 + col;
+  const int sq = m.row * 8 + m.col;
   const Stone back = waitStone;
-  for (std::uint64_t f = flipMasks_.Pop(); f; f &= f - 1) board[std::countr_zero(f)] = back;
+  for (std::uint64_t f = m.flips; f; f &= f - 1) board[std::countr_zero(f)] = back;
   board[sq] = Stone::NONE;
   empty_ |= std::uint64_t{1} << sq;
-  PopSnapshot();
-  const int n =
-      (eh >> 3) + (eh & 7) + (ev >> 3) + (ev & 7) + (eu >> 3) + (eu & 7) + (ed >> 3) + (ed & 7);
+  if (mover) {
+    black_ &= ~(m.flips | std::uint64_t{1} << sq);
+  } else {
+    black_ |= m.flips;
+  }
+  RestoreLines(m);
+  const int n = FLIPS_OF_ENTRY[m.horizontal] + FLIPS_OF_ENTRY[m.vertical] +
+                FLIPS_OF_ENTRY[m.diagUpto] + FLIPS_OF_ENTRY[m.diagDownto];
+  stack_.Pop();
   if (mover) {
     blackCount_ -= n + 1;
     whiteCount_ += n;
@@ -529,8 +772,9 @@ void Board::TouchedRanges(int row, int col, const Entries& e, int range[8]) cons
 
 void Board::PutStoneLiteral(int row, int col) {
   const Entries e = LineEntries(row, col, static_cast<int>(nextStone) - 1);
-  PushSnapshot();  // kept in step with the other stacks, so that Undo works too
-  flipMasks_.Push(FlipMask(row * 8 + col, e.h, e.v, e.u, e.d));
+  // The record (with the flips and the indices before the move) serves Undo too.
+  PushRecord(row, col, e.h, e.v, e.u, e.d, isBlackTurn_,
+             FlipMask(row * 8 + col, e.h, e.v, e.u, e.d));
   const int left = e.h / 8, right = e.h % 8;
   const int up = e.v / 8, down = e.v % 8;
   const int downLeft = e.u / 8, upRight = e.u % 8;
@@ -555,13 +799,11 @@ void Board::PutStoneLiteral(int row, int col) {
   TouchedRanges(row, col, e, rg);
   SetIndexByBoard(rg[0], rg[1], rg[2], rg[3], rg[4], rg[5], rg[6], rg[7]);
   empty_ &= ~(std::uint64_t{1} << (row * 8 + col));
-  stackPutRow.Push(static_cast<std::int8_t>(row));
-  stackPutCol.Push(static_cast<std::int8_t>(col));
-  stackHorizontal.Push(static_cast<std::int8_t>(e.h));
-  stackVertical.Push(static_cast<std::int8_t>(e.v));
-  stackDiagUpto.Push(static_cast<std::int8_t>(e.u));
-  stackDiagDownto.Push(static_cast<std::int8_t>(e.d));
-  stackTurn.Push(isBlackTurn_);
+  if (isBlackTurn_) {
+    black_ |= stack_.Top().flips | std::uint64_t{1} << (row * 8 + col);
+  } else {
+    black_ &= ~stack_.Top().flips;
+  }
   // Step 8 with a full GetMobility for each side.
   const bool mover = isBlackTurn_;
   isBlackTurn_ = !mover;
@@ -576,14 +818,10 @@ void Board::PutStoneLiteral(int row, int col) {
 
 void Board::UndoLiteral() {
   isFinished_ = false;
-  const int row = stackPutRow.Pop();
-  const int col = stackPutCol.Pop();
-  Entries e{};
-  e.h = stackHorizontal.Pop();
-  e.v = stackVertical.Pop();
-  e.u = stackDiagUpto.Pop();
-  e.d = stackDiagDownto.Pop();
-  const bool mover = stackTurn.Pop();
+  const MoveRecord m = stack_.Pop();
+  const int row = m.row, col = m.col;
+  const Entries e{m.horizontal, m.vertical, m.diagUpto, m.diagDownto};
+  const bool mover = m.isBlack;
   isBlackTurn_ = mover;
   nextStone = mover ? Stone::BLACK : Stone::WHITE;
   waitStone = mover ? Stone::WHITE : Stone::BLACK;
@@ -601,6 +839,11 @@ void Board::UndoLiteral() {
   }
   board[row * 8 + col] = Stone::NONE;
   empty_ |= std::uint64_t{1} << (row * 8 + col);
+  if (mover) {
+    black_ &= ~(m.flips | std::uint64_t{1} << (row * 8 + col));
+  } else {
+    black_ |= m.flips;
+  }
   const int n = left + right + up + down + downLeft + upRight + upLeft + downRight;
   if (mover) {
     blackCount_ -= n + 1;
@@ -612,8 +855,6 @@ void Board::UndoLiteral() {
   int rg[8];
   TouchedRanges(row, col, e, rg);
   SetIndexByBoard(rg[0], rg[1], rg[2], rg[3], rg[4], rg[5], rg[6], rg[7]);
-  snapshots_.Pop();
-  flipMasks_.Pop();
   --turnCount_;
 }
 
@@ -658,22 +899,21 @@ int Board::CountFixWhite() const {
 }
 
 bool Board::SameState(const Board& o) const {
-  auto sameStack = [](const auto& a, const auto& b) {
-    if (a.Count() != b.Count()) return false;
-    for (int i = 0; i < a.Count(); ++i) {
-      if (a[i] != b[i]) return false;
+  if (stack_.Count() != o.stack_.Count()) return false;
+  for (int i = 0; i < stack_.Count(); ++i) {
+    const MoveRecord &a = stack_[i], &b = o.stack_[i];
+    if (a.row != b.row || a.col != b.col || a.horizontal != b.horizontal ||
+        a.vertical != b.vertical || a.diagUpto != b.diagUpto || a.diagDownto != b.diagDownto ||
+        a.isBlack != b.isBlack || a.flips != b.flips) {
+      return false;
     }
-    return true;
-  };
+  }
   return board == o.board && horizontal == o.horizontal && vertical == o.vertical &&
          diagUpto == o.diagUpto && diagDownto == o.diagDownto && empty_ == o.empty_ &&
-         nextStone == o.nextStone && waitStone == o.waitStone && blackCount_ == o.blackCount_ &&
-         whiteCount_ == o.whiteCount_ && turnCount_ == o.turnCount_ &&
-         isBlackTurn_ == o.isBlackTurn_ && isFinished_ == o.isFinished_ &&
-         blankTable == o.blankTable && sameStack(stackPutRow, o.stackPutRow) &&
-         sameStack(stackPutCol, o.stackPutCol) && sameStack(stackHorizontal, o.stackHorizontal) &&
-         sameStack(stackVertical, o.stackVertical) && sameStack(stackDiagUpto, o.stackDiagUpto) &&
-         sameStack(stackDiagDownto, o.stackDiagDownto) && sameStack(stackTurn, o.stackTurn);
+         black_ == o.black_ && nextStone == o.nextStone && waitStone == o.waitStone &&
+         blackCount_ == o.blackCount_ && whiteCount_ == o.whiteCount_ &&
+         turnCount_ == o.turnCount_ && isBlackTurn_ == o.isBlackTurn_ &&
+         isFinished_ == o.isFinished_ && blankTable == o.blankTable;
 }
 
 }  // namespace reversi::ai

@@ -5,6 +5,7 @@
 // table look-ups. PutStone records its line entries on seven stacks and Undo
 // restores every field bit for bit.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,14 +18,14 @@ namespace reversi::ai {
 class SquareList {
  public:
   static constexpr int CAPACITY = 64;
-  void push_back(int square) { items_[count_++] = static_cast<std::int8_t>(square); }
+  void push_back(int square) { items_[count_++] = static_cast<std::uint8_t>(square); }
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
   int operator[](int i) const { return items_[i]; }
-  void Set(int i, int square) { items_[i] = static_cast<std::int8_t>(square); }
+  void Set(int i, int square) { items_[i] = static_cast<std::uint8_t>(square); }
   void clear() { count_ = 0; }
-  const std::int8_t* begin() const { return items_.data(); }
-  const std::int8_t* end() const { return items_.data() + count_; }
+  const std::uint8_t* begin() const { return items_.data(); }
+  const std::uint8_t* end() const { return items_.data() + count_; }
   friend bool operator==(const SquareList& a, const SquareList& b) {
     if (a.count_ != b.count_) return false;
     for (int i = 0; i < a.count_; ++i) {
@@ -34,7 +35,8 @@ class SquareList {
   }
 
  private:
-  std::array<std::int8_t, CAPACITY> items_{};
+  // Left uninitialised past count_: the search makes a list at every node.
+  std::array<std::uint8_t, CAPACITY> items_;
   int count_ = 0;
 };
 
@@ -175,15 +177,15 @@ class Board {
   int DiagUpto(int i) const { return diagUpto[i]; }
   int DiagDownto(int i) const { return diagDownto[i]; }
   const SquareList& BlankTable() const { return blankTable; }
-  int StackCount() const { return stackPutRow.Count(); }
+  int StackCount() const { return stack_.Count(); }
   // The top entry of the seven stacks (the last move played).
   struct StackEntry {
     int row, col, horizontal, vertical, diagUpto, diagDownto;
     bool isBlack;
   };
   StackEntry LastStackEntry() const {
-    return {stackPutRow.Top(),   stackPutCol.Top(),     stackHorizontal.Top(), stackVertical.Top(),
-            stackDiagUpto.Top(), stackDiagDownto.Top(), stackTurn.Top()};
+    const MoveRecord& m = stack_.Top();
+    return {m.row, m.col, m.horizontal, m.vertical, m.diagUpto, m.diagDownto, m.isBlack};
   }
 
   // Tables (read-only once built).
@@ -212,6 +214,63 @@ class Board {
   int GetMobilityFromBlankTableInto(SquareList& out) const;
   // Search-side move by square number (same as PutStone(square / 8, square % 8)).
   void PutSquare(int square);
+  // PutSquare, CountMobilityFromBlankTable, Undo in one: the number of moves
+  // the side to move after `square` has among the blank table's squares.
+  int CountMobilityAfter(int square);
+  // The line-index part of a position (no grid, no stacks): enough for
+  // legal moves, flips, passes and disc counts. The exact search plays its
+  // last plies on copies of it (copy and play instead of play and undo);
+  // its indices are those of the board after the same moves.
+  struct LineState {
+    std::array<int, 8> horizontal;
+    std::array<int, 8> vertical;
+    std::array<int, 12> diagUpto;  // 11 diagonals + the spare slot
+    std::array<int, 12> diagDownto;
+    std::uint64_t empty;
+    std::uint64_t black;
+    int blackCount, whiteCount, turnCount;
+    bool isBlackTurn, isFinished;
+  };
+  LineState Lines() const {
+    return {horizontal,  vertical,    diagUpto,   diagDownto,   empty_,     black_,
+            blackCount_, whiteCount_, turnCount_, isBlackTurn_, isFinished_};
+  }
+  bool IsLegalIn(const LineState& st, int k, int square) const {
+    const SquareInfo& s = SQUARES[square];
+    const std::uint8_t* m = tables_->legal[k];
+    return (((m[st.horizontal[s.row]] | m[st.diagUpto[s.up] * s.upWiden] |
+              m[st.diagDownto[s.down] * s.downWiden]) >>
+             s.col) |
+            (m[st.vertical[s.col]] >> s.row)) &
+           1;
+  }
+  // Plays the move of st's side to move as PutStone does (with the pass and
+  // the end of the game); TURN false leaves the turn with the mover.
+  template <bool TURN = true>
+  void PlayIn(LineState& st, int square) const;
+  int FlipCountIn(const LineState& st, int square) const;
+  int CountLegalIn(const LineState& st, int k) const {
+    int n = 0;
+    for (std::uint64_t e = st.empty; e; e &= e - 1) n += IsLegalIn(st, k, std::countr_zero(e));
+    return n;
+  }
+
+  // The position after st's side to move plays `square` when `other` is the
+  // only other empty square, computed from the four lines through `other`
+  // without playing the move: whether the game is then over, who is to move,
+  // the disc counts, and how many discs the side to move would flip at
+  // `other`. The exact search uses it for its last two plies.
+  struct LastSquareChild {
+    bool finished;
+    bool blackToMove;
+    int blackCount;
+    int whiteCount;
+    int flipsAtLast;
+  };
+  LastSquareChild AfterMoveWithOneLeft(const LineState& st, int square, int other) const;
+  std::uint64_t EmptySquares() const { return empty_; }
+  bool BlankTableCoversAllEmpties() const { return BlankTableCoversEmpties(); }
+
   // Whether two boards hold the same state (grid, indices, counts, turn,
   // colours, finished flag, stacks and blank table).
   bool SameState(const Board& other) const;
@@ -253,9 +312,23 @@ class Board {
   }
   int Entry(int k, int pattern, int q) const { return tables_->mobility[k][pattern][q]; }
   int CountMobilityOf(int k) const;
+  // Bit (row * 8 + col) set for every legal square of colour index k: the
+  // legal masks of the 38 lines spread onto the board.
+  std::uint64_t MobilityMask(int k) const;
   bool HasMobility(int k) const;
-  template <int K>
+  // TURN false: the move without the turn decision (IsBlackTurn stays with
+  // the mover), for probes that are taken back at once.
+  template <int K, bool TURN = true>
   void PutSquareAs(int square);
+  // Whether every empty square is in blankTable (true whenever the table was
+  // built earlier in the same game): its squares in their stored order are
+  // then exactly the empty squares in row-major order.
+  bool BlankTableCoversEmpties() const { return (empty_ & ~blankMask_) == 0; }
+  int CountLegalAmong(int k, std::uint64_t squares) const {
+    int n = 0;
+    for (; squares; squares &= squares - 1) n += IsLegal(k, std::countr_zero(squares));
+    return n;
+  }
   // The 38 indices before each move, so that Undo restores them by copy.
   struct LineSnapshot {
     std::array<int, 8> horizontal;
@@ -263,8 +336,18 @@ class Board {
     std::array<int, 12> diagUpto;
     std::array<int, 12> diagDownto;
   };
-  void PushSnapshot();
-  void PopSnapshot();
+  // One entry of the seven stacks of Part 2.1 (stackPutRow ... stackTurn,
+  // kept as one stack of records), with the squares the move flipped and
+  // the 38 indices before it.
+  struct MoveRecord {
+    std::int8_t row, col, horizontal, vertical, diagUpto, diagDownto;
+    bool isBlack;
+    std::uint64_t flips;
+    LineSnapshot lines;
+  };
+  MoveRecord& PushRecord(int row, int col, int eh, int ev, int eu, int ed, bool isBlack,
+                         std::uint64_t flips);
+  void RestoreLines(const MoveRecord& m);
   struct Entries {
     int h, v, u, d;
   };
@@ -275,6 +358,7 @@ class Board {
   std::array<int, UPPER_POWER3> threePowers{};
 
   SquareList blankTable;
+  std::uint64_t blankMask_ = 0;   // the squares of blankTable
   std::array<Stone, 64> board{};  // [row * 8 + col]
   Stone nextStone = Stone::BLACK;
   Stone waitStone = Stone::WHITE;
@@ -283,16 +367,9 @@ class Board {
   std::array<int, 12> diagUpto{};    // 11 diagonals + the spare slot
   std::array<int, 12> diagDownto{};  // 11 diagonals + the spare slot
   std::uint64_t empty_ = 0;          // bit per empty square: a cache of the grid
+  std::uint64_t black_ = 0;          // bit per black disc: a cache of the grid
 
-  FixedStack<std::int8_t> stackPutRow;
-  FixedStack<std::int8_t> stackPutCol;
-  FixedStack<std::int8_t> stackHorizontal;
-  FixedStack<std::int8_t> stackVertical;
-  FixedStack<std::int8_t> stackDiagUpto;
-  FixedStack<std::int8_t> stackDiagDownto;
-  FixedStack<bool> stackTurn;
-  FixedStack<LineSnapshot> snapshots_;
-  FixedStack<std::uint64_t> flipMasks_;  // squares flipped by each move
+  FixedStack<MoveRecord> stack_;
 
   int blackCount_ = 2;
   int whiteCount_ = 2;

@@ -1,6 +1,7 @@
 #include "ai/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace reversi::ai {
@@ -63,8 +64,9 @@ Position AISearch::SearchImpl(bool alwaysDriver) {
   return result;
 }
 
-float AISearch::EvaluationAtEnd() const {
-  const int b = board.BlackCount(), w = board.WhiteCount();
+float AISearch::EvaluationAtEnd() const { return EndValue(board.BlackCount(), board.WhiteCount()); }
+
+float AISearch::EndValue(int b, int w) const {
   if (b == 0) return AITurnIsBlack ? -64.0f : 64.0f;
   if (w == 0) return AITurnIsBlack ? 64.0f : -64.0f;
   return static_cast<float>(AITurnIsBlack ? b - w : w - b);
@@ -166,6 +168,12 @@ float AISearch::NegaAlpha(int depth, float alpha, float beta) {
 
 template <bool WITH_PUT>
 float AISearch::EndGameSolverLastImpl(float alpha, float beta, int* put) {
+  // With every empty square in the blank table (always, once the table was
+  // built in the same game) the same procedure runs on copies of the line
+  // indices; otherwise on the board itself.
+  if (copyMake_ && board.BlankTableCoversAllEmpties()) {
+    return EndGameSolverLastLines<WITH_PUT>(board.Lines(), alpha, beta, put);
+  }
   if constexpr (WITH_PUT) *put = -1;
   ++nodes_;
   if (Aborted()) return 0.0f;
@@ -187,6 +195,67 @@ float AISearch::EndGameSolverLastImpl(float alpha, float beta, int* put) {
     float v = EndGameSolverLastImpl<false>(lo, hi, nullptr);
     board.Undo();
     if (aborted_) return 0.0f;
+    if (own) {
+      if (v > beta) return v;
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) return v;
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+  }
+  if constexpr (WITH_PUT) *put = bestMove;
+  return own ? best : -best;
+}
+
+// EndGameSolverLast on a LineState: the blank table is the set of empty
+// squares, so its order is row-major and the last square is the only empty
+// one. At two empty squares each child (one square left) is scored without
+// playing the move; it is entered and counted as a node exactly as the
+// recursive call would be, and gets the value that call returns.
+template <bool WITH_PUT>
+float AISearch::EndGameSolverLastLines(const Board::LineState& st, float alpha, float beta,
+                                       int* put) {
+  if constexpr (WITH_PUT) *put = -1;
+  ++nodes_;
+  if (Aborted()) return 0.0f;
+  if (st.isFinished) return EndValue(st.blackCount, st.whiteCount);
+  if (st.turnCount > 58) {
+    const int s = std::countr_zero(st.empty);
+    const int c = board.FlipCountIn(st, s);
+    const int n = st.blackCount + (st.isBlackTurn ? c + 1 : -c);
+    return static_cast<float>(AITurnIsBlack ? 2 * n - 64 : 64 - 2 * n);
+  }
+  const int k = st.isBlackTurn ? 0 : 1;
+  const bool own = st.isBlackTurn == AITurnIsBlack;
+  float lo = alpha, hi = beta, best = -MAX;
+  int bestMove = -1;
+  const bool twoLeft = st.turnCount == 58;
+  for (std::uint64_t e = st.empty; e; e &= e - 1) {
+    const int m = std::countr_zero(e);
+    if (!board.IsLegalIn(st, k, m)) continue;
+    float v;
+    if (twoLeft) {
+      ++nodes_;
+      if (Aborted()) return 0.0f;
+      const int last = std::countr_zero(st.empty & ~(std::uint64_t{1} << m));
+      const Board::LastSquareChild c = board.AfterMoveWithOneLeft(st, m, last);
+      if (c.finished) {
+        v = EndValue(c.blackCount, c.whiteCount);
+      } else {
+        const int n = c.blackCount + (c.blackToMove ? c.flipsAtLast + 1 : -c.flipsAtLast);
+        v = static_cast<float>(AITurnIsBlack ? 2 * n - 64 : 64 - 2 * n);
+      }
+    } else {
+      Board::LineState child = st;
+      board.PlayIn(child, m);
+      v = EndGameSolverLastLines<false>(child, lo, hi, nullptr);
+      if (aborted_) return 0.0f;
+    }
     if (own) {
       if (v > beta) return v;
       if (v > lo) lo = v;
@@ -227,6 +296,12 @@ template <bool ENDGAME>
 float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
   put = -1;
   if constexpr (ENDGAME) {
+    // With every empty square in the blank table (always, once the table was
+    // built earlier in the same game) the same procedure runs on copies of
+    // the line indices; otherwise on the board itself.
+    if (copyMake_ && board.BlankTableCoversAllEmpties()) {
+      return EndGameSolverLines(board.Lines(), alpha, beta, put);
+    }
     if (board.TurnCount() > 54) return EndGameSolverLastImpl<true>(alpha, beta, &put);
   } else {
     if (depth < DEPTH_ALPHABETA) return NegaAlphaImpl<false>(depth, alpha, beta, nullptr);
@@ -257,11 +332,7 @@ float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
   if constexpr (ENDGAME) {
     n = board.GetMobilityFromBlankTableInto(moves);
     int count[SquareList::CAPACITY];
-    for (int i = 0; i < n; ++i) {
-      board.PutSquare(moves[i]);
-      count[i] = board.CountMobilityFromBlankTable();
-      board.Undo();
-    }
+    for (int i = 0; i < n; ++i) count[i] = board.CountMobilityAfter(moves[i]);
     OrderByReplies(moves, count, n);
   } else {
     n = board.GetMobilityInto(moves);
@@ -282,6 +353,95 @@ float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
     int ignored;
     float v = MemorySearch<ENDGAME>(depth - 1, lo, hi, ignored);
     board.Undo();
+    if (aborted_) return 0.0f;
+    if (own) {
+      if (v > beta) {
+        record.lowerBound = v;
+        currentMemory.Store(key, record);
+        return v;
+      }
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) {
+        record.upperBound = v;
+        currentMemory.Store(key, record);
+        return v;
+      }
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+  }
+  float result;
+  if (own) {
+    result = best;
+    record.upperBound = best;
+    if (best > alpha) record.lowerBound = best;
+  } else {
+    result = -best;
+    record.lowerBound = result;
+    if (result < beta) record.upperBound = result;
+  }
+  currentMemory.Store(key, record);
+  put = bestMove;
+  return result;
+}
+
+// EndGameSolver (alpha, beta, put) on a LineState whose empty squares are
+// exactly the blank table: the same steps as MemorySearch<true>, each child
+// a copy of the lines with the move played.
+float AISearch::EndGameSolverLines(const Board::LineState& st, float alpha, float beta, int& put) {
+  put = -1;
+  if (st.turnCount > 54) return EndGameSolverLastLines<true>(st, alpha, beta, &put);
+  ++nodes_;
+  if (Aborted()) return 0.0f;
+  if (st.isFinished) return EndValue(st.blackCount, st.whiteCount);
+
+  const std::array<int, 8>& rows = st.horizontal;
+  const std::int64_t key = HashFunction(rows);
+  const bool side = st.isBlackTurn;
+  if (const MemoryData* stored = currentMemory.Find(key);
+      stored && !HasSynonym(*stored, rows, side)) {
+    const float upper = stored->upperBound, lower = stored->lowerBound;
+    if (alpha > upper) return upper;
+    if (beta < lower) return lower;
+    if (upper == lower) return upper;
+    alpha = std::max(alpha, lower);
+    beta = std::min(beta, upper);
+  }
+  MemoryData record;
+  for (int i = 0; i < 8; ++i) record.horizontal[i] = static_cast<std::uint16_t>(rows[i]);
+  record.isBlackTurn = side;
+
+  const int k = side ? 0 : 1;
+  const bool own = side == AITurnIsBlack;
+  SquareList moves;
+  int count[SquareList::CAPACITY];
+  for (std::uint64_t e = st.empty; e; e &= e - 1) {
+    const int m = std::countr_zero(e);
+    if (!board.IsLegalIn(st, k, m)) continue;
+    // Replies: the opponent's moves, or the mover's when the opponent passes.
+    Board::LineState after = st;
+    board.PlayIn<false>(after, m);
+    int n = board.CountLegalIn(after, 1 - k);
+    if (n == 0) n = board.CountLegalIn(after, k);
+    count[moves.size()] = n;
+    moves.push_back(m);
+  }
+  const int n = moves.size();
+  OrderByReplies(moves, count, n);
+
+  float lo = alpha, hi = beta, best = -MAX;
+  int bestMove = -1;
+  for (int i = 0; i < n; ++i) {
+    const int m = moves[i];
+    Board::LineState child = st;
+    board.PlayIn(child, m);
+    int ignored;
+    float v = EndGameSolverLines(child, lo, hi, ignored);
     if (aborted_) return 0.0f;
     if (own) {
       if (v > beta) {

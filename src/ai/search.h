@@ -71,6 +71,11 @@ class AISearch {
   // the blank table built when TurnCount >= ALL_TURN - DEPTH_ENDGAME.
   void SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn);
 
+  // The exact search plays on copies of the line indices when every empty
+  // square is in the blank table (the normal case); false keeps it on the
+  // board with PutStone/Undo, the form the copy-and-play one is tested against.
+  void SetCopyMakeEndgame(bool on) { copyMake_ = on; }
+
   // The search polls this flag (when set) and stops with SearchAborted.
   void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
 
@@ -111,6 +116,10 @@ class AISearch {
   float NegaAlphaImpl(int depth, float alpha, float beta, int* put);
   template <bool WITH_PUT>
   float EndGameSolverLastImpl(float alpha, float beta, int* put);
+  float EndGameSolverLines(const Board::LineState& st, float alpha, float beta, int& put);
+  template <bool WITH_PUT>
+  float EndGameSolverLastLines(const Board::LineState& st, float alpha, float beta, int* put);
+  float EndValue(int black, int white) const;
   template <bool ENDGAME>
   float MemorySearch(int depth, float alpha, float beta, int& put);
   template <bool ENDGAME>
@@ -135,6 +144,7 @@ class AISearch {
 
   std::shared_ptr<const std::atomic<bool>> abort_;
   bool aborted_ = false;
+  bool copyMake_ = true;
   std::uint64_t polls_ = 0;
   std::uint64_t nodes_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ai/thread_manager.h"
 #include "cli/command.h"
 #include "learning/to_learn.h"
 
@@ -132,22 +133,19 @@ void LearnConsole::EndProgress() {
   progress_.clear();
 }
 
-// Runs a job on a worker thread the way the developer screen waits for it:
+// Runs a job on a ThreadManager worker the way the developer screen waits for it:
 // request, then one check of the job count per frame (60 frames a second),
 // the first two frames after the request. Returns the frames waited.
-// TODO(learning): ThreadManager of the ai branch once it lands.
 long long RunOnWorker(const std::function<Position()>& job) {
-  std::atomic<int> jobCount{1};
-  std::thread worker([&] {
-    job();
-    jobCount.store(0);
-  });
+  ai::ThreadManager manager(
+      [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  manager.RequestWork(job);
   long long frames = 0;
   do {
     std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    manager.Update();  // the per-frame copy of the job count
     ++frames;
-  } while (frames < 2 || jobCount.load() != 0);
-  worker.join();
+  } while (frames < 2 || manager.JobCount() != 0);
   return frames;
 }
 

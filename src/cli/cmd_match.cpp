@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/monte_carlo.h"
 #include "ai/search.h"
 #include "ai/weights.h"
 #include "cli/command.h"
@@ -49,64 +50,6 @@ class Engine {
   std::string problem_;
 };
 
-// Levels 1-3 as the match controller plays them (Part 1.2): 1 a random legal
-// move, 2 and 3 random playouts (100 and 10000 per move).
-class PlayoutEngine {
- public:
-  explicit PlayoutEngine(std::uint64_t seed) : random_(seed) {}
-
-  Position RandomPut(const Match& m) {
-    const auto moves = m.reversi.GetMobilityPositions(m.isBlackTurn);
-    std::uniform_int_distribution<std::size_t> pick(0, moves->size() - 1);
-    return (*moves)[pick(random_)];
-  }
-
-  Position MonteCarloSearch(const Match& m, int n) {
-    const auto moves = m.reversi.GetMobilityPositions(m.isBlackTurn);
-    Position best = (*moves)[0];
-    int bestTotal = INT32_MIN;
-    for (const Position& move : *moves) {
-      Reversi after = m.reversi.Clone();
-      after.FlipStone(after.GetFlipPositions(move.row, move.col, m.isBlackTurn), m.isBlackTurn);
-      after.PutStone(move.row, move.col, m.isBlackTurn);
-      int total = 0;
-      for (int i = 0; i < n; ++i) {
-        Reversi rev = after.Clone();
-        total += PlayOut(rev, m.isBlackTurn, m.isBlackTurn);
-      }
-      if (total > bestTotal) {
-        bestTotal = total;
-        best = move;
-      }
-    }
-    return best;
-  }
-
- private:
-  int PlayOut(Reversi& rev, bool isBlack, bool matchIsBlackTurn) {
-    bool last = isBlack;
-    for (;;) {
-      bool mover = !last;
-      auto moves = rev.GetMobilityPositions(mover);
-      if (!moves) {
-        mover = last;
-        moves = rev.GetMobilityPositions(mover);
-        if (!moves) break;
-      }
-      std::uniform_int_distribution<std::size_t> pick(0, moves->size() - 1);
-      const Position p = (*moves)[pick(random_)];
-      rev.FlipStone(rev.GetFlipPositions(p.row, p.col, mover), mover);
-      rev.PutStone(p.row, p.col, mover);
-      last = mover;
-    }
-    const int sum = rev.Count(matchIsBlackTurn ? Stone::BLACK : Stone::WHITE) -
-                    rev.Count(matchIsBlackTurn ? Stone::WHITE : Stone::BLACK);
-    return sum > 0 ? 1 : sum < 0 ? -1 : 0;
-  }
-
-  std::mt19937 random_;
-};
-
 class LevelEngine : public Engine {
  public:
   LevelEngine(int level, std::shared_ptr<const ai::WeightSource> weights, std::string weightsName,
@@ -114,7 +57,7 @@ class LevelEngine : public Engine {
       : level_(level),
         weights_(std::move(weights)),
         weightsName_(std::move(weightsName)),
-        playouts_(seed) {}
+        random_(static_cast<std::uint32_t>(seed)) {}
 
   std::string Name() const override {
     return "level " + std::to_string(level_) +
@@ -125,13 +68,18 @@ class LevelEngine : public Engine {
     search_->SetAITurn(isBlack);
   }
   void Played(Position move, bool) override { search_->PutStone(move.row, move.col); }
+  // As the match controller chooses (Part 1.2): level 1 a random legal
+  // move, 2-3 random playouts, 4-12 the search, replaced by the playout
+  // choice when its answer is not a legal move.
   std::optional<Position> Choose(const Match& match) override {
-    if (level_ == 1) return playouts_.RandomPut(match);
-    if (level_ <= 3) return playouts_.MonteCarloSearch(match, level_ == 2 ? 100 : 10000);
+    if (level_ == 1) return ai::RandomPut(match.reversi, match.isBlackTurn, random_);
+    if (level_ <= 3) {
+      return ai::MonteCarloSearch(match.reversi, match.isBlackTurn, level_, random_);
+    }
     const Position p = search_->Search();
     if (p.IsOnBoard() && match.AcceptableFlips(p.row, p.col)) return p;
-    ++fallbacks_;  // as the match controller: the Monte Carlo choice instead
-    return playouts_.MonteCarloSearch(match, 10000);
+    ++fallbacks_;
+    return ai::MonteCarloSearch(match.reversi, match.isBlackTurn, level_, random_);
   }
   int Fallbacks() const { return fallbacks_; }
 
@@ -139,7 +87,7 @@ class LevelEngine : public Engine {
   int level_;
   std::shared_ptr<const ai::WeightSource> weights_;
   std::string weightsName_;
-  PlayoutEngine playouts_;
+  ai::Random random_;
   std::unique_ptr<ai::AISearch> search_;
   int fallbacks_ = 0;
 };

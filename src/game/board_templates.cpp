@@ -84,8 +84,11 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
   return controller;
 }
 
-std::shared_ptr<Mesh> HalfDisc(Color face, Color side) {
-  return Mesh::Cylinder(0.165f, 0.026f, 48, face, face, side);
+// Both halves have the black face up and the white face down, also where
+// they meet inside the disc: a pixel left open between two triangles of the
+// face in view then shows the same colour from the half beneath.
+std::shared_ptr<Mesh> HalfDisc(Color side) {
+  return Mesh::Cylinder(0.165f, 0.026f, 48, Color::Rgb(0x181818), Color::Rgb(0xf4f3ee), side);
 }
 
 }  // namespace
@@ -93,8 +96,8 @@ std::shared_ptr<Mesh> HalfDisc(Color face, Color side) {
 Template StoneTemplate() {
   return {"Reversi_Stone", [](GameObject& o) {
             o.localScale = {0, 0, 0};  // the drop clip scales it in
-            static auto black = HalfDisc(Color::Rgb(0x181818), Color::Rgb(0x2a2a2a));
-            static auto white = HalfDisc(Color::Rgb(0xf4f3ee), Color::Rgb(0xd8d6cf));
+            static auto black = HalfDisc(Color::Rgb(0x2a2a2a));
+            static auto white = HalfDisc(Color::Rgb(0xd8d6cf));
             GameObject* top = o.engine().CreateObject("Black", &o);
             top->localPosition = {0, 0.013f, 0};
             top->AddComponent<MeshRenderer>(black)->order = 2;
@@ -109,7 +112,11 @@ Template MobilityTemplate() {
   return {"Mobility", [](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
             dot->localPosition = {0, 0.012f, 0};
-            dot->AddComponent<Glow>(0.16f, Color::Rgb(0xffe38a, 0.55f), true);
+            dot->AddComponent<Glow>(0.24f, Color::Rgb(0xffe38a, 0.45f), true);
+            static auto ring = Mesh::Ring(0.07f, 0.095f, 32, Color::Rgb(0xffe38a, 0.9f));
+            GameObject* mark = o.engine().CreateObject("Ring", &o);
+            mark->localPosition = {0, 0.006f, 0};
+            mark->AddComponent<MeshRenderer>(ring)->order = 1;
           }};
 }
 

@@ -41,18 +41,6 @@ GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   return root;
 }
 
-GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& caption,
-                   void (SS6ButtonGame::*handler)(), Color color = Color::Rgb(0x2f7bd8)) {
-  GameObject* b = platform::CreateButton(e, name, parent, at, {200, 64}, caption, color);
-  if (auto* image = b->GetComponent<platform::Image>()) image->order = 210;
-  if (auto* text = b->GetComponentInChildren<platform::Text>()) text->order = 211;
-  if (auto* area = b->GetComponent<platform::TouchArea>()) area->order = 210;
-  auto* game = b->AddComponent<SS6ButtonGame>();
-  game->scene = parent->root()->GetComponent<screens::SceneUnload>();
-  game->Bind(handler, {200, 64});
-  return b;
-}
-
 GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
                  Color color = Color::Rgb(0xffffff)) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
@@ -65,6 +53,33 @@ void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const
           float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens) {
   jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
   ens.emplace_back(Text(e, parent, name + "En", at, en, size));
+}
+
+// The captions of the dialogs' buttons, Japanese and English.
+struct Caption {
+  const char* jp;
+  const char* en;
+};
+constexpr Caption TITLE_CAPTION{"タイトルへ", "TITLE"};
+constexpr Caption RETRY_CAPTION{"もう一度", "RETRY"};
+constexpr Caption BACK_CAPTION{"もどる", "BACK"};
+constexpr Caption PAUSE_CAPTION{"ポーズ", "PAUSE"};
+constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
+
+// A dialog button with its caption in both languages, shown by the
+// dialog's manager through its language lists.
+GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
+                   void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
+                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8)) {
+  GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
+  b->GetComponent<platform::Image>()->order = 210;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
+  b->AddComponent<platform::Button>();
+  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens);
+  auto* game = b->AddComponent<SS6ButtonGame>();
+  game->scene = parent->root()->GetComponent<screens::SceneUnload>();
+  game->Bind(handler, {200, 64});
+  return b;
 }
 
 SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, Vec2 at) {
@@ -113,7 +128,7 @@ OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, flo
   GameObject* o = e.CreateObject(row + "Choice", parent);
   auto* group = o->AddComponent<OptionChoice>();
   const float step = width + 12;
-  float x = 190 - step * static_cast<float>(choices.size() - 1);
+  float x = 170 - step * static_cast<float>(choices.size() - 1);
   for (const auto& [suffix, caption] : choices) {
     group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption));
     x += step;
@@ -178,20 +193,27 @@ void BuildResult(Engine& e) {
   manager->getPointEn = pointText("GetPointEn", -80);
   manager->currentPointJp = pointText("CurrentPointJp", -115);
   manager->currentPointEn = pointText("CurrentPointEn", -115);
-  manager->jpObjects = {&manager->getPointJp->object(), &manager->currentPointJp->object()};
-  manager->enObjects = {&manager->getPointEn->object(), &manager->currentPointEn->object()};
-  Button(e, root, "TitleButton", {-110, -185}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {110, -185}, "RETRY", &SS6ButtonGame::OnRetry);
-  manager->registButton = Button(e, root, "RegistButton", {0, -255}, "RANKING", &SS6ButtonGame::OnRegist, Color::Rgb(0xc58a12));
+  manager->jpObjects.emplace_back(&manager->getPointJp->object());
+  manager->jpObjects.emplace_back(&manager->currentPointJp->object());
+  manager->enObjects.emplace_back(&manager->getPointEn->object());
+  manager->enObjects.emplace_back(&manager->currentPointEn->object());
+  auto& jps = manager->jpObjects;
+  auto& ens = manager->enObjects;
+  Button(e, root, "TitleButton", {-110, -185}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  manager->registButton =
+      Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
 }
 
 void BuildStop(Engine& e) {
   GameObject* root = Dialog(e, "StopDialog", {420, 380});
   auto* manager = root->AddComponent<StopManager>();
   Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
-  Button(e, root, "BackButton", {0, 40}, "BACK", &SS6ButtonGame::OnBack, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {0, -40}, "RETRY", &SS6ButtonGame::OnRetry);
-  Button(e, root, "TitleButton", {0, -120}, "TITLE", &SS6ButtonGame::OnTitle, Color::Rgb(0x2c5a48));
+  auto& jps = manager->jpObjects;
+  auto& ens = manager->enObjects;
+  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48));
 }
 
 void BuildOptionGame(Engine& e) {
@@ -235,8 +257,10 @@ void BuildOptionGame(Engine& e) {
     if (OptionManager* m = self.get()) m->ChangeAngle(index);
   };
   manager->angleButton = angle;
-  Button(e, root, "StopButton", {-110, -290}, "PAUSE", &SS6ButtonGame::OnStop, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, "BACK", &SS6ButtonGame::OnBack);
+  Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
+         manager->enObjects, Color::Rgb(0x4a5a66));
+  Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
+         manager->enObjects);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;

@@ -285,6 +285,8 @@ void GameController::StartComputerMove() {
 }
 
 void GameController::OnFinished() {
+  platform::Log::Info("GameController: the match is over, black " + std::to_string(match_->countBlack) + ", white " +
+                      std::to_string(match_->countWhite));
   Result().Write(match_->GetFinalCounts());
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);

@@ -3,10 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "game/board_controller.h"
 #include "game/board_templates.h"
 #include "game/cut_in_priority.h"
 #include "game/game_controller.h"
+#include "game/help_window_caption.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
 #include "game/name_labels.h"
@@ -128,18 +131,21 @@ void BuildAILabel(Engine& e, GameObject* side) {
 
 void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   GameObject* window = e.CreateObject("HelpWindow", ui);
-  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 170}, Color::Rgb(0x0d211b, 0.92f), 18);
+  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 184}, Color::Rgb(0x0d211b, 0.92f), 18);
   back->GetComponent<platform::Image>()->order = 35;
   auto* layer = window->AddComponent<platform::TouchLayer>();
   GameObject* text = e.CreateObject("TacticsHelp", window);
   text->localPosition = {0, -6, 0};
-  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{440, 150});
+  // The pages lie a whole screen width apart, so that the neighbours of the
+  // page shown stay off the screen until a drag brings them in.
+  constexpr float PAGE_DISTANCE = 560;
+  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{PAGE_DISTANCE, 150});
   area->order = 36;
   auto* scroll = text->AddComponent<platform::ScrollView>();
   auto* help = text->AddComponent<TacticsHelpManager>();
   help->helpWindow = window;
   help->raycaster = layer;
-  help->width = 440;
+  help->width = PAGE_DISTANCE;
   help->showY = -half + 92;
   help->hideY = -half - 110;
   help->minFlick = 4;
@@ -163,7 +169,14 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
       button->onClick.AddListener([help] { help->ToNext(); });
     }
   }
-  Label(e, "HelpTitle", window, {-180, 74}, "TACTICS", 14, "#ffd54a", "left");
+  auto* caption = window->AddComponent<HelpWindowCaption>();
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, "戦術ヘルプ", 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, "TACTICS HELP", 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, "戦術が決まると、ここで解説します", 22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
+  for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
+    text->order = 37;  // above the window's back
+  }
 }
 
 // Started straight into a match: initialises the advertising client on
@@ -190,6 +203,21 @@ void EnsureServices(Engine& e) {
 
 }  // namespace
 
+// The main camera's field of view in the layout: wide enough on a 9:16
+// screen to leave a margin beside the board, and on narrower screens the
+// value that the camera's own widening for narrow screens turns into the
+// same horizontal view, so that the board keeps its width there.
+float MainCameraFieldOfView(const Engine& e) {
+  constexpr float WIDE = 67.7f;  // degrees on a 9:16 screen: the board about 86% of the width
+  constexpr float DEG = 3.14159265f / 180.0f;
+  const Vec2 size = e.screenSize();
+  const float aspect = size.x / size.y;
+  if (aspect >= 0.5625f) return WIDE;
+  const float halfWidth = 0.5625f * std::tan(WIDE * DEG / 2);
+  const float wanted = 2 * std::atan(halfWidth / aspect) / DEG;
+  return std::atan(std::tan(wanted * DEG) / (0.5625f / aspect)) / DEG;
+}
+
 float CanvasHalfHeight(const Engine& e) {
   const Vec2 size = e.screenSize();
   return 480.0f * services::CameraViewSetting::SizeFactor(size.x / size.y);
@@ -204,7 +232,7 @@ void BuildGame(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->isMain = true;
-  camera->fieldOfView = 60;
+  camera->fieldOfView = MainCameraFieldOfView(e);
   camera->background = Color::Rgb(0x10261f);
   cameraObject->AddComponent<services::CameraViewSetting>()->perspective = true;
   auto* angle = cameraObject->AddComponent<services::AngleManager>();
@@ -298,12 +326,14 @@ void BuildGame(Engine& e) {
   // Cut-ins: small beside the move square, large over the board.
   for (bool jp : {true, false}) {
     GameObject* small = e.CreateObject(jp ? "CutInSmallJp" : "CutInSmallEn", ui);
-    Anim(e, "Root", small, jp ? "cutin_small_jp.json" : "cutin_small_en.json", {0, 0}, 60);
+    platform::CreateAnimation(e, "Root", small, jp ? "anim/cutin_small_ja.json" : "anim/cutin_small_en.json", {0, 0})
+        ->GetComponent<platform::AnimationRoot>()->order = 60;
     auto* s = small->AddComponent<SS6CutInSmall>();
     s->isJp = jp;
     (jp ? boardController->smallTacticsJp : boardController->smallTacticsEn) = s;
     GameObject* large = e.CreateObject(jp ? "CutInLargeJp" : "CutInLargeEn", ui);
-    Anim(e, "Root", large, jp ? "cutin_large_jp.json" : "cutin_large_en.json", {0, 20}, 61);
+    platform::CreateAnimation(e, "Root", large, jp ? "anim/cutin_large_ja.json" : "anim/cutin_large_en.json", {0, 20})
+        ->GetComponent<platform::AnimationRoot>()->order = 61;
     auto* l = large->AddComponent<SS6CutInLarge>();
     l->isJp = jp;
     (jp ? boardController->largeTacticsJp : boardController->largeTacticsEn) = l;

@@ -32,5 +32,6 @@ platform::AnimationRoot* Label(platform::Engine& e, const std::string& name, pla
 // The canvas's visible half-height on this screen (480 on a 9:16 screen,
 // more on narrower ones).
 float CanvasHalfHeight(const platform::Engine& engine);
+float MainCameraFieldOfView(const platform::Engine& engine);
 
 }  // namespace reversi::game

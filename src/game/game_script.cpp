@@ -1,5 +1,6 @@
 #include "game/game_script.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -26,6 +27,8 @@ bool TapSquare(ScriptDriver& d, Position square, std::string* error) {
   const platform::Camera* camera = platform::Camera::Main();
   if (!board || !camera) return *error = "no game board on the screen", false;
   const platform::Vec3 at = camera->WorldToScreenPoint(board->Square(square.row, square.col)->position());
+  platform::Log::Info("tap-square " + SquareName(square) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                      std::to_string(static_cast<int>(at.y)) + ")");
   d.Tap({at.x, at.y});
   return true;
 }
@@ -44,7 +47,42 @@ std::string Facts(const GameController& game) {
   return s;
 }
 
+// The longest frame run by the waits, by the wall clock, and the longest
+// while the computer's job was running (the frame loop never waits for it).
+double& LongestFrame() {
+  static double ms = 0;
+  return ms;
+}
+double& LongestThinkingFrame() {
+  static double ms = 0;
+  return ms;
+}
+
 }  // namespace
+
+bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double seconds) {
+  // Frame time runs much faster than the wall clock headless; while the
+  // computer's job runs on the worker, frames are paced at about 1 ms and
+  // do not count against the limit, so a long search never times out.
+  double waited = 0;
+  while (!done()) {
+    if (waited >= seconds) return false;
+    platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
+    ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
+    const bool thinking = jobs && jobs->JobCount() > 0;
+    const auto began = std::chrono::steady_clock::now();
+    d.Frames(1);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    LongestFrame() = std::max(LongestFrame(), ms);
+    if (thinking) LongestThinkingFrame() = std::max(LongestThinkingFrame(), ms);
+    if (thinking) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      waited += d.frameSeconds();
+    }
+  }
+  return true;
+}
 
 void RegisterGameScriptCommands() {
   ScriptDriver::Register("tap-square", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
@@ -62,22 +100,7 @@ void RegisterGameScriptCommands() {
         return *error = "wait-idle expects seconds", false;
       }
     }
-    // Frame time runs much faster than the wall clock headless; while the
-    // computer's job runs on the worker, frames are paced at about 1 ms and
-    // do not count against the limit, so a long search never times out.
-    double waited = 0;
-    while (!Idle()) {
-      if (waited >= seconds) break;
-      platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
-      ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
-      const bool thinking = jobs && jobs->JobCount() > 0;
-      d.Frames(1);
-      if (thinking) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      } else {
-        waited += d.frameSeconds();
-      }
-    }
+    WaitUntil(d, Idle, seconds);
     if (Idle()) return true;
     GameController* game = GameController::Instance();
     *error = "wait-idle: still busy after " + std::to_string(seconds) + " s" + (game ? " (" + Facts(*game) + ")" : "");
@@ -100,7 +123,9 @@ void RegisterGameScriptCommands() {
     const TouchTiming& t = game->touchTiming();
     platform::Log::Info("match-stats: " + Facts(*game) + ", moves " + std::to_string(t.moves) +
                         ", longest move processing " + std::to_string(t.maxMicros / 1000.0) + " ms (" +
-                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time)");
+                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time), longest frame " +
+                        std::to_string(LongestFrame()) + " ms (" + std::to_string(LongestThinkingFrame()) +
+                        " ms while the computer thought)");
     return true;
   });
 }

@@ -126,6 +126,28 @@ TEST(SearchTest, ExactEndgameMatchesMinimaxAt12Empties) {
   for (int i = 0; i < 2; ++i) ExpectExact(ai, RandomEndgame(rng, 12), "empties 12");
 }
 
+// The exact search on copies of the line indices against the same search on
+// the board (PutStone/Undo): the same move, value and node count.
+TEST(SearchTest, CopyMakeEndgameMatchesTheBoardForm) {
+  AISearch copy(Synthetic(), 12);
+  AISearch onBoard(Synthetic(), 12);
+  onBoard.SetCopyMakeEndgame(false);
+  std::mt19937_64 rng(21);
+  for (int i = 0; i < 60; ++i) {
+    const test::RandomGame g = RandomEndgame(rng, 2 + static_cast<int>(rng() % 11));
+    for (AISearch* ai : {&copy, &onBoard}) {
+      ai->SetPosition(g.grid, g.blackToMove);
+      ai->SetAiTurnToCurrent();
+    }
+    const Position a = copy.Search();
+    const Position b = onBoard.Search();
+    ASSERT_EQ(a, b) << test::GridText(g.grid);
+    ASSERT_EQ(copy.GetEvaluateValue(), onBoard.GetEvaluateValue());
+    ASSERT_EQ(copy.Nodes(), onBoard.Nodes());
+    ASSERT_EQ(copy.MemoryEntries(), onBoard.MemoryEntries());
+  }
+}
+
 // The two positions where the text's non-strict memory tests give a worse
 // move and a wrong value; white to move, the computer white.
 TEST(SearchTest, RegressionPositions) {

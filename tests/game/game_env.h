@@ -99,8 +99,11 @@ class GameScreenTest : public ProgramTest {
         if (!o->destroyed()) live.push_back(o);
     return live;
   }
-  // Runs frames until `pred` holds, at most `seconds` of frame time.
-  bool FramesUntil(const std::function<bool()>& pred, double seconds) { return driver_->WaitFor(pred, seconds); }
+  // Runs frames until `pred` holds, at most `seconds` of frame time, the
+  // computer's thinking not counted.
+  bool FramesUntil(const std::function<bool()>& pred, double seconds) {
+    return game::WaitUntil(*driver_, pred, seconds);
+  }
 
   std::filesystem::path RecordsFile() const { return std::filesystem::path(dataDir()) / "storage" / "reversi.dat"; }
   data::Record LevelRecord(int level) { return game::Records().data.records[static_cast<size_t>(level - 1)]; }
