@@ -85,25 +85,36 @@ void BM_GetMobility(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMobility)->Arg(10)->Arg(30)->Arg(50);
 
-void BM_EvaluationAtMiddle(benchmark::State& state) {
-  AISearch ai(Weights());
-  const auto samples = Samples(static_cast<int>(state.range(0)), 8);
+// Each iteration sets up the next of 64 positions (SetPosition) and
+// evaluates it; BM_SetPosition alone is the part to subtract.
+struct EvalSamples {
+  AISearch ai{Weights()};
   std::vector<std::array<Stone, 64>> grids;
-  for (const Sample& s : samples) {
-    std::array<Stone, 64> g{};
-    for (int sq = 0; sq < 64; ++sq) g[sq] = s.board.GetStone(sq / 8, sq % 8);
-    grids.push_back(g);
-  }
-  // One position per run (setting it up is not timed: it is done before).
-  std::size_t i = 0;
-  ai.SetPosition(grids[0], true);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ai.EvaluationAtMiddle());
-    if ((++i & 1023) == 0) {
-      state.PauseTiming();
-      ai.SetPosition(grids[(i >> 10) & 63], true);
-      state.ResumeTiming();
+  explicit EvalSamples(int plies) {
+    for (const Sample& s : Samples(plies, 64)) {
+      std::array<Stone, 64> g{};
+      for (int sq = 0; sq < 64; ++sq) g[sq] = s.board.GetStone(sq / 8, sq % 8);
+      grids.push_back(g);
     }
+  }
+};
+
+void BM_SetPosition(benchmark::State& state) {
+  EvalSamples e(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    e.ai.SetPosition(e.grids[i++ & 63], true);
+    benchmark::DoNotOptimize(e.ai.GetBoard().TurnCount());
+  }
+}
+BENCHMARK(BM_SetPosition)->Arg(10)->Arg(30)->Arg(50);
+
+void BM_EvaluationAtMiddle(benchmark::State& state) {
+  EvalSamples e(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    e.ai.SetPosition(e.grids[i++ & 63], true);
+    benchmark::DoNotOptimize(e.ai.EvaluationAtMiddle());
   }
 }
 BENCHMARK(BM_EvaluationAtMiddle)->Arg(10)->Arg(30)->Arg(50);

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Generates the cut-in animation families of Part 3.7 into this folder.
+"""Generates the cut-in animation families into this folder.
 
 cutin_small_{ja,en}.json: 46 animations, cut-in number n (0-22) at index 2n
 (coming in) and 2n + 1 (going out), a badge with the tactic's name shown
 beside the move square. cutin_large_{ja,en}.json: 14 animations, numbers
 1-6 (0 is an empty placeholder), a band across the board with the name.
-Names are those of the tactics texts (Part 3.6). Run: python3 generate_cutins.py
+Names are those of the tactics texts. Run: python3 generate_cutins.py
 """
 import json
 import os

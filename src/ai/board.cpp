@@ -859,7 +859,7 @@ void Board::UndoLiteral() {
 }
 
 // ---------------------------------------------------------------------------
-// Part 2.2
+// Patterns, folding, fix discs and mobility counts
 
 int Board::NormalizeHorizontalOrVertical(int puttern) const {
   return std::min(puttern, Sym(puttern));

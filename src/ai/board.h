@@ -77,7 +77,7 @@ class Board {
   // Builds the tables, then the start position with black to move.
   Board();
 
-  // --- Part 2.1: position, move and undo ---------------------------------
+  // --- position, move and undo -------------------------------------------
   void InitReversi();
   void InitBoard();
   void InitIndex();
@@ -116,7 +116,7 @@ class Board {
   // neither side can move, empty stacks. blankTable is left as it was.
   void SetPosition(const std::array<Stone, 64>& squares, bool isBlackTurn);
 
-  // --- Part 2.2: patterns, fix discs, mobility ---------------------------
+  // --- patterns, fix discs, mobility -------------------------------------
   int GetHorizontalPuttern(int row) const { return horizontal[row]; }
   int GetVerticalPuttern(int col) const { return vertical[col]; }
   int GetDiagUptoPuttern(int i) const { return diagUpto[i]; }
@@ -195,7 +195,7 @@ class Board {
   int FixBlackTable(int p) const { return tables_->fixBlack[p]; }
   int ThreePowers(int i) const { return threePowers[i]; }
 
-  // The legal move test of Part 2.1 for colour index k (0 black, 1 white).
+  // The legal move test for colour index k (0 black, 1 white).
   // It reads the legal mask of each line (bit q set when the move table's
   // entry at q is greater than 0): 13 KB that stay in the first-level cache,
   // where the move table itself has 105 KB.
@@ -336,7 +336,7 @@ class Board {
     std::array<int, 12> diagUpto;
     std::array<int, 12> diagDownto;
   };
-  // One entry of the seven stacks of Part 2.1 (stackPutRow ... stackTurn,
+  // One entry of the seven move stacks (stackPutRow ... stackTurn,
   // kept as one stack of records), with the squares the move flipped and
   // the 38 indices before it.
   struct MoveRecord {

@@ -24,7 +24,7 @@ float EvaluateFunction::ReadFloat() {
 }
 
 void EvaluateFunction::InitEvaluation() {
-  // Slots of each family (file block), Part 2.3.
+  // Slots of each family (file block) in the weight file.
   static constexpr int SLOTS[12][8] = {{0, 5, 6, 11, -1},
                                        {1, 4, 7, 10, -1},
                                        {2, 3, 8, 9, -1},

@@ -24,7 +24,7 @@ class SearchAborted : public std::runtime_error {
   SearchAborted() : std::runtime_error("search aborted") {}
 };
 
-// The two depths of a level (Part 2.4's table; any other level: 6 / 12).
+// The two depths of a level (the level table; any other level: 6 / 12).
 struct LevelDepths {
   int depth;
   int depthEndgame;
@@ -86,7 +86,7 @@ class AISearch {
   std::size_t MemoryEntries() const { return currentMemory.Size(); }
   std::size_t MemoryBytes() const { return currentMemory.Bytes(); }
 
-  // Static values and the procedures of Part 2.4, public for tests.
+  // Static values and the search procedures, public for tests.
   float EvaluationAtMiddle() const {
     float value = 0.0f + evaluate.EvaluateByPuttern();
     if (!AITurnIsBlack) value = -value;

@@ -1,5 +1,5 @@
 // The scenes of the `reversi` program and the first one it starts. Screens
-// register their builders here under their exact names (Part 5.4).
+// register their builders here under their exact names.
 #pragma once
 
 #include <string>

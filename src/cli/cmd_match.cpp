@@ -68,7 +68,7 @@ class LevelEngine : public Engine {
     search_->SetAITurn(isBlack);
   }
   void Played(Position move, bool) override { search_->PutStone(move.row, move.col); }
-  // As the match controller chooses (Part 1.2): level 1 a random legal
+  // As the match controller chooses: level 1 a random legal
   // move, 2-3 random playouts, 4-12 the search, replaced by the playout
   // choice when its answer is not a legal move.
   std::optional<Position> Choose(const Match& match) override {

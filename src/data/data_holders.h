@@ -1,6 +1,6 @@
 #pragma once
-// The data holders of Parts 4.1-4.3 as plain objects, each created on first
-// use, the way the engine's one-instance accessors (Part 5.5) create them.
+// The data holders of the save files as plain objects, each created on first
+// use, the way the engine's one-instance accessors create them.
 // The command line and the tests use this; the game's holders are engine
 // components that own the same plain classes.
 #include <memory>
@@ -66,14 +66,14 @@ class DataHolders {
   std::unique_ptr<PointData> point_;
 };
 
-// The end of a match (Part 1.2, End of the game, steps 2-3, with Part 4.3):
+// The end of a match (the match controller's end of the game):
 // ResultData from the final counts; against the computer the level's count
 // grows (up to 9999) and the records are saved every time; between two people
 // no record changes. `counts` are seen from the person (from black between
 // two people), wipe-out rule included.
 void FinishMatch(DataHolders& holders, const FinalCounts& counts);
 
-// The points when the result dialog opens (Part 4.3): on WIN, isRegisted
+// The points when the result dialog opens: on WIN, isRegisted
 // false, AddPoint(AILevel - 1), save the points. Returns the points gained
 // (0 unless WIN).
 std::int64_t AwardPoints(DataHolders& holders);

@@ -1,5 +1,5 @@
 #pragma once
-// The MS-NRBF codec of the three save files (Part 4.1; docs/ms-nrbf.md).
+// The MS-NRBF codec of the three save files (docs/ms-nrbf.md has the record types).
 //
 // The writer emits exactly what .NET's BinaryFormatter writes for these
 // graphs. The reader is bound to their schema: it accepts any valid MS-NRBF

@@ -1,5 +1,5 @@
 #pragma once
-// OptionData (Part 4.2): the user options, loaded from "/option.dat" when the
+// OptionData: the user options, loaded from "/option.dat" when the
 // holder is created and saved when the application is paused. A plain class;
 // the engine's one-instance holder owns one.
 #include <cstdint>

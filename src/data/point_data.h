@@ -1,5 +1,5 @@
 #pragma once
-// PointData (Part 4.3): the points total, loaded from "/point.dat" when the
+// PointData: the points total, loaded from "/point.dat" when the
 // holder is created, grown by every win and saved then. The leaderboard
 // report and display (RegistPoint, ShowLeaderboard) belong to the online
 // layer, which uses the fields here. A plain class; the engine's one-instance

@@ -1,5 +1,5 @@
 #pragma once
-// RecordData (Part 4.3): wins, losses and draws against each of the twelve
+// RecordData: wins, losses and draws against each of the twelve
 // computer levels, loaded from "/reversi.dat" when the holder is created. A
 // plain class; the engine's one-instance holder owns one.
 #include "data/result_data.h"

@@ -1,5 +1,5 @@
 #pragma once
-// ResultData (Part 4.3): the outcome of the match just finished, carried from
+// ResultData: the outcome of the match just finished, carried from
 // the game screen to the result dialog. Never saved. A plain class; the
 // engine's one-instance holder owns one, and its Destroy() drops it so that
 // the next use makes a fresh one with the values below.
@@ -14,7 +14,7 @@ class ResultData {
  public:
   enum class Result : std::int32_t { WIN = 0, LOSE = 1, DRAW = 2 };
 
-  // The outcome from the final counts (Part 1.2, End of the game, step 2):
+  // The outcome from the final counts (the match controller's end of the game):
   // WIN: mine, other, colour of mine; LOSE: other, mine, colour of other;
   // DRAW: mine, other, colour of mine. `counts` already has the wipe-out rule.
   void Write(const FinalCounts& counts);

@@ -1,14 +1,13 @@
 #pragma once
-// SaveManager (Part 4.1): the only code that knows the storage folder and the
+// SaveManager: the only code that knows the storage folder and the
 // three file names. It writes a data record to its file and reads it back,
-// with the failure handling of the Part: a missing file gives the defaults,
+// with this failure handling: a missing file gives the defaults,
 // an undecodable file or one of the wrong class is logged and gives the
 // defaults (the file stays until the next save), a failed save is logged and
 // changes nothing in memory.
 //
-// Mend: the Part rewrites a file by truncating it in place, which loses the
-// player's data when the program dies or the disk fills during the write.
-// Save writes a temporary file in the same folder, flushes it and renames it
+// Truncating a file in place would lose the player's data when the program
+// dies or the disk fills during the write, so Save writes a temporary file in the same folder, flushes it and renames it
 // over the old one, so a file on disk is always the old or the new whole file.
 //
 // Values read are brought into their ranges before use (counts 0-9999, points

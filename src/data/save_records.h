@@ -1,5 +1,5 @@
 #pragma once
-// The three object graphs of the save files (Part 4.1) as plain values: the
+// The three object graphs of the save files as plain values: the
 // options record "OptionData+Data", the records record "RecordData+Data" with
 // its twelve "RecordData+Record" objects, and the boxed points total.
 #include <array>
@@ -13,7 +13,7 @@ namespace reversi::data {
 inline constexpr const char* OPTION_VERSION = "2.0.0";
 // Number of computer levels (RecordData.MAX_LEVEL, PointData.MAX_LEVEL).
 inline constexpr int MAX_LEVEL = 12;
-// Largest per-level count and largest points total (Part 4.3).
+// Largest per-level count and largest points total.
 inline constexpr std::int32_t MAX_RECORD_COUNT = 9999;
 inline constexpr std::int64_t MAX_POINT = 999999999999;
 

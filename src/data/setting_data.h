@@ -1,5 +1,5 @@
 #pragma once
-// SettingData (Part 4.2): the choices for the next match. Never saved; starts
+// SettingData: the choices for the next match. Never saved; starts
 // afresh with every process. A plain class; the engine's one-instance holder
 // owns one.
 #include <functional>

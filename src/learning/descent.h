@@ -1,7 +1,7 @@
 #pragma once
 // One iteration of steepest descent over precomputed positions, data-parallel.
 //
-// The Part's SteepestDescentMethod adds, for every position of every record
+// SteepestDescentMethod adds, for every position of every record
 // in record order, the error e = target - prediction to the error sum of
 // each of its 44 feature instances, then moves every weight by
 // error sum * BETA / max(count, MIN_COUNT). All predictions use the weights

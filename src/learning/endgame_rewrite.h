@@ -12,7 +12,7 @@
 namespace reversi::learning {
 
 // One record rewritten with `player` (one-argument constructor: depth 6,
-// exact from 12 empties), exactly as the Part's step 3. None when it went
+// exact from 12 empties), exactly as Optimize's endgame step. None when it went
 // well, else why the record was left unchanged (the search answered a move
 // that is not legal).
 std::optional<std::string> RewriteEndgame(Record& record, ai::AISearch& player);

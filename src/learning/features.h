@@ -29,7 +29,7 @@ struct FoldTables {
 
 using FeatureIndices = std::array<std::uint16_t, SLOT_COUNT>;
 
-// The canonical index of each slot (Part 2.3 slot order; slot 42 is
+// The canonical index of each slot (the weight file's slot order; slot 42 is
 // CountMobilityBlack, 43 CountFixBlack).
 FeatureIndices ExtractFeatures(const ai::Board& board, const FoldTables& fold);
 

@@ -84,8 +84,8 @@ void RemoveDamagedRecords(RecordBook& book, ReadSummary& summary, const JobConte
 //   otherwise                      -> 2b - (count + 4), clamped to -64 ... 64
 // with b = byte 6 and count = MoveCount.
 //
-// The Part leaves open which record deserves the +64 that mirrors black's
-// wipe-out; its text would give it to b = count, but that is an ordinary
+// Which record deserves the +64 that mirrors black's wipe-out is our
+// choice. A literal reading would give it to b = count, but that is an ordinary
 // game (346 records of 1977-2025 have it, none a wipe-out; 60 moves ending
 // 60 to 4 has target 56), so b = count takes the general formula. The
 // yearly files credit the empty squares to the winner, so there a white

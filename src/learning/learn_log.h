@@ -1,5 +1,5 @@
 #pragma once
-// Where the learning jobs report: the log lines of the Part ("end read",
+// Where the learning jobs report: the fixed log lines ("end read",
 // "diff max:", ...), the warnings about damaged input, and progress.
 #include <atomic>
 #include <functional>

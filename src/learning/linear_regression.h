@@ -1,10 +1,9 @@
 #pragma once
 // LinearRegression: fits the weights of the 15 stages to the final disc
 // difference of every position of the game records by steepest descent,
-// and writes them in the layout of the weight file (Part 2.3).
+// and writes them in the layout of the weight file.
 //
-// The Part's constructor performs the whole learning run; here the
-// constructor only sets up and Run() performs steps 1-5, so that tests and
+// The constructor only sets up and Run() performs steps 1-5, so that tests and
 // experiments can drive the steps one by one.
 #include <string>
 #include <vector>
@@ -67,7 +66,7 @@ class LinearRegression {
   // One iteration, data-parallel over the precomputed positions; logs
   // "diff max:" and "diff min:".
   IterationResult SteepestDescentMethod();
-  // The same iteration exactly as the Part words it: every record replayed
+  // The same iteration in its plain form: every record replayed
   // on `board`, features read off the board and folded one by one, errors
   // added in record order. The slow reference for tests.
   IterationResult SteepestDescentMethodSequential();

@@ -1,6 +1,6 @@
 #pragma once
 // ToLearn: the three jobs of the learning tool, each a job function of the
-// worker thread (Part 2.5) that returns the position (1, 2).
+// worker thread that returns the position (1, 2).
 //
 //   Learn     the learning run of LinearRegression: "ffo/ffo.wtb" -> "test.evl"
 //   Edit      merges the yearly databases 1977-2008 into "ffo/ffo.wtb"

@@ -1,5 +1,5 @@
 #pragma once
-// The weight file of Part 2.3 as the learner sees it: 15 stages of twelve
+// The weight file as the learner sees it: 15 stages of twelve
 // feature tables, all little-endian floats, no header. weightAll is kept
 // flat in exactly this order, so that float number
 // stage * STAGE_FLOATS + FEATURE_OFFSET[f] + v is the weight of value v of
@@ -24,7 +24,7 @@ constexpr int STAGE_FLOATS = 206643;
 constexpr int FILE_FLOATS = STAGE_COUNT * STAGE_FLOATS;  // 3099645
 constexpr long long FILE_BYTES = 4LL * FILE_FLOATS;      // 12398580
 
-// The feature (table) of every slot, in the slot order of Part 2.3: rows
+// The feature (table) of every slot, in the weight file's slot order: rows
 // 1-6, columns 1-6, up-diagonals 2-8, down-diagonals 2-8, the four edges,
 // the eight corners, the four triangles, mobility, fix discs.
 constexpr std::array<std::uint8_t, SLOT_COUNT> SLOT_FEATURE = {

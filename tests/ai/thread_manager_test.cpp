@@ -177,15 +177,15 @@ TEST(ThreadManagerTest, AbortJobsStopsARunningSearch) {
   // The start position at level 12: a depth-9 search, long enough.
   ai->SetAiTurnToCurrent();
   Gate started;
-  tm.RequestWork([&] {
+  // Searches until stopped, so only the abort can end the job, however the
+  // threads are scheduled.
+  tm.RequestWork([&]() -> Position {
     started.Open();
-    return ai->Search();
+    for (;;) ai->Search();
   });
   tm.RequestWork([] { return Position(6, 6); });  // pending: dropped
   started.Wait();
-  const auto begin = std::chrono::steady_clock::now();
   tm.AbortJobs();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
   ai.reset();  // nothing uses it any more
   tm.Update();
   EXPECT_EQ(tm.JobCount(), 0);
@@ -203,19 +203,18 @@ TEST(ThreadManagerTest, AbortJobsStopsARunningSearch) {
 
 TEST(ThreadManagerTest, DestructionAbortsARunningSearch) {
   auto ai = std::make_unique<AISearch>(Synthetic(), 12);
-  const auto begin = std::chrono::steady_clock::now();
   {
     ThreadManager tm([](const std::string&) {});
     ai->SetAbortFlag(tm.AbortFlag());
     ai->SetAiTurnToCurrent();
     Gate started;
-    tm.RequestWork([&] {
+    // Only the destructor's abort can end this job.
+    tm.RequestWork([&]() -> Position {
       started.Open();
-      return ai->Search();
+      for (;;) ai->Search();
     });
     started.Wait();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
   ai.reset();
 }
 
@@ -225,14 +224,16 @@ TEST(ThreadManagerTest, MonteCarloJobCanBeAborted) {
   player.SetAbortFlag(tm.AbortFlag());
   Reversi board;
   Gate started;
-  tm.RequestWork([&] {
+  tm.RequestWork([&]() -> Position {
     started.Open();
-    return player.ChooseMove(board, true);
+    for (;;) player.ChooseMove(board, true);
   });
   started.Wait();
-  const auto begin = std::chrono::steady_clock::now();
   tm.AbortJobs();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+  tm.Update();
+  // The aborted choice left the previous position in place.
+  EXPECT_EQ(tm.JobCount(), 0);
+  EXPECT_EQ(tm.GetPosition(), Position());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The data holders' rules: options and their save moments, match settings and
 // the move-order draw, records and their cap, the result of a match and the
-// points (Parts 4.2, 4.3), with the examples of Part 4.3.
+// points with worked examples.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -263,7 +263,7 @@ TEST_F(HoldersTest, ResultStartsAsADrawAndDestroyGivesAFreshOne) {
   EXPECT_EQ(h.Result().stoneWin, Stone::NONE);
 }
 
-// --- a match's end and the points: the examples of Part 4.3 -----------------
+// --- a match's end and the points: worked examples -----------------
 
 // A match against the computer at `level`; the person plays black when
 // `personBlack`.

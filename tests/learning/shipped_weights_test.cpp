@@ -1,5 +1,5 @@
 // The shipped weights, the resource "Book/test" (expanded at build time from
-// assets/Book/test.zst): the layout of Part 2.3, read by EvaluateFunction,
+// assets/Book/test.zst): the weight-file layout, read by EvaluateFunction,
 // and every pattern and its mirror image with the same weight.
 #include <gtest/gtest.h>
 

@@ -3,7 +3,14 @@
 #include <map>
 #include <string>
 
+#include <cmath>
+
+#include "game/board_controller.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/log.h"
 #include "platform/script.h"
+#include "rules/notation.h"
 #include "screens/front/title_manager.h"
 #include "screens/holders/option_data.h"
 #include "screens/holders/setting_data.h"
@@ -114,9 +121,39 @@ bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
   return Fail(error, "wait-title-active: the title's buttons are not touchable after " + std::to_string(seconds) + " s");
 }
 
+// print-touch NAME...: logs "touch NAME X Y", the reference-canvas point at
+// the centre of each active object's touch area (for drivers of a real window).
+bool PrintTouch(ScriptDriver& d, const Args& a, std::string* error) {
+  for (const std::string& name : a) {
+    platform::GameObject* o = d.engine().Find(name);
+    auto* area = o ? o->GetComponent<platform::TouchArea>() : nullptr;
+    if (!area) return Fail(error, "print-touch " + name + ": no active object with a touch area");
+    const platform::Vec2 c = platform::CanvasToReference(platform::ScreenToCanvas(area->ScreenCenter()));
+    platform::Log::Info("touch " + name + " " + std::to_string(std::lround(c.x)) + " " + std::to_string(std::lround(c.y)));
+  }
+  return true;
+}
+
+// print-squares: logs "square a1 X Y" ... for the 64 squares of the game
+// board, at their screen points through the main camera.
+bool PrintSquares(ScriptDriver&, const Args&, std::string* error) {
+  game::BoardController* board = game::BoardController::Instance();
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!board || !camera) return Fail(error, "print-squares: no game board on the screen");
+  for (int i = 0; i < 64; ++i) {
+    const Position p = Position::FromSquare(i);
+    const platform::Vec3 at = camera->WorldToScreenPoint(board->Square(p.row, p.col)->position());
+    platform::Log::Info("square " + SquareName(p) + " " + std::to_string(std::lround(at.x)) + " " +
+                        std::to_string(std::lround(at.y)));
+  }
+  return true;
+}
+
 }  // namespace
 
 void RegisterFrontScriptCommands() {
+  ScriptDriver::Register("print-squares", PrintSquares);
+  ScriptDriver::Register("print-touch", PrintTouch);
   ScriptDriver::Register("expect-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, true); });
   ScriptDriver::Register("expect-no-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, false); });
   ScriptDriver::Register("expect-inactive", ExpectInactive);

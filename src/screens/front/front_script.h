@@ -6,6 +6,8 @@
 //   expect-title STATE                   INIT, LOGO, BACK, BUTTON or ACTIVE
 //   expect-filter on|off                 the title's filter
 //   wait-title-active [S]                until the title's buttons take touches
+//   print-squares                        logs "square a1 X Y" ... (screen pixels) of the game board
+//   print-touch NAME...                  logs "touch NAME X Y" (reference canvas) of each touch area
 namespace reversi::screens {
 
 void RegisterFrontScriptCommands();

@@ -40,7 +40,7 @@ GameObject* Row(Engine& e, GameObject* panel, const std::string& name, float y, 
                 OptionManager& manager) {
   GameObject* row = e.CreateObject(name, panel);
   row->localPosition = {0, y, 0};
-  Captions(e, "Label", row, {-222, 0}, label, {24, colour::TEXT, true, platform::TextStyle::Align::Left},
+  Captions(e, "Label", row, {-228, 0}, label, {22, colour::TEXT, true, platform::TextStyle::Align::Left},
            manager.jpObjects, manager.enObjects);
   return row;
 }

@@ -1,6 +1,7 @@
 #include "screens/front/title_manager.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "screens/front/ss6_button_title.h"
 #include "screens/holders/flg_retry.h"
 #include "screens/holders/option_data.h"
@@ -92,7 +93,10 @@ void TitleManager::Update() {
       state = State::BUTTON;
       break;
     case State::BUTTON:
-      if (!IsButtonAnimating()) state = State::ACTIVE;
+      if (!IsButtonAnimating()) {
+        state = State::ACTIVE;
+        platform::Log::Info("Title: buttons touchable at frame time " + std::to_string(engine().time()) + " s");
+      }
       break;
     case State::NONE:
     case State::ACTIVE: break;

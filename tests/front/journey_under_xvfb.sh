@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The complete journey in a real window under Xvfb, clicked as a person would:
+# terms, title, setting, a match against level 1 (every square clicked in
+# turn until the result dialog shows; illegal touches are ignored), the points
+# registered, the retry into the setting dialog, back to the title. The touch
+# points come from a headless run of the same journey (journey_probe.script).
+# Then a second start measures the time to the title's buttons taking touches.
+#   journey_under_xvfb.sh REVERSI OUT_DIR
+set -euo pipefail
+bin=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
+  echo "skipped: xvfb-run, xdotool or import missing"
+  exit 77
+}
+rm -rf "$out"
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy
+
+(cd "$out" && "$bin" --headless --data-dir probe --lang en --seed 1 --script "$here/journey_probe.script") \
+  >"$out/probe.log" 2>&1 || { echo "the headless journey failed"; tail -20 "$out/probe.log"; exit 1; }
+grep -E '^(touch|square) ' "$out/probe.log" >"$out/points.txt"
+
+xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
+  set -euo pipefail
+  bin=$1 out=$2
+  point() { awk -v n="$1" "\$2 == n { print \$3, \$4 }" "$out/points.txt"; }
+  log=$out/stderr.log
+  wait_log() {  # PATTERN SECONDS [COUNT]
+    for _ in $(seq $(( $2 * 10 ))); do
+      [[ $(grep -c -- "$1" "$log" || true) -ge ${3:-1} ]] && return 0
+      sleep 0.1
+    done
+    echo "not logged within $2 s: $1"; tail -5 "$log"; return 1
+  }
+  click() {
+    xdotool mousemove --window "$wid" $1 $2 mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+  }
+  click_object() { click $(point "$1"); }
+  # A dialog over the match dims the board'"'"'s wooden frame at these points.
+  board_dimmed() {
+    import -window "$wid" "$out/probe.png"
+    for p in "15 700" "525 650"; do
+      set -- $p
+      local red
+      red=$(/usr/bin/convert "$out/probe.png" -format "%[fx:int(255*p{$1,$2}.r)]" info:)
+      [[ $red -lt 60 ]] || return 1
+    done
+  }
+
+  "$bin" --data-dir "$out/data" --lang en --seed 1 --stats >"$out/stdout.log" 2>"$log" &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Reversi$" | head -1)
+  sleep 2  # the terms fade in
+  import -window "$wid" "$out/terms.png"
+  click_object AcceptButton
+  wait_log "Title: buttons touchable" 20
+  click_object VsAIButton
+  sleep 0.8
+  click_object First
+  sleep 0.3
+  click_object StartButton
+  sleep 3
+  import -window "$wid" "$out/game.png"
+  squares=$(grep "^square " "$out/points.txt" | awk "{ print \$2, \$3, \$4 }")
+  deadline=$(( SECONDS + 400 ))
+  until board_dimmed; do
+    [[ $SECONDS -lt $deadline ]] || { echo "no result dialog after the match"; exit 1; }
+    while read -r name x y; do
+      # the bottom row lies under the result dialog'"'"'s buttons: look first
+      if [[ $name == *8 ]] && board_dimmed; then break; fi
+      click $x $y
+    done <<<"$squares"
+  done
+  sleep 3  # the result dialog comes in
+  import -window "$wid" "$out/result.png"
+  click_object RegistButton
+  wait_log "Succeeded report score" 10
+  sleep 1
+  click_object CloseLeaderboard
+  sleep 0.6
+  click_object RetryButton
+  wait_log "HandleAdOpened event received" 10
+  sleep 0.5
+  click_object CloseAd
+  wait_log "Title: buttons touchable" 20 2
+  import -window "$wid" "$out/retry.png"
+  click_object BackButton
+  sleep 0.8
+  import -window "$wid" "$out/window.png"
+  kill "$pid"
+  wait "$pid" || true
+
+  # A second start, to the title'"'"'s buttons taking touches.
+  "$bin" --data-dir "$out/data" --lang en --stats >"$out/second.log" 2>&1 &
+  pid=$!
+  log=$out/second.log
+  wait_log "Title: buttons touchable" 30
+  sleep 0.3
+  kill "$pid"
+  wait "$pid" || true
+' _ "$bin" "$out"
+
+grep -q "SS6ButtonGame : ShowInterstitialAd" "$out/stderr.log" || { echo "the retry showed no advertisement"; exit 1; }
+colours=$(/usr/bin/identify -format "%k" "$out/window.png")
+echo "title after the journey: $colours colours"
+[[ $colours -gt 100 ]] || { echo "screenshot looks blank"; exit 1; }
+echo "second start: $(grep -h "start-up to first frame" "$out/second.log" | head -1); $(grep -h "Title: buttons touchable" "$out/second.log" | head -1)"
+echo "1 passed, 0 failed"
