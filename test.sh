@@ -1,31 +1,76 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in Release,
-# once under AddressSanitizer + UndefinedBehaviorSanitizer, and the threaded
-# suites under ThreadSanitizer.
+# once under AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzz run
+# of the save-file reader, and the threaded suites under ThreadSanitizer.
+# Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-build() {  # build DIR CMAKE-ARGS...
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+passed=0
+failed=0
+configure() {  # configure DIR CMAKE-ARGS...
   local dir=$1; shift
   echo "== configure $dir"
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  echo "== build $dir"
-  cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 }
 run_tests() {  # run_tests DIR CTEST-ARGS...
   local dir=$1; shift
   echo "== test $dir"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+  local log
+  log=$(mktemp)
+  local status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log" || status=1
+  local line
+  line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  rm -f "$log"
+  if [[ -n "$line" ]]; then
+    local total fail
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    fail=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+    passed=$((passed + total - fail))
+    failed=$((failed + fail))
+  elif [[ $status -ne 0 ]]; then
+    failed=$((failed + 1))
+  fi
+  return 0
 }
 
-build build/release -DCMAKE_BUILD_TYPE=Release
+configure build/release -DCMAKE_BUILD_TYPE=Release
+echo "== build build/release"
+cmake --build build/release -j "$jobs"
 run_tests build/release
 
-build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_SANITIZE=ON
+configure build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_SANITIZE=ON -DREVERSI_BENCH=OFF
+echo "== build build/asan"
+cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_tests build/asan -LE no-sanitize
 
-build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON
-TSAN_OPTIONS=halt_on_error=1 run_tests build/tsan -L threads
+# The save-file reader under libFuzzer: a small separate clang build of the
+# fuzz target alone (build/fuzz), run for 20 s from the NRBF samples and the
+# kept regressions. Longer runs: tests/fuzz/run-nrbf-fuzz.sh SECONDS [JOBS].
+echo "== fuzz the save-file reader (20 s)"
+if tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1; then
+  passed=$((passed + 1))
+else
+  tail -40 build/fuzz-nrbf.log
+  failed=$((failed + 1))
+fi
+
+configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVERSI_TSAN=ON -DREVERSI_BENCH=OFF
+# Only the test programs with cases labelled `threads` (listed by CMake).
+mapfile -t thread_tests < <(grep -v '^$' build/tsan/thread-tests.txt || true)
+if [[ ${#thread_tests[@]} -gt 0 ]]; then
+  echo "== build build/tsan (${thread_tests[*]})"
+  cmake --build build/tsan -j "$jobs" --target "${thread_tests[@]}"
+  TSAN_OPTIONS=halt_on_error=1 run_tests build/tsan -L threads
+fi
+
+echo "summary: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -5,6 +5,8 @@
 #include "cli/command.h"
 #include "cli/players.h"
 #include "rules/notation.h"
+#include "tactics/tactics_session.h"
+#include "tactics/tactics_text.h"
 
 namespace reversi::cli {
 namespace {
@@ -13,6 +15,7 @@ struct PlayOptions {
   std::string black = "human";
   std::string white = "random";
   std::uint64_t seed = 1;
+  std::string lang = "ja";
 };
 
 void ShowPosition(const Match& match) {
@@ -36,6 +39,8 @@ void RunPlay(const PlayOptions& options) {
   auto black = MakePlayer(options.black, std::cin, std::cout, options.seed);
   auto white = MakePlayer(options.white, std::cin, std::cout, options.seed + 1);
   Match match;
+  TacticsSession tactics(match);
+  const std::size_t language = options.lang == "ja" ? 0 : 1;
   ShowPosition(match);
   while (!match.isFinished) {
     MovePlayer& player = match.isBlackTurn ? *black : *white;
@@ -45,8 +50,15 @@ void RunPlay(const PlayOptions& options) {
       std::cout << "\nend of input: the match is left unfinished\n";
       return;
     }
-    const MoveOutcome outcome = match.OnBoardTouch(move->row, move->col);
-    std::cout << (moverIsBlack ? "black" : "white") << " plays " << SquareName(*move) << "\n";
+    const auto recognised = tactics.PlayMove(move->row, move->col);
+    const MoveOutcome outcome = match.DecideNextTurn();
+    std::cout << (moverIsBlack ? "black" : "white") << " plays " << SquareName(*move);
+    const TacticsTextRow* texts =
+        recognised && recognised->chosen
+            ? FindTacticsText({recognised->chosen->tactics, recognised->chosen->edge})
+            : nullptr;
+    if (texts) std::cout << ": " << texts->name[language];
+    std::cout << "\n";
     ShowPosition(match);
     if (outcome == MoveOutcome::PASS) {
       std::cout << (moverIsBlack ? "white" : "black") << " has no move and passes\n";
@@ -61,6 +73,9 @@ const bool registered = RegisterCommand({
       app.add_option("--black", options->black, PLAYER_KINDS_HELP)->capture_default_str();
       app.add_option("--white", options->white, PLAYER_KINDS_HELP)->capture_default_str();
       app.add_option("--seed", options->seed, "seed of the random players")
+          ->capture_default_str();
+      app.add_option("--lang", options->lang, "language of the tactic names after each move")
+          ->check(CLI::IsMember({"ja", "en"}))
           ->capture_default_str();
       app.callback([options] { RunPlay(*options); });
     }});

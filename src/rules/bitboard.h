@@ -32,42 +32,60 @@ constexpr Bits Shift(Bits b, Dir d) {
   return 0;
 }
 
+// Squares reachable from `gen` by repeated steps of `shift` bits through the
+// squares of `pro` (Kogge-Stone occluded fill); positive shifts go left.
+template <int SHIFT>
+constexpr Bits Fill(Bits gen, Bits pro) {
+  if constexpr (SHIFT > 0) {
+    gen |= pro & (gen << SHIFT);
+    pro &= pro << SHIFT;
+    gen |= pro & (gen << (2 * SHIFT));
+    pro &= pro << (2 * SHIFT);
+    gen |= pro & (gen << (4 * SHIFT));
+  } else {
+    gen |= pro & (gen >> -SHIFT);
+    pro &= pro >> -SHIFT;
+    gen |= pro & (gen >> (-2 * SHIFT));
+    pro &= pro >> (-2 * SHIFT);
+    gen |= pro & (gen >> (-4 * SHIFT));
+  }
+  return gen;
+}
+
+template <int SHIFT>
+constexpr Bits Step(Bits b) {
+  if constexpr (SHIFT > 0) {
+    return b << SHIFT;
+  } else {
+    return b >> -SHIFT;
+  }
+}
+
 // Legal moves of `own` against `opp`: empty squares from which a line of
 // opponent discs runs to an own disc.
 inline Bits Mobility(Bits own, Bits opp) {
-  const Bits empty = ~(own | opp);
   const Bits inner = opp & NOT_COL_A & NOT_COL_H;  // guards the horizontal wrap
-  Bits moves = 0;
-  auto spread = [&](int shift, Bits mask) {
-    Bits l = mask & (own << shift);
-    Bits r = mask & (own >> shift);
-    for (int i = 0; i < 5; ++i) {
-      l |= mask & (l << shift);
-      r |= mask & (r >> shift);
-    }
-    moves |= (l << shift) | (r >> shift);
-  };
-  spread(1, inner);
-  spread(8, opp);
-  spread(7, inner);
-  spread(9, inner);
-  return moves & empty;
+  auto dir = [&]<int S>(Bits pro) { return Step<S>(Fill<S>(own, pro) & pro); };
+  const Bits moves = dir.operator()<1>(inner) | dir.operator()<-1>(inner) |
+                     dir.operator()<8>(opp) | dir.operator()<-8>(opp) |
+                     dir.operator()<7>(inner) | dir.operator()<-7>(inner) |
+                     dir.operator()<9>(inner) | dir.operator()<-9>(inner);
+  return moves & ~(own | opp);
 }
 
-// Discs of `opp` flipped by `own` playing `square` (an empty square).
+// Discs of `opp` flipped by `own` playing `square` (an empty square): in
+// each direction the run of opponent discs from the square, kept when an own
+// disc closes it.
 inline Bits Flips(Bits own, Bits opp, int square) {
-  const Bits start = Bit(square);
-  Bits flips = 0;
-  for (int d = UP; d <= DOWN_LEFT; ++d) {
-    Bits line = 0;
-    Bits x = Shift(start, static_cast<Dir>(d));
-    while (x & opp) {
-      line |= x;
-      x = Shift(x, static_cast<Dir>(d));
-    }
-    if (x & own) flips |= line;
-  }
-  return flips;
+  const Bits move = Bit(square);
+  const Bits inner = opp & NOT_COL_A & NOT_COL_H;
+  auto dir = [&]<int S>(Bits pro) -> Bits {
+    const Bits run = Fill<S>(move, pro) & pro;
+    return (Step<S>(run | move) & own) ? run : 0;
+  };
+  return dir.operator()<1>(inner) | dir.operator()<-1>(inner) | dir.operator()<8>(opp) |
+         dir.operator()<-8>(opp) | dir.operator()<7>(inner) | dir.operator()<-7>(inner) |
+         dir.operator()<9>(inner) | dir.operator()<-9>(inner);
 }
 
 }  // namespace reversi::bitboard

@@ -23,10 +23,14 @@ void Reversi::PutStone(int row, int col, bool isBlack) {
   const Bits flips = bitboard::Flips(Own(isBlack), Opponent(isBlack), square);
   if (flips == 0) throw MissingListError("PutStone on a square that flips nothing");
   const Bits changed = flips | Bit(square);
-  black_ &= ~changed;
-  white_ &= ~changed;
+  if (isBlack) {
+    black_ |= changed;
+    white_ &= ~changed;
+  } else {
+    white_ |= changed;
+    black_ &= ~changed;
+  }
   other_ &= ~changed;
-  (isBlack ? black_ : white_) |= changed;
 }
 
 void Reversi::RemoveStone(int row, int col) { SetStone(row, col, Stone::NONE); }
@@ -61,11 +65,11 @@ OptionalPositions Reversi::GetFlipPositions(int row, int col, bool isBlack) cons
 }
 
 OptionalPositions Reversi::GetMobilityPositions(bool isBlack) const {
-  Bits moves = bitboard::Mobility(Own(isBlack), Opponent(isBlack));
-  if (moves == 0) return std::nullopt;
-  PositionList list;
-  for (; moves; moves &= moves - 1) list.push_back(Position::FromSquare(std::countr_zero(moves)));
-  return list;
+  // Built in place and returned by name, so the list is never copied.
+  OptionalPositions result(std::in_place);
+  result->AppendSquares(bitboard::Mobility(Own(isBlack), Opponent(isBlack)));
+  if (result->empty()) result.reset();
+  return result;
 }
 
 Stone Reversi::GetStone(int row, int col) const {

@@ -1,0 +1,31 @@
+// Scene registry of the program.
+#include "app/scenes.h"
+
+#include "platform/script.h"
+#include "platform/ui.h"
+
+namespace app {
+
+void RegisterScenes(platform::Engine& e) { e.RegisterScene("EngineTest", BuildEngineTest); }
+
+std::string FirstScene() { return "EngineTest"; }
+
+void RegisterScriptCommands() {
+  using platform::ScriptDriver;
+  // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
+  ScriptDriver::Register(
+      "expect-text", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* err) {
+        if (a.size() < 2) return *err = "expect-text expects NAME TEXT", false;
+        std::string want;
+        for (size_t i = 1; i < a.size(); ++i) want += (i > 1 ? " " : "") + a[i];
+        platform::GameObject* o = d.engine().Find(a[0]);
+        auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+        if (!t) return *err = "expect-text " + a[0] + ": no active object with a text", false;
+        if (t->text != want)
+          return *err = "expect-text " + a[0] + ": shows \"" + t->text + "\", not \"" + want + "\"",
+                 false;
+        return true;
+      });
+}
+
+}  // namespace app

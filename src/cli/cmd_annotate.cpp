@@ -1,0 +1,141 @@
+// reversi-cli annotate: the tactics recognised on every move of a game.
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/command.h"
+#include "cli/position_option.h"
+#include "rules/wthor.h"
+#include "tactics/annotation.h"
+
+namespace reversi::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;  // keeps the fields in the order written
+
+struct AnnotateOptions {
+  std::string position;
+  std::string moves;
+  std::string lang = "ja";
+  std::string wthorFile;
+  int game = 0;
+  bool json = false;
+};
+
+std::string SquaresText(const OptionalPositions& squares) {
+  if (!squares || squares->empty()) return "-";
+  std::string text;
+  for (const Position& p : *squares) text += (text.empty() ? "" : " ") + SquareName(p);
+  return text;
+}
+
+std::string CandidateText(const CutInInfo& info) {
+  return std::string(TacticsName(info.tactics)) + " edge " + std::string(EdgeName(info.edge)) +
+         " " + std::string(SituationName(info.situation)) + (info.isLarge ? " large" : " small") +
+         " emphasize " + SquaresText(info.emphasize);
+}
+
+Json CandidateJson(const CutInInfo& info) {
+  Json squares = Json::array();
+  if (info.emphasize) {
+    for (const Position& p : *info.emphasize) squares.push_back(SquareName(p));
+  }
+  return {{"tactics", TacticsName(info.tactics)},
+          {"edge", EdgeName(info.edge)},
+          {"situation", SituationName(info.situation)},
+          {"large", info.isLarge},
+          {"emphasize", squares}};
+}
+
+void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
+  const PlayedMove& m = move.played;
+  const std::optional<CutInInfo>& chosen = move.tactics.chosen;
+  const TacticsTextRow* texts = chosen ? FindTacticsText({chosen->tactics, chosen->edge}) : nullptr;
+  const std::size_t language = japanese ? 0 : 1;
+  if (json) {
+    Json candidates = Json::array();
+    for (const CutInInfo& c : move.tactics.candidates) candidates.push_back(CandidateJson(c));
+    const Json line{{"ply", m.ply},
+                    {"color", m.isBlack ? "black" : "white"},
+                    {"move", SquareName(m.square)},
+                    {"candidates", candidates},
+                    {"chosen", chosen ? CandidateJson(*chosen) : Json(nullptr)},
+                    {"name", texts ? Json(texts->name[language]) : nullptr},
+                    {"description", texts ? Json(texts->description[language]) : nullptr}};
+    std::cout << line.dump() << "\n";
+    return;
+  }
+  std::cout << m.ply << ". " << (m.isBlack ? "black " : "white ") << SquareName(m.square) << "\n";
+  for (const CutInInfo& c : move.tactics.candidates) {
+    std::cout << "   candidate " << CandidateText(c) << "\n";
+  }
+  if (!chosen) {
+    std::cout << "   no tactic recognised\n";
+  } else {
+    std::cout << "   chosen " << CandidateText(*chosen) << "\n";
+    if (texts) {
+      std::cout << "   " << texts->name[language] << ": " << texts->description[language] << "\n";
+    }
+  }
+  if (m.opponentPasses) std::cout << "   " << (m.isBlack ? "white" : "black") << " passes\n";
+}
+
+// The game to annotate: the start and the moves, from the options.
+struct GameInput {
+  BoardSetup start;
+  std::vector<Position> moves;
+};
+
+GameInput ReadInput(const AnnotateOptions& options) {
+  if (options.wthorFile.empty()) {
+    if (options.game != 0) Fail("--game needs --wthor FILE");
+    if (options.moves.empty()) Fail("give the MOVES, or --wthor FILE --game N");
+    const auto moves = ParseMoveList(options.moves);
+    if (!moves) Fail(moves.error);
+    return {StartSetup(options.position), *moves.value};
+  }
+  if (!options.moves.empty() || !options.position.empty()) {
+    Fail("--wthor takes no MOVES and no --position: its games start from the usual position");
+  }
+  const auto db = wthor::ReadFile(options.wthorFile);
+  if (!db) Fail(db.error);
+  const auto count = db.value->games.size();
+  if (options.game < 1 || static_cast<std::size_t>(options.game) > count) {
+    Fail("--game " + std::to_string(options.game) + ": " + options.wthorFile +
+         " holds games 1 to " + std::to_string(count));
+  }
+  const auto moves = wthor::Moves(db.value->games[static_cast<std::size_t>(options.game) - 1]);
+  if (!moves) Fail("game " + std::to_string(options.game) + ": " + moves.error);
+  return {BoardSetup{}, *moves.value};
+}
+
+void RunAnnotate(const AnnotateOptions& options) {
+  const GameInput input = ReadInput(options);
+  const bool japanese = options.lang == "ja";
+  Annotator annotator(input.start);
+  for (std::size_t i = 0; i < input.moves.size(); ++i) {
+    const Position square = input.moves[i];
+    const auto move = annotator.Play(square);
+    if (!move) {
+      std::cout.flush();
+      Fail("move " + std::to_string(i + 1) + " (" + SquareName(square) + "): " + move.error);
+    }
+    PrintMove(*move.value, japanese, options.json);
+  }
+}
+
+const bool registered = RegisterCommand({
+    "annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
+      auto options = std::make_shared<AnnotateOptions>();
+      app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together");
+      app.add_option("--position", options->position, POSITION_HELP);
+      app.add_option("--lang", options->lang, "language of the names and descriptions")
+          ->check(CLI::IsMember({"ja", "en"}))
+          ->capture_default_str();
+      app.add_option("--wthor", options->wthorFile, "a WTHOR game database (.wtb)");
+      app.add_option("--game", options->game, "the game of the database, from 1");
+      app.add_flag("--json", options->json, "one JSON object per move");
+      app.callback([options] { RunAnnotate(*options); });
+    }});
+
+}  // namespace
+}  // namespace reversi::cli

@@ -1,0 +1,56 @@
+#include "data/log.h"
+
+#include <spdlog/spdlog.h>
+
+namespace reversi::data {
+
+void SpdlogLog::Write(LogLevel level, std::string_view line) {
+  switch (level) {
+    case LogLevel::INFO:
+      spdlog::info("{}", line);
+      break;
+    case LogLevel::WARNING:
+      spdlog::warn("{}", line);
+      break;
+    case LogLevel::ERROR:
+      spdlog::error("{}", line);
+      break;
+  }
+}
+
+Log& DefaultLog() {
+  static SpdlogLog log;
+  return log;
+}
+
+void MemoryLog::Write(LogLevel level, std::string_view line) {
+  std::lock_guard lock(mutex_);
+  lines_.push_back({level, std::string(line)});
+}
+
+std::vector<MemoryLog::Line> MemoryLog::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+std::vector<std::string> MemoryLog::Texts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> texts;
+  for (const Line& line : lines_) texts.push_back(line.text);
+  return texts;
+}
+
+bool MemoryLog::Contains(std::string_view part) const {
+  std::lock_guard lock(mutex_);
+  for (const Line& line : lines_) {
+    if (line.text.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void MemoryLog::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+}  // namespace reversi::data

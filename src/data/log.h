@@ -1,0 +1,51 @@
+#pragma once
+// The log of the data code: a small sink interface, so that tests capture the
+// lines and the engine layer routes them to its own log. The default sink
+// writes through spdlog.
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reversi::data {
+
+enum class LogLevel { INFO, WARNING, ERROR };
+
+class Log {
+ public:
+  virtual ~Log() = default;
+  virtual void Write(LogLevel level, std::string_view line) = 0;
+  void Info(std::string_view line) { Write(LogLevel::INFO, line); }
+  void Warning(std::string_view line) { Write(LogLevel::WARNING, line); }
+  void Error(std::string_view line) { Write(LogLevel::ERROR, line); }
+};
+
+// Forwards every line to spdlog's default logger.
+class SpdlogLog final : public Log {
+ public:
+  void Write(LogLevel level, std::string_view line) override;
+};
+
+// The process-wide spdlog sink, used when no log is given.
+Log& DefaultLog();
+
+// Keeps every line in memory (tests, and the command line's reports).
+class MemoryLog final : public Log {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  void Write(LogLevel level, std::string_view line) override;
+  std::vector<Line> Lines() const;
+  std::vector<std::string> Texts() const;
+  // True when some line contains `part`.
+  bool Contains(std::string_view part) const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace reversi::data

@@ -1,0 +1,166 @@
+// Script parsing and the built-in commands.
+#include "platform/script.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+std::map<std::string, ScriptDriver::Command>& Commands() {
+  static std::map<std::string, ScriptDriver::Command> m;
+  return m;
+}
+bool ParseFloat(const std::string& s, float* out) {
+  try {
+    size_t n;
+    *out = std::stof(s, &n);
+    return n == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+bool Point(const std::vector<std::string>& a, Vec2* p, std::string* err) {
+  if (a.size() != 2 || !ParseFloat(a[0], &p->x) || !ParseFloat(a[1], &p->y)) {
+    *err = "expects X Y";
+    return false;
+  }
+  *p = ScriptDriver::ReferenceToScreen(*p);
+  return true;
+}
+}  // namespace
+
+void ScriptDriver::Register(const std::string& name, Command cmd) {
+  Commands()[name] = std::move(cmd);
+}
+
+ScriptDriver::ScriptDriver(Engine& e, HeadlessBackend& b, double dt) : e_(e), b_(b), dt_(dt) {}
+
+Vec2 ScriptDriver::ReferenceToScreen(Vec2 r) { return CanvasToScreen(ReferenceToCanvas(r)); }
+
+void ScriptDriver::Frames(int n) {
+  for (int i = 0; i < n && !e_.quitRequested(); ++i) {
+    e_.input().SetPointer(pointer_, down_);
+    e_.Step(dt_);
+    if (renderEveryFrame) b_.Render();
+  }
+}
+
+bool ScriptDriver::WaitFor(const std::function<bool()>& pred, double seconds) {
+  long limit = std::lround(std::ceil(seconds / dt_ - 1e-9));
+  for (long i = 0;; ++i) {
+    if (pred()) return true;
+    if (i >= limit || e_.quitRequested()) return false;
+    Frames(1);
+  }
+}
+
+void ScriptDriver::Press(Vec2 s) {
+  pointer_ = s;
+  down_ = true;
+  Frames(1);
+}
+void ScriptDriver::Move(Vec2 s) {
+  pointer_ = s;
+  Frames(1);
+}
+void ScriptDriver::Release(Vec2 s) {
+  pointer_ = s;
+  down_ = false;
+  Frames(1);
+}
+void ScriptDriver::Tap(Vec2 s) {
+  Press(s);
+  Release(s);
+}
+
+int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
+  std::string line = raw.substr(0, raw.find('#'));
+  std::istringstream ss(line);
+  std::string cmd;
+  if (!(ss >> cmd)) return 0;
+  std::vector<std::string> a;
+  for (std::string w; ss >> w;) a.push_back(w);
+  auto seconds = [&](size_t i, double def, double* out) {
+    float v = static_cast<float>(def);
+    if (a.size() > i && !ParseFloat(a[i], &v)) return false;
+    *out = v;
+    return true;
+  };
+  if (cmd == "frames") {
+    float n;
+    if (a.size() != 1 || !ParseFloat(a[0], &n) || n < 0) return *err = "frames expects a count", 1;
+    Frames(static_cast<int>(n));
+  } else if (cmd == "seconds") {
+    float s;
+    if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0)
+      return *err = "seconds expects a duration", 1;
+    Frames(static_cast<int>(std::lround(std::ceil(s / dt_ - 1e-9))));
+  } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
+    Vec2 p;
+    if (!Point(a, &p, err)) return *err = cmd + " " + *err, 1;
+    if (cmd == "press") Press(p);
+    if (cmd == "move") Move(p);
+    if (cmd == "release") Release(p);
+    if (cmd == "tap") Tap(p);
+  } else if (cmd == "tap-object") {
+    if (a.size() != 1) return *err = "tap-object expects a name", 1;
+    GameObject* o = e_.Find(a[0]);
+    TouchArea* t = o ? o->GetComponent<TouchArea>() : nullptr;
+    if (!t) return *err = "tap-object " + a[0] + ": no active object with a touch area", 1;
+    Tap(t->ScreenCenter());
+  } else if (cmd == "wait-scene" || cmd == "wait-object") {
+    double s;
+    if (a.empty() || a.size() > 2 || !seconds(1, 10, &s))
+      return *err = cmd + " expects NAME [SECONDS]", 1;
+    std::string name = a[0];
+    bool ok = cmd == "wait-scene" ? WaitFor([&] { return e_.IsSceneLoaded(name); }, s)
+                                  : WaitFor([&] { return e_.Find(name) != nullptr; }, s);
+    if (!ok) {
+      std::ostringstream m;
+      m << cmd << " " << name << ": "
+        << (cmd == "wait-scene" ? "scene not loaded" : "no active object") << " after " << s
+        << " s";
+      return *err = m.str(), 1;
+    }
+  } else if (cmd == "shot") {
+    if (a.size() != 1) return *err = "shot expects a file name", 1;
+    if (!b_.SavePng(a[0])) return *err = "shot " + a[0] + ": cannot write", 1;
+  } else if (cmd == "pause") {
+    e_.SetPaused(true);
+  } else if (cmd == "resume") {
+    e_.SetPaused(false);
+  } else if (cmd == "quit") {
+    return -1;
+  } else if (auto it = Commands().find(cmd); it != Commands().end()) {
+    if (!it->second(*this, a, err)) {
+      if (err->empty()) *err = cmd + " failed";
+      return 1;
+    }
+  } else {
+    return *err = "unknown command: " + cmd, 1;
+  }
+  return e_.quitRequested() ? -1 : 0;
+}
+
+int ScriptDriver::Run(std::istream& in, const std::string& name) {
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    std::string err;
+    int r = RunLine(line, &err);
+    if (r < 0) return 0;
+    if (r > 0) {
+      Log::Error(name + ":" + std::to_string(n) + ": " + err);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "screens/scene_fade.h"
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+namespace reversi::screens {
+
+using platform::Sequence;
+
+namespace {
+constexpr int kFadeOrder = 1500;  // above screens and dialogs, below the advertisement
+}
+
+void SceneFade::Awake() { fade = object().GetComponentInChildren<platform::Image>(true); }
+
+void SceneFade::Cover(bool on) {
+  if (!fade) return;
+  fade->enabled = on;
+  if (auto* area = fade->object().GetComponent<platform::TouchArea>()) area->enabled = on;
+}
+
+Sequence SceneFade::Run(float fromAlpha, float toAlpha) {
+  isAnimating = true;
+  Cover(true);
+  double elapsed = 0;
+  while (elapsed < SECONDS - 1e-9) {
+    if (fade)
+      fade->color.a = fromAlpha + (toAlpha - fromAlpha) * static_cast<float>(elapsed / SECONDS);
+    co_await platform::NextFrame{};
+    elapsed += engine().deltaTime();
+  }
+  if (fade) fade->color.a = toAlpha;
+}
+
+Sequence SceneFade::FadeIn() {
+  Sequence run = Run(1, 0);
+  co_await run;
+  Cover(false);
+  isAnimating = false;
+}
+
+Sequence SceneFade::FadeOut() {
+  Sequence run = Run(0, 1);
+  co_await run;
+  isAnimating = false;
+}
+
+platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colour) {
+  platform::GameObject* o = e.CreateObject("SceneFade");
+  platform::GameObject* image =
+      platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour.WithAlpha(0));
+  image->GetComponent<platform::Image>()->order = kFadeOrder;
+  image
+      ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                          platform::kReferenceCanvas)
+      ->order = kFadeOrder;
+  image->GetComponent<platform::Image>()->enabled = false;
+  image->GetComponent<platform::TouchArea>()->enabled = false;
+  o->AddComponent<SceneFade>();
+  return o;
+}
+
+}  // namespace reversi::screens

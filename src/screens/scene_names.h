@@ -1,0 +1,22 @@
+// The names of the scenes, exactly as they are loaded: full screens that
+// replace each other and dialogs added over them. The splash screen is the
+// first scene the program starts, whatever its name.
+#pragma once
+
+namespace reversi::screens::scene {
+
+inline constexpr const char* TERMS = "Terms";
+inline constexpr const char* TITLE = "Title";
+inline constexpr const char* GAME = "Game";
+inline constexpr const char* SETTING = "Setting";
+inline constexpr const char* OPTION_TITLE = "Option_Title";
+inline constexpr const char* OPTION_GAME = "Option_Game";
+inline constexpr const char* RECORD = "Record";
+inline constexpr const char* RESULT = "Result";
+inline constexpr const char* STOP = "Stop";
+inline constexpr const char* CONNECTION_ERROR = "ConnectionError";
+inline constexpr const char* SIGNIN_ERROR = "SigninError";
+// The top-level object a transition moves the pressed button under.
+inline constexpr const char* TEMPORARY = "tmp";
+
+}  // namespace reversi::screens::scene

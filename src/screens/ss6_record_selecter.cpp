@@ -1,0 +1,30 @@
+#include "screens/ss6_record_selecter.h"
+
+#include <algorithm>
+
+#include "screens/holders/record_data.h"
+
+namespace reversi::screens {
+
+namespace {
+void Show(NumberDisplay* d, long long count) {
+  if (d) d->Display(count);
+}
+}  // namespace
+
+void SS6RecordSelecter::DisplayRecord(int level) {
+  if (levelSelecter) levelSelecter->Display(level);
+  if (level < 0 || level >= data::MAX_LEVEL) return;
+  const data::Record& r = RecordData::Instance()->data.records[static_cast<size_t>(level)];
+  Show(ssWin, std::min(r.win, MAX_SHOWN));
+  Show(ssLose, std::min(r.lose, MAX_SHOWN));
+  Show(ssDraw, std::min(r.draw, MAX_SHOWN));
+}
+
+void SS6Record::DisplayRecord(const data::Record& record) {
+  Show(win, record.win);
+  Show(lose, record.lose);
+  Show(draw, record.draw);
+}
+
+}  // namespace reversi::screens

@@ -1,0 +1,78 @@
+#include "screens/transitions.h"
+
+#include "online/ad_request.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "screens/holders/flg_retry.h"
+#include "screens/scene_fade.h"
+#include "screens/scene_names.h"
+
+namespace reversi::screens {
+
+using platform::Sequence;
+
+namespace {
+
+Sequence FadeOut() {
+  if (SceneFade* f = SceneFade::Instance()) {
+    Sequence out = f->FadeOut();
+    co_await out;
+  } else {
+    platform::Log::Warning("no SceneFade: the screen changes without a fade");
+  }
+}
+
+platform::GameObject* MoveUnderTemporary(platform::Component& button, bool surviveLoads) {
+  platform::Engine& e = button.engine();
+  platform::GameObject* tmp = e.CreateObject(scene::TEMPORARY);
+  if (surviveLoads) tmp->DontDestroyOnLoad();
+  button.object().SetParent(tmp, true);
+  return tmp;
+}
+
+Sequence FadeAd(bool withAd, std::string adLogLine) {
+  Sequence out = FadeOut();
+  co_await out;
+  if (withAd) {
+    Sequence ad = online::ShowInterstitialAndWait(std::move(adLogLine));
+    co_await ad;
+  }
+}
+
+Sequence FadeAdLoad(std::string next, bool withAd, std::string adLogLine) {
+  Sequence fadeAd = FadeAd(withAd, std::move(adLogLine));
+  co_await fadeAd;
+  platform::Engine::Get().LoadScene(next);
+}
+
+Sequence Retry(platform::GameObject* tmp, bool withAd, std::string adLogLine) {
+  Sequence fadeAd = FadeAd(withAd, std::move(adLogLine));
+  co_await fadeAd;
+  platform::Engine& e = platform::Engine::Get();
+  e.LoadScene(scene::TITLE);
+  e.LoadScene(scene::SETTING, platform::LoadMode::Additive);
+  tmp->Destroy();
+}
+
+}  // namespace
+
+Sequence FadeAndReplace(std::string next) {
+  Sequence out = FadeOut();
+  co_await out;
+  platform::Engine::Get().LoadScene(next);
+}
+
+platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next,
+                                          bool withAd, std::string adLogLine) {
+  MoveUnderTemporary(button, false);
+  return button.StartSequence(FadeAdLoad(std::move(next), withAd, std::move(adLogLine)));
+}
+
+platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd,
+                                              std::string adLogLine) {
+  FlgRetry::Instance()->flgRetry = true;
+  platform::GameObject* tmp = MoveUnderTemporary(button, true);
+  return button.StartSequence(Retry(tmp, withAd, std::move(adLogLine)));
+}
+
+}  // namespace reversi::screens

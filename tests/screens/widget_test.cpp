@@ -1,0 +1,474 @@
+// The widget kit: the button pattern, toggles and switches, spin buttons, the
+// record and icon selectors, the slide, the filters and the small helpers.
+#include <gtest/gtest.h>
+
+#include "screens/covered_screen.h"
+#include "screens/filter.h"
+#include "screens/holders/flg_retry.h"
+#include "screens/no_change_at_on.h"
+#include "screens/slide_in_out.h"
+#include "screens/ss6_button.h"
+#include "screens/ss6_button_text.h"
+#include "screens/ss6_icon_selecter.h"
+#include "screens/ss6_init.h"
+#include "screens/ss6_record_selecter.h"
+#include "screens/ss6_spin_button.h"
+#include "screens/ss6_toggle.h"
+#include "screens/touch_receiver.h"
+#include "screens/widget_binding.h"
+#include "screens/widget_builders.h"
+#include "widget_env.h"
+
+namespace reversi {
+namespace {
+
+using namespace screens;
+using testing_env::CountObjects;
+using testing_env::ProgramTest;
+using testing_env::WidgetWithAnimation;
+
+// A button subclass with one accepting and one cancelling handler, as the
+// screens' button classes have them.
+class TestButton : public SS6Button {
+ public:
+  int accepted = 0, cancelled = 0;
+  void OnAccept() {
+    if (!AcceptRelease()) return;
+    ++accepted;
+  }
+  void OnCancel() {
+    if (!CancelRelease()) return;
+    ++cancelled;
+  }
+};
+
+class WidgetTest : public ProgramTest {
+ protected:
+  void SetUp() override { CreateSoundManager(); }
+  int Sounds() { return CountObjects(e(), "SE Object"); }
+};
+
+struct ButtonCase {
+  const char* name;
+  bool large, longButton;
+  int push, release;
+};
+
+class ButtonKinds : public WidgetTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonKinds, PressAndReleaseAnimationsByKindLongFirst) {
+  const ButtonCase& k = GetParam();
+  auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
+  b->isLargeButton = k.large;
+  b->isLongButton = k.longButton;
+  b->PushSmall();
+  EXPECT_TRUE(b->isPushing);
+  EXPECT_EQ(b->button->animation(), k.push);
+  b->OnAccept();
+  EXPECT_EQ(b->button->animation(), k.release);
+  EXPECT_FALSE(b->isPushing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ButtonKinds,
+    ::testing::Values(
+        ButtonCase{"small", false, false, SS6Button::PUSH_S, SS6Button::RELEASE_S},
+        ButtonCase{"large", true, false, SS6Button::PUSH_L, SS6Button::RELEASE_L},
+        ButtonCase{"long", false, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG},
+        ButtonCase{"long_and_large", true, true, SS6Button::PUSH_LONG, SS6Button::RELEASE_LONG}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetTest, AHandlerDoesNothingWithoutAPressFirst) {
+  auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
+  b->Release();
+  b->OnAccept();
+  b->OnCancel();
+  EXPECT_EQ(b->button->animation(), -1) << "no animation played";
+  EXPECT_EQ(b->accepted + b->cancelled, 0);
+  EXPECT_EQ(Sounds(), 0);
+}
+
+TEST_F(WidgetTest, APressedButtonActsOnceWithItsSound) {
+  auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
+  b->PushSmall();
+  b->OnAccept();
+  b->OnAccept();
+  EXPECT_EQ(b->accepted, 1) << "a second release without a new press does nothing";
+  EXPECT_EQ(Sounds(), 1);
+  b->PushSmall();
+  b->OnCancel();
+  EXPECT_EQ(b->cancelled, 1);
+  EXPECT_EQ(Sounds(), 2);
+}
+
+TEST_F(WidgetTest, TheTouchTargetPressesAndTheReleaseCallsTheHandler) {
+  auto* b = WidgetWithAnimation<TestButton>(e(), "OnAccept");
+  BindButton(*b, [b] { b->OnAccept(); });
+  platform::Vec2 at = b->object().GetComponent<platform::TouchArea>()->ScreenCenter();
+  e().input().SetPointer(at, true);
+  Frames(1);
+  EXPECT_TRUE(b->isPushing);
+  EXPECT_EQ(b->button->animation(), SS6Button::PUSH_S);
+  e().input().SetPointer(at, false);
+  Frames(1);
+  EXPECT_EQ(b->accepted, 1);
+  b->SetInteractable(false);
+  Tap("OnAccept");
+  EXPECT_EQ(b->accepted, 1) << "a button that takes no touches";
+}
+
+TEST_F(WidgetTest, AnIconButtonPlaysItsPressWithoutTheFlag) {
+  auto* b = WidgetWithAnimation<TestButton>(e(), "OnHelp");
+  b->Push();
+  EXPECT_EQ(b->button->animation(), SS6Button::PUSH);
+  EXPECT_FALSE(b->isPushing);
+}
+
+TEST_F(WidgetTest, ToggleSwitchAndChangePlayTheirPairAndFlip) {
+  auto* t = WidgetWithAnimation<SS6Toggle>(e(), "SwitchBGM0");
+  t->Switch();
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
+  EXPECT_TRUE(t->isOn);
+  t->Switch();
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
+  EXPECT_FALSE(t->isOn);
+  t->Change();
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_T);
+  t->Change();
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_T);
+  EXPECT_FALSE(t->isOn);
+
+  auto* s = WidgetWithAnimation<SS6Switch>(e(), "ChangeAngle0");
+  s->Change();
+  EXPECT_TRUE(s->isOn);
+  EXPECT_EQ(s->root->animation(), -1);
+}
+
+TEST_F(WidgetTest, TheRestingPictureIsTheLastFrameOfTheStatesAnimation) {
+  auto* t = WidgetWithAnimation<SS6Toggle>(e(), "SwitchSE0");
+  t->isOn = true;
+  t->ShowResting(false);
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
+  EXPECT_EQ(t->root->frame(), 19);
+  EXPECT_FALSE(t->root->isPlaying());
+  t->isOn = false;
+  t->ShowResting(true);
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_T);
+}
+
+TEST_F(WidgetTest, ChangeToggleIsOnNotifiesTheTouchTargetsListeners) {
+  auto* t = WidgetWithAnimation<SS6Toggle>(e(), "SwitchHint0");
+  t->receiver = t->object().AddComponent<platform::Toggle>();
+  std::vector<bool> seen;
+  t->receiver->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  t->ChangeToggleIsOn();
+  t->ChangeToggleIsOn();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WidgetTest, SpinButtonsChangeOnlyOnARealChange) {
+  auto* s = WidgetWithAnimation<SS6SpinButton>(e(), "SpinLeft");
+  s->button = s->object().AddComponent<platform::Button>();
+  std::vector<bool> turns;
+  s->turnPage = [&](bool left) { turns.push_back(left); };
+
+  s->Enable(true);
+  EXPECT_EQ(s->root->animation(), -1) << "already taking touches";
+  s->Disable(true);
+  EXPECT_FALSE(s->button->interactable);
+  EXPECT_EQ(s->root->animation(), SS6SpinButton::DISABLE_L);
+  Frames(30);
+  ASSERT_FALSE(s->root->isPlaying());
+  s->Disable(true);
+  EXPECT_FALSE(s->root->isPlaying()) << "the second Disable plays nothing";
+
+  s->Enable(true);
+  EXPECT_TRUE(s->button->interactable);
+  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME);
+  Frames(3);
+  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME - 3) << "backwards";
+  Frames(30);
+  EXPECT_EQ(s->root->frame(), 0);
+  EXPECT_FALSE(s->root->isPlaying());
+
+  s->Push(false);
+  EXPECT_EQ(s->root->animation(), SS6SpinButton::PUSH_R);
+  EXPECT_EQ(turns, (std::vector<bool>{false}));
+}
+
+TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
+  platform::GameObject* b = e().CreateObject("OnOption");
+  auto* picture = b->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
+  platform::GameObject* holder = e().CreateObject("Captions", b);
+  auto* caption = WidgetWithAnimation<SS6ButtonText>(e(), "Caption", 1, holder);
+  ASSERT_EQ(caption->parent, picture);
+  picture->Hide(true);
+  Frames(1);
+  EXPECT_TRUE(caption->text->hidden);
+  picture->Hide(false);
+  Frames(1);
+  EXPECT_FALSE(caption->text->hidden);
+}
+
+TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
+  platform::GameObject* o = e().CreateObject("Logo");
+  o->SetActive(false);
+  auto* r = e().CreateObject("Picture", o)
+                ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
+  r->Play(0, 0);
+  o->AddComponent<SS6Init>();
+  o->SetActive(true);
+  Frames(2);
+  EXPECT_FALSE(r->isPlaying());
+}
+
+class RecordWidgets : public WidgetTest {
+ protected:
+  TextNumber* Number(const char* name) {
+    return e().CreateObject(name)->AddComponent<TextNumber>();
+  }
+  SS6LevelSelecter* Levels(platform::GameObject* parent) {
+    auto* sel = e().CreateObject("Levels", parent)->AddComponent<SS6LevelSelecter>();
+    for (int i = 0; i < 12; ++i)
+      sel->ssLevel.push_back(
+          e().CreateObject("Level" + std::to_string(i + 1), &sel->object())
+              ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1)));
+    return sel;
+  }
+};
+
+TEST_F(RecordWidgets, TheSettingDialogsSelectorCapsAt99AndTheRecordDialogsDoesNot) {
+  RecordData::Instance()->data.records[4] = {150, 7, 99};
+  platform::GameObject* o = e().CreateObject("Selecter");
+  o->SetActive(false);
+  SS6LevelSelecter* levels = Levels(o);
+  auto* sel = o->AddComponent<SS6RecordSelecter>();
+  o->SetActive(true);
+  ASSERT_EQ(sel->levelSelecter, levels);
+  TextNumber *w = Number("Win"), *l = Number("Lose"), *d = Number("Draw");
+  sel->ssWin = w, sel->ssLose = l, sel->ssDraw = d;
+  sel->DisplayRecord(4);
+  EXPECT_EQ(w->shown, 99);
+  EXPECT_EQ(l->shown, 7);
+  EXPECT_EQ(d->shown, 99);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(levels->ssLevel[static_cast<size_t>(i)]->hidden, i != 4) << i;
+  Frames(1);
+  EXPECT_FALSE(levels->ssLevel[4]->hidden) << "a level shown before the first frame stays shown";
+
+  auto* rec = e().CreateObject("Record5")->AddComponent<SS6Record>();
+  rec->win = w, rec->lose = l, rec->draw = d;
+  rec->DisplayRecord(RecordData::Instance()->data.records[4]);
+  EXPECT_EQ(w->shown, 150);
+  EXPECT_EQ(d->shown, 99);
+}
+
+TEST_F(RecordWidgets, TheLevelPicturesStartHidden) {
+  SS6LevelSelecter* levels = Levels(nullptr);
+  Frames(1);
+  for (auto* r : levels->ssLevel) EXPECT_TRUE(r->hidden);
+}
+
+struct IconCase {
+  bool aiMode, personFirst, isPlayerIcon, black;
+};
+
+class IconSelecter : public WidgetTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(IconSelecter, ShowsExactlyOneIcon) {
+  const IconCase& c = GetParam();
+  SettingData* s = SettingData::Instance();
+  s->SetIsAIMode(c.aiMode);
+  if (c.personFirst)
+    s->ChangePrevious();
+  else
+    s->ChangeLater();
+  auto* icon = e().CreateObject("Icon")->AddComponent<SS6IconSelecter>();
+  icon->isPlayerIcon = c.isPlayerIcon;
+  icon->black = e().CreateObject("Black")->AddComponent<platform::AnimationRoot>();
+  icon->white = e().CreateObject("White")->AddComponent<platform::AnimationRoot>();
+  Frames(1);
+  EXPECT_EQ(icon->black->hidden, !c.black);
+  EXPECT_EQ(icon->white->hidden, c.black);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, IconSelecter,
+    ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
+                      IconCase{true, false, true, false}, IconCase{true, false, false, true},
+                      IconCase{false, false, true, true}, IconCase{false, true, false, false}));
+
+// A screen with a filter, as the title, game screen and option dialog are.
+class FakeCovered : public platform::Component, public CoveredScreen {
+ public:
+  explicit FakeCovered(Kind k) : kind(k) {}
+  Kind kind;
+  int uncovered = 0;
+  Kind CoveredKind() const override { return kind; }
+  void UncoverFilter() override { ++uncovered; }
+};
+
+struct SlideRate {
+  const char* name;
+  double dt;
+  int slideFrames;  // frames from the first step to the end position
+};
+
+class Slides : public WidgetTest, public ::testing::WithParamInterface<SlideRate> {};
+
+TEST_P(Slides, InFromTheRightInATenthOfASecondsWorthOfFramesAndOutAgain) {
+  const SlideRate& r = GetParam();
+  platform::GameObject* dialog = e().CreateObject("Setting");
+  auto* slide = dialog->AddComponent<SlideInOut>();
+  slide->slide = e().CreateObject("Panel", dialog);
+  slide->scene = dialog;
+  auto* title = e().CreateObject("Title")->AddComponent<FakeCovered>(CoveredScreen::Kind::TITLE);
+  // Linear in elapsed frame time: equal steps, then the end position.
+  const float step = static_cast<float>(1200 * r.dt / 0.2);
+  float x = SlideInOut::DISTANCE;
+  int moves = 0;
+  for (int i = 0; i < r.slideFrames + 5; ++i) {
+    e().Step(r.dt);
+    float now = slide->slide->localPosition.x;
+    if (now != x) {
+      EXPECT_NEAR(x - now, step, 1e-3) << "frame " << i;
+      ++moves;
+    }
+    x = now;
+  }
+  EXPECT_EQ(moves, r.slideFrames);
+  EXPECT_FLOAT_EQ(x, 0);
+
+  slide->SlideOutUnload();
+  EXPECT_NEAR(slide->slide->localPosition.x, 1200 * r.dt / 0.2, 1e-3);
+  platform::Handle<platform::GameObject> alive(dialog);
+  for (int i = 0; i < r.slideFrames; ++i) e().Step(r.dt);
+  EXPECT_FALSE(alive) << "the dialog's root is removed";
+  EXPECT_EQ(title->uncovered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Slides,
+                         ::testing::Values(SlideRate{"fps60", 1 / 60.0, 12},
+                                           SlideRate{"fps30", 1 / 30.0, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
+  FlgRetry::Instance()->flgRetry = true;
+  platform::GameObject* dialog = e().CreateObject("Setting");
+  auto* slide = dialog->AddComponent<SlideInOut>();
+  slide->slide = e().CreateObject("Panel", dialog);
+  slide->slide->localPosition = {500, 0, 0};
+  Frames(1);
+  EXPECT_FLOAT_EQ(slide->slide->localPosition.x, 0);
+  EXPECT_FALSE(FlgRetry::Instance()->flgRetry);
+  Frames(20);
+  EXPECT_FLOAT_EQ(slide->slide->localPosition.x, 0);
+}
+
+TEST_F(WidgetTest, AFilterTakesTheTouchesBeneathItOnlyWhileOn) {
+  bool touched = false;
+  platform::GameObject* below = e().CreateObject("OnVsAI");
+  below->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::Vec2{200, 80});
+  below->AddComponent<platform::Button>()->onClick.AddListener([&] { touched = true; });
+  platform::GameObject* f =
+      platform::CreateImage(e(), "Filter", nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f});
+  f->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, platform::Vec2{540, 960})
+      ->order = 10;
+  auto* filter = f->AddComponent<Filter>();
+  filter->FilterOn();
+  Tap("OnVsAI");
+  EXPECT_FALSE(touched);
+  filter->FilterOff();
+  EXPECT_FALSE(filter->IsOn());
+  Tap("OnVsAI");
+  EXPECT_TRUE(touched);
+}
+
+TEST_F(WidgetTest, TheChosenEntryOfAGroupCannotBeSwitchedOff) {
+  platform::GameObject* o = e().CreateObject("ChangeLevel5");
+  auto* toggle = o->AddComponent<platform::Toggle>();
+  auto* guard = o->AddComponent<NoChangeAtOn>();
+  toggle->SetIsOn(true);
+  guard->TurnOnOff();
+  EXPECT_FALSE(toggle->interactable);
+  toggle->SetIsOn(false);
+  guard->TurnOnOff();
+  EXPECT_TRUE(toggle->interactable);
+  guard->TurnOffInteractable();
+  guard->Interactable();
+  EXPECT_FALSE(toggle->interactable);
+  Frames(1);
+  EXPECT_TRUE(toggle->interactable);
+}
+
+TEST_F(WidgetTest, ATouchReceiverFollowsItsAnimatedPart) {
+  platform::GameObject* part = e().CreateObject("Part");
+  part->localPosition = {10, 20, 0};
+  auto* r = e().CreateObject("OnStart")->AddComponent<TouchReceiver>();
+  r->target = part;
+  Frames(1);
+  EXPECT_FLOAT_EQ(r->object().position().x, 10);
+  part->localPosition = {30, 40, 0};
+  Frames(1);
+  EXPECT_FLOAT_EQ(r->object().position().x, 10) << "placed once unless it follows";
+  r->follow = true;
+  Frames(1);
+  EXPECT_FLOAT_EQ(r->object().position().y, 40);
+}
+
+}  // namespace
+}  // namespace reversi
+
+namespace reversi {
+namespace {
+
+using namespace screens;
+using testing_env::ProgramTest;
+
+class Menu : public SS6Button {
+ public:
+  int vsAI = 0;
+  void OnVsAI() {
+    if (!AcceptRelease()) return;
+    ++vsAI;
+  }
+};
+
+TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
+  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM",
+                                     &Menu::OnVsAI);
+  ASSERT_NE(b->button, nullptr);
+  EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
+  EXPECT_FALSE(b->button->isPlaying());
+  Tap("OnVsAI");
+  EXPECT_EQ(b->vsAI, 1);
+  b->OnVsAI();
+  EXPECT_EQ(b->vsAI, 1);
+
+  std::vector<bool> changes;
+  SS6Toggle* t = CreateToggleWidget(e(), nullptr, "SwitchBGM0", {0, -200}, false, false,
+                                    [&](bool on) { changes.push_back(on); });
+  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
+  Tap("SwitchBGM0");
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
+  EXPECT_TRUE(t->isOn);
+  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
+}
+
+TEST(WidgetPictures, EveryAnimationNumberOfTheKitExists) {
+  platform::EngineConfig c;
+  c.settings.assetsDir = REVERSI_ASSETS_DIR;
+  platform::Engine e(c);
+  auto button = platform::AnimationData::Load(BUTTON_PICTURES);
+  auto toggle = platform::AnimationData::Load(TOGGLE_PICTURES);
+  auto spin = platform::AnimationData::Load(SPIN_PICTURES);
+  ASSERT_TRUE(button && toggle && spin);
+  EXPECT_GT(static_cast<int>(button->animations.size()), SS6Button::RELEASE_LONG);
+  EXPECT_GT(static_cast<int>(toggle->animations.size()), SS6Toggle::ON_T);
+  EXPECT_GT(static_cast<int>(spin->animations.size()), SS6SpinButton::DISABLE_R);
+  EXPECT_GT(spin->animations[SS6SpinButton::DISABLE_L].frames, SS6SpinButton::ENABLE_FROM_FRAME);
+}
+
+}  // namespace
+}  // namespace reversi
