@@ -209,7 +209,8 @@ class GtpEngine : public Engine {
 // --- engine specifications ----------------------------------------------------
 
 constexpr const char* ENGINE_HELP =
-    "LEVEL (1-12, shipped weights), LEVEL:zero (all-zero weights), LEVEL:FILE (a weight "
+    "LEVEL or ai:LEVEL (1-12, shipped weights), LEVEL:zero (all-zero weights), LEVEL:FILE (a "
+    "weight "
     "file), or gtp:COMMAND (a GTP program, e.g. \"gtp:gtp-rhino -l 3\")";
 
 struct EngineSpec {
@@ -239,6 +240,7 @@ EngineSpec ParseEngine(const std::string& text) {
   }
   std::string level = text, weights;
   if (level.rfind("level:", 0) == 0) level = level.substr(6);
+  if (level.rfind("ai:", 0) == 0) level = level.substr(3);
   if (const auto colon = level.find(':'); colon != std::string::npos) {
     weights = level.substr(colon + 1);
     level = level.substr(0, colon);
