@@ -166,7 +166,7 @@ Template WaveTemplate() {
   return {"FlipWave", [](GameObject& o) {
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->playOnAwake = false;
-            p->burstCount = 10;
+            p->burstCount = 6;
             p->ratePerSecond = 0;
             p->coneAngle = 6;
             p->startSpeed = 4.0f;  // one square per 0.1 s
