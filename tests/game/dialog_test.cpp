@@ -9,6 +9,7 @@
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
 #include "game/stop_manager.h"
+#include "online/service_settings.h"
 #include "platform/camera.h"
 #include "screens/holders/flg_retry.h"
 
@@ -69,6 +70,21 @@ TEST_F(DialogTest, TitleFromThePauseDialogShowsNoAdvertisement) {
                      "wait-scene Title 5\nframes 2\n"));
   EXPECT_FALSE(log.Contains("SS6ButtonGame : ShowInterstitialAd"));
   EXPECT_NE(e().Find("TitleScreen"), nullptr);
+}
+
+TEST_F(DialogTest, RegisterAfterAWinReportsThePointsOnceTheSlowSignInSucceeds) {
+  online::CurrentBehaviour().signin = online::SigninBehaviour::SLOW;
+  online::CurrentBehaviour().slowSeconds = 0.5;
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\nseconds 1\n"));
+  ASSERT_EQ(game::Result().result, data::ResultData::Result::WIN);
+  ASSERT_NE(e().Find("RegistButton"), nullptr) << "shown after a win";
+  ASSERT_TRUE(Script("tap-object RegistButton\nframes 2\n"));
+  EXPECT_FALSE(game::Point().isRegisted) << "the sign-in is still under way";
+  ASSERT_TRUE(Script("seconds 1\n"));
+  EXPECT_TRUE(log.Contains("Network connection and sigin is success"));
+  EXPECT_TRUE(game::Point().isRegisted);
+  EXPECT_EQ(e().Find("RegistButton"), nullptr) << "hidden once the sign-in has succeeded";
 }
 
 TEST_F(DialogTest, TheMatchGoesOnBehindThePauseAndOptionDialogsWhileTheComputerThinks) {
