@@ -96,12 +96,15 @@ def situation():
     return {"fps": 60, "parts": parts, "animations": anims}
 
 
-def result_headline(jp, en):
-    parts = [{"name": "jp", "type": "text", "text": jp, "fontSize": 64, "bold": True, "color": "#ffe9a0"},
-             {"name": "en", "type": "text", "text": en, "y": -52, "fontSize": 26, "bold": True, "color": "#ffffffc0"}]
-    return {"fps": 60, "parts": parts, "animations": [{"name": "in", "frames": 36, "tracks": {
-        "jp": {"scale": [[0, 2.5, "out"], [20, 0.95, "inout"], [35, 1.0]], "alpha": [[0, 0], [14, 1]]},
-        "en": {"alpha": [[0, 0], [20, 0], [35, 1]]}}}]}
+def result_headline(main, sub):
+    """The headline in one language: the word large, a smaller line under it
+    (the Japanese headline keeps the English word as its subtitle)."""
+    parts = [{"name": "jp", "type": "text", "text": main, "fontSize": 64, "bold": True, "color": "#ffe9a0"}]
+    tracks = {"jp": {"scale": [[0, 2.5, "out"], [20, 0.95, "inout"], [35, 1.0]], "alpha": [[0, 0], [14, 1]]}}
+    if sub:
+        parts.append({"name": "en", "type": "text", "text": sub, "y": -52, "fontSize": 26, "bold": True, "color": "#ffffffc0"})
+        tracks["en"] = {"alpha": [[0, 0], [20, 0], [35, 1]]}
+    return {"fps": 60, "parts": parts, "animations": [{"name": "in", "frames": 36, "tracks": tracks}]}
 
 
 def confetti(seed):
@@ -156,6 +159,8 @@ write("turn_glow.json", turn_glow())
 write("situation.json", situation())
 write("result_win.json", result_headline("勝者", "WINNER"))
 write("result_draw.json", result_headline("引き分け", "DRAW"))
+write("result_win_en.json", result_headline("WINNER", ""))
+write("result_draw_en.json", result_headline("DRAW", ""))
 for i in range(3):
     write("confetti%d.json" % i, confetti(i))
 write("icon_black.json", disc_icon("#161616", "#5a5a5a"))

@@ -144,11 +144,14 @@ void BuildResult(Engine& e) {
   auto* manager = root->AddComponent<ResultManager>();
   GameObject* headline = e.CreateObject("Headline", root);
   headline->localPosition = {0, 215, 0};
-  Anim(e, "Win", headline, "result_win.json", {0, 0}, 220);
+  // The options cannot change while the result shows (the game screen's
+  // buttons are off): the headline is made in the language of the moment.
+  const bool japanese = Option().IsLanguageJapanese();
+  Anim(e, "Win", headline, japanese ? "result_win.json" : "result_win_en.json", {0, 0}, 220);
   manager->win = headline->AddComponent<SS6ControllerResult>();
   GameObject* drawObject = e.CreateObject("Draw", root);
   drawObject->localPosition = {0, 215, 0};
-  Anim(e, "DrawRoot", drawObject, "result_draw.json", {0, 0}, 220);
+  Anim(e, "DrawRoot", drawObject, japanese ? "result_draw.json" : "result_draw_en.json", {0, 0}, 220);
   manager->draw = drawObject->AddComponent<SS6ControllerResult>();
   // Confetti falls behind the texts, over the panel.
   for (int i = 0; i < 3; ++i) {
