@@ -15,6 +15,15 @@ size_t CharLength(const std::string& s, size_t i) {
   return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
 }
 
+// Japanese punctuation that is never put at the start of a line.
+bool NeverStartsALine(const std::string& ch) {
+  static const char* const MARKS[] = {"、", "。", "，", "．", "」", "』", "）", "！", "？", "ー", "ッ", "ャ", "ュ", "ョ", "っ", "ゃ", "ゅ", "ょ"};
+  for (const char* mark : MARKS) {
+    if (ch == mark) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> Wrap(platform::DrawContext& dc, const std::string& text,
                               const platform::TextStyle& style, float width) {
   std::vector<std::string> lines;
@@ -33,17 +42,21 @@ std::vector<std::string> Wrap(platform::DrawContext& dc, const std::string& text
     }
     word.clear();
   };
+  bool wide = false;  // the pending word is one wide character
   for (size_t i = 0; i < text.size();) {
     const size_t n = CharLength(text, i);
     const std::string ch = text.substr(i, n);
     i += n;
-    if (n > 1) {  // a wide character is a word of its own
+    if (n > 1 && wide && NeverStartsALine(ch)) {
+      word += ch;  // stays with the character before it
+    } else if (n > 1) {  // a wide character is a word of its own
       flushWord();
       word = ch;
-      flushWord();
-    } else if (ch == " ") {
+      wide = true;
+    } else if (ch == " " || wide) {
       flushWord();
       word = ch;
+      wide = false;
     } else {
       word += ch;
     }
