@@ -20,6 +20,7 @@
 #include "game/tactics_help_manager.h"
 #include "game/thread_manager.h"
 #include "platform/log.h"
+#include "rules/notation.h"
 #include "screens/scene_fade.h"
 
 namespace reversi::game {
@@ -162,6 +163,7 @@ void GameController::OnBoardTouch(int row, int col) {
   if (!match_->AcceptableFlips(row, col)) return;
   const bool mover = match_->isBlackTurn;
   const bool moverIsComputer = match_->turn == Turn::CPU;
+  platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") + SquareName({row, col}));
 
   // 2-3. Marks off, thinking mark off, the mover's turn mark off.
   if (boardController) boardController->ClearMobilityEffect();

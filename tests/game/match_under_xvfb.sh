@@ -20,16 +20,22 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Reversi$" | head -1)
   sleep 3
   # The squares at the 35-degree view of the 540x960 window. A click while
-  # the discs still turn is ignored and one on a taken square too, so each
-  # square is clicked until its move has surely been played.
-  for square in "342 493" "245 539" "197 493" "340 448" "293 405" "343 539" "390 493" "294 539" "295 587"; do
-    for try in 1 2 3; do
-      xdotool mousemove --window "$wid" $square mousedown 1
+  # the discs still turn is ignored, so each square is clicked until the
+  # program logs its move.
+  colour=black
+  for move in "f5 342 493" "d6 245 539" "c5 197 493" "f4 340 448" "e3 293 405" "f6 343 539" "g5 390 493" \
+              "e6 294 539" "e7 295 587"; do
+    read -r square x y <<<"$move"
+    for try in $(seq 20); do
+      xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
       sleep 0.1
       xdotool mouseup 1
-      sleep 1.0
-      grep -q "the match is over" "$out/stderr.log" && break 2
+      for wait in $(seq 10); do
+        grep -q "GameController: $colour $square" "$out/stderr.log" && break 2
+        sleep 0.1
+      done
     done
+    [[ $colour == black ]] && colour=white || colour=black
   done
   sleep 5
   import -window root "$out/window.png"
