@@ -75,6 +75,8 @@ void ResultManager::Start() {
   SetUpPoints();
   if (registButton) registButton->SetActive(result.result == ResultData::Result::WIN);
   Update();
+  // Developer log: scripts wait for it before they touch the dialog.
+  platform::Log::Info("ResultManager: the result is shown");
 }
 
 void ResultManager::SetUpNames() {

@@ -40,17 +40,6 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
     xdotool mouseup 1
   }
   click_object() { click $(point "$1"); }
-  # A dialog over the match dims the board'"'"'s wooden frame at these points.
-  board_dimmed() {
-    import -window "$wid" "$out/probe.png"
-    for p in "15 700" "525 650"; do
-      set -- $p
-      local red
-      red=$(/usr/bin/convert "$out/probe.png" -format "%[fx:int(255*p{$1,$2}.r)]" info:)
-      [[ $red -lt 60 ]] || return 1
-    done
-  }
-
   "$bin" --data-dir "$out/data" --lang en --seed 1 --stats >"$out/stdout.log" 2>"$log" &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Reversi$" | head -1)
@@ -67,15 +56,18 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   import -window "$wid" "$out/game.png"
   squares=$(grep "^square " "$out/points.txt" | awk "{ print \$2, \$3, \$4 }")
   deadline=$(( SECONDS + 400 ))
-  until board_dimmed; do
-    [[ $SECONDS -lt $deadline ]] || { echo "no result dialog after the match"; exit 1; }
+  # Every square in turn until the game logs its end; no click after that,
+  # so none can reach the result dialog when it comes in.
+  over() { grep -q "the match is over" "$log"; }
+  until over; do
+    [[ $SECONDS -lt $deadline ]] || { echo "the match did not end"; exit 1; }
     while read -r name x y; do
-      # the bottom row lies under the result dialog'"'"'s buttons: look first
-      if [[ $name == *8 ]] && board_dimmed; then break; fi
+      over && break
       click $x $y
     done <<<"$squares"
   done
-  sleep 3  # the result dialog comes in
+  wait_log "ResultManager: the result is shown" 30
+  sleep 2  # the result dialog comes in
   import -window "$wid" "$out/result.png"
   click_object RegistButton
   wait_log "Succeeded report score" 10
