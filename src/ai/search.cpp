@@ -5,6 +5,57 @@
 #include <utility>
 
 namespace reversi::ai {
+namespace {
+
+// The fail-soft bookkeeping of a memory-enhanced node over its children:
+// the computer's side keeps the largest value, the other side the smallest
+// (negated into `best`); a value beyond the window cuts off. The tests are
+// strict, as the search's cut-offs are.
+struct NodeWindow {
+  float alpha, beta;
+  bool own;
+  float lo = alpha, hi = beta;
+  float best = -AISearch::MAX;
+  int bestMove = -1;
+
+  // True when child `m`'s value `v` cuts off; `record` then holds the bound.
+  bool Cuts(float v, int m, MemoryData& record) {
+    if (own) {
+      if (v > beta) {
+        record.lowerBound = v;
+        return true;
+      }
+      if (v > lo) lo = v;
+    } else {
+      if (v < alpha) {
+        record.upperBound = v;
+        return true;
+      }
+      if (v < hi) hi = v;
+      v = -v;
+    }
+    if (v > best) {
+      best = v;
+      bestMove = m;
+    }
+    return false;
+  }
+
+  // The node's value once every child is seen, with the bounds it proves.
+  float Finish(MemoryData& record) const {
+    if (own) {
+      record.upperBound = best;
+      if (best > alpha) record.lowerBound = best;
+      return best;
+    }
+    const float result = -best;
+    record.lowerBound = result;
+    if (result < beta) record.upperBound = result;
+    return result;
+  }
+};
+
+}  // namespace
 
 LevelDepths DepthsOfLevel(int level) {
   // Level -> DEPTH, DEPTH_ENDGAME.
@@ -313,18 +364,8 @@ float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
   const std::array<int, 8>& rows = board.Horizontal();
   const std::int64_t key = HashFunction(rows);
   const bool side = board.IsBlackTurn();
-  if (const MemoryData* stored = currentMemory.Find(key);
-      stored && !HasSynonym(*stored, rows, side)) {
-    const float upper = stored->upperBound, lower = stored->lowerBound;
-    if (alpha > upper) return upper;
-    if (beta < lower) return lower;
-    if (upper == lower) return upper;
-    alpha = std::max(alpha, lower);
-    beta = std::min(beta, upper);
-  }
   MemoryData record;
-  for (int i = 0; i < 8; ++i) record.horizontal[i] = static_cast<std::uint16_t>(rows[i]);
-  record.isBlackTurn = side;
+  if (const auto known = ProbeMemory(key, rows, side, alpha, beta, record)) return *known;
 
   const bool own = IsOwnNode();
   SquareList moves;
@@ -345,49 +386,40 @@ float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
     OrderByScore(moves, score, n, own);
   }
 
-  float lo = alpha, hi = beta, best = -MAX;
-  int bestMove = -1;
+  NodeWindow window{alpha, beta, own};
   for (int i = 0; i < n; ++i) {
     const int m = moves[i];
     board.PutSquare(m);
     int ignored;
-    float v = MemorySearch<ENDGAME>(depth - 1, lo, hi, ignored);
+    float v = MemorySearch<ENDGAME>(depth - 1, window.lo, window.hi, ignored);
     board.Undo();
     if (aborted_) return 0.0f;
-    if (own) {
-      if (v > beta) {
-        record.lowerBound = v;
-        currentMemory.Store(key, record);
-        return v;
-      }
-      if (v > lo) lo = v;
-    } else {
-      if (v < alpha) {
-        record.upperBound = v;
-        currentMemory.Store(key, record);
-        return v;
-      }
-      if (v < hi) hi = v;
-      v = -v;
-    }
-    if (v > best) {
-      best = v;
-      bestMove = m;
+    if (window.Cuts(v, m, record)) {
+      currentMemory.Store(key, record);
+      return v;
     }
   }
-  float result;
-  if (own) {
-    result = best;
-    record.upperBound = best;
-    if (best > alpha) record.lowerBound = best;
-  } else {
-    result = -best;
-    record.lowerBound = result;
-    if (result < beta) record.upperBound = result;
-  }
+  const float result = window.Finish(record);
   currentMemory.Store(key, record);
-  put = bestMove;
+  put = window.bestMove;
   return result;
+}
+
+std::optional<float> AISearch::ProbeMemory(std::int64_t key, const std::array<int, 8>& rows,
+                                           bool side, float& alpha, float& beta,
+                                           MemoryData& record) {
+  if (const MemoryData* stored = currentMemory.Find(key);
+      stored && !HasSynonym(*stored, rows, side)) {
+    const float upper = stored->upperBound, lower = stored->lowerBound;
+    if (alpha > upper) return upper;
+    if (beta < lower) return lower;
+    if (upper == lower) return upper;
+    alpha = std::max(alpha, lower);
+    beta = std::min(beta, upper);
+  }
+  for (int i = 0; i < 8; ++i) record.horizontal[i] = static_cast<std::uint16_t>(rows[i]);
+  record.isBlackTurn = side;
+  return std::nullopt;
 }
 
 // EndGameSolver (alpha, beta, put) on a LineState whose empty squares are
@@ -403,18 +435,8 @@ float AISearch::EndGameSolverLines(const Board::LineState& st, float alpha, floa
   const std::array<int, 8>& rows = st.horizontal;
   const std::int64_t key = HashFunction(rows);
   const bool side = st.isBlackTurn;
-  if (const MemoryData* stored = currentMemory.Find(key);
-      stored && !HasSynonym(*stored, rows, side)) {
-    const float upper = stored->upperBound, lower = stored->lowerBound;
-    if (alpha > upper) return upper;
-    if (beta < lower) return lower;
-    if (upper == lower) return upper;
-    alpha = std::max(alpha, lower);
-    beta = std::min(beta, upper);
-  }
   MemoryData record;
-  for (int i = 0; i < 8; ++i) record.horizontal[i] = static_cast<std::uint16_t>(rows[i]);
-  record.isBlackTurn = side;
+  if (const auto known = ProbeMemory(key, rows, side, alpha, beta, record)) return *known;
 
   const int k = side ? 0 : 1;
   const bool own = side == AITurnIsBlack;
@@ -434,48 +456,22 @@ float AISearch::EndGameSolverLines(const Board::LineState& st, float alpha, floa
   const int n = moves.size();
   OrderByReplies(moves, count, n);
 
-  float lo = alpha, hi = beta, best = -MAX;
-  int bestMove = -1;
+  NodeWindow window{alpha, beta, own};
   for (int i = 0; i < n; ++i) {
     const int m = moves[i];
     Board::LineState child = st;
     board.PlayIn(child, m);
     int ignored;
-    float v = EndGameSolverLines(child, lo, hi, ignored);
+    float v = EndGameSolverLines(child, window.lo, window.hi, ignored);
     if (aborted_) return 0.0f;
-    if (own) {
-      if (v > beta) {
-        record.lowerBound = v;
-        currentMemory.Store(key, record);
-        return v;
-      }
-      if (v > lo) lo = v;
-    } else {
-      if (v < alpha) {
-        record.upperBound = v;
-        currentMemory.Store(key, record);
-        return v;
-      }
-      if (v < hi) hi = v;
-      v = -v;
-    }
-    if (v > best) {
-      best = v;
-      bestMove = m;
+    if (window.Cuts(v, m, record)) {
+      currentMemory.Store(key, record);
+      return v;
     }
   }
-  float result;
-  if (own) {
-    result = best;
-    record.upperBound = best;
-    if (best > alpha) record.lowerBound = best;
-  } else {
-    result = -best;
-    record.lowerBound = result;
-    if (result < beta) record.upperBound = result;
-  }
+  const float result = window.Finish(record);
   currentMemory.Store(key, record);
-  put = bestMove;
+  put = window.bestMove;
   return result;
 }
 

@@ -4,6 +4,7 @@
 // an exact search of the final disc difference near the end, and the last
 // square scored directly. Values are always from the computer player's side.
 #include <array>
+#include <optional>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -120,6 +121,11 @@ class AISearch {
   template <bool WITH_PUT>
   float EndGameSolverLastLines(const Board::LineState& st, float alpha, float beta, int* put);
   float EndValue(int black, int white) const;
+  // The memory's answer for a node: the stored value when it settles the
+  // node, else none with [alpha, beta] narrowed by the stored bounds; `record`
+  // is set up for this position either way.
+  std::optional<float> ProbeMemory(std::int64_t key, const std::array<int, 8>& rows, bool side,
+                                   float& alpha, float& beta, MemoryData& record);
   template <bool ENDGAME>
   float MemorySearch(int depth, float alpha, float beta, int& put);
   template <bool ENDGAME>
