@@ -770,24 +770,28 @@ void Board::TouchedRanges(int row, int col, const Entries& e, int range[8]) cons
   range[7] = std::min(10, j + std::max({right, up, 2 * upRight}));
 }
 
+int Board::PaintRuns(int row, int col, const Entries& e, Stone stone) {
+  const int left = e.h / 8, right = e.h % 8;
+  const int up = e.v / 8, down = e.v % 8;
+  const int downLeft = e.u / 8, upRight = e.u % 8;
+  const int upLeft = e.d / 8, downRight = e.d % 8;
+  for (int c = col - left; c <= col + right; ++c) board[row * 8 + c] = stone;
+  for (int r = row - up; r <= row + down; ++r) board[r * 8 + col] = stone;
+  for (int k = 0; k <= downLeft + upRight; ++k) {
+    board[(row + downLeft - k) * 8 + (col - downLeft + k)] = stone;
+  }
+  for (int k = 0; k <= upLeft + downRight; ++k) {
+    board[(row - upLeft + k) * 8 + (col - upLeft + k)] = stone;
+  }
+  return left + right + up + down + downLeft + upRight + upLeft + downRight;
+}
+
 void Board::PutStoneLiteral(int row, int col) {
   const Entries e = LineEntries(row, col, static_cast<int>(nextStone) - 1);
   // The record (with the flips and the indices before the move) serves Undo too.
   PushRecord(row, col, e.h, e.v, e.u, e.d, isBlackTurn_,
              FlipMask(row * 8 + col, e.h, e.v, e.u, e.d));
-  const int left = e.h / 8, right = e.h % 8;
-  const int up = e.v / 8, down = e.v % 8;
-  const int downLeft = e.u / 8, upRight = e.u % 8;
-  const int upLeft = e.d / 8, downRight = e.d % 8;
-  for (int c = col - left; c <= col + right; ++c) board[row * 8 + c] = nextStone;
-  for (int r = row - up; r <= row + down; ++r) board[r * 8 + col] = nextStone;
-  for (int k = 0; k <= downLeft + upRight; ++k) {
-    board[(row + downLeft - k) * 8 + (col - downLeft + k)] = nextStone;
-  }
-  for (int k = 0; k <= upLeft + downRight; ++k) {
-    board[(row - upLeft + k) * 8 + (col - upLeft + k)] = nextStone;
-  }
-  const int n = left + right + up + down + downLeft + upRight + upLeft + downRight;
+  const int n = PaintRuns(row, col, e, nextStone);
   if (isBlackTurn_) {
     blackCount_ += n + 1;
     whiteCount_ -= n;
@@ -825,18 +829,7 @@ void Board::UndoLiteral() {
   isBlackTurn_ = mover;
   nextStone = mover ? Stone::BLACK : Stone::WHITE;
   waitStone = mover ? Stone::WHITE : Stone::BLACK;
-  const int left = e.h / 8, right = e.h % 8;
-  const int up = e.v / 8, down = e.v % 8;
-  const int downLeft = e.u / 8, upRight = e.u % 8;
-  const int upLeft = e.d / 8, downRight = e.d % 8;
-  for (int c = col - left; c <= col + right; ++c) board[row * 8 + c] = waitStone;
-  for (int r = row - up; r <= row + down; ++r) board[r * 8 + col] = waitStone;
-  for (int k = 0; k <= downLeft + upRight; ++k) {
-    board[(row + downLeft - k) * 8 + (col - downLeft + k)] = waitStone;
-  }
-  for (int k = 0; k <= upLeft + downRight; ++k) {
-    board[(row - upLeft + k) * 8 + (col - upLeft + k)] = waitStone;
-  }
+  const int n = PaintRuns(row, col, e, waitStone);
   board[row * 8 + col] = Stone::NONE;
   empty_ |= std::uint64_t{1} << (row * 8 + col);
   if (mover) {
@@ -844,7 +837,6 @@ void Board::UndoLiteral() {
   } else {
     black_ |= m.flips;
   }
-  const int n = left + right + up + down + downLeft + upRight + upLeft + downRight;
   if (mover) {
     blackCount_ -= n + 1;
     whiteCount_ += n;

@@ -352,6 +352,9 @@ class Board {
     int h, v, u, d;
   };
   Entries LineEntries(int row, int col, int k) const;
+  // Writes `stone` on the move square's lines over the runs the entries name
+  // (the flipped discs and the move square itself); returns the flipped count.
+  int PaintRuns(int row, int col, const Entries& e, Stone stone);
   void TouchedRanges(int row, int col, const Entries& e, int range[8]) const;
 
   std::shared_ptr<const Tables> tables_;
