@@ -5,13 +5,7 @@
 set -euo pipefail
 bin=$1
 out=$2
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "skipped: xvfb-run, xdotool or import missing"
-  exit 77
-}
-rm -rf "$out"
-mkdir -p "$out"
-export SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/../xvfb_setup.sh" "$out"
 xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   set -euo pipefail
   bin=$1 out=$2

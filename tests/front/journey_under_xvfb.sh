@@ -10,13 +10,7 @@ set -euo pipefail
 bin=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null || {
-  echo "skipped: xvfb-run, xdotool or import missing"
-  exit 77
-}
-rm -rf "$out"
-mkdir -p "$out"
-export SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/../xvfb_setup.sh" "$out"
 
 (cd "$out" && "$bin" --headless --data-dir probe --lang en --seed 1 --script "$here/journey_probe.script") \
   >"$out/probe.log" 2>&1 || { echo "the headless journey failed"; tail -20 "$out/probe.log"; exit 1; }
