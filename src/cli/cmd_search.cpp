@@ -76,7 +76,8 @@ void RunSearch(const SearchOptions& options) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const bool chosen = p.IsOnBoard();
   if (options.json) {
-    nlohmann::json out = {{"move", chosen ? nlohmann::json(SquareName(p)) : nlohmann::json()},
+    nlohmann::json out = {{"color", black ? "black" : "white"},
+                          {"move", chosen ? nlohmann::json(SquareName(p)) : nlohmann::json()},
                           {"row", p.row},
                           {"col", p.col},
                           {"value", ShortestDecimal(search.GetEvaluateValue())},
@@ -86,6 +87,7 @@ void RunSearch(const SearchOptions& options) {
     std::cout << out.dump() << "\n";
     return;
   }
+  std::cout << "to move: " << (black ? "black" : "white") << "\n";
   std::cout << "move: " << (chosen ? SquareName(p) : "none") << " (row " << p.row << ", col "
             << p.col << ")\n";
   std::cout << "value: " << ShortestDecimal(search.GetEvaluateValue())

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The complete journey in a real window under Xvfb, clicked as a person would:
-# terms, title, setting, a match against level 1 (every square clicked in
-# turn until the result dialog shows; illegal touches are ignored), the points
-# registered, the retry into the setting dialog, back to the title. The touch
-# points come from a headless run of the same journey (journey_probe.script).
+# terms, title, setting, a match against level 1 won by black (the person),
+# the points registered, the retry into the setting dialog, back to the
+# title. The touch points come from a headless run of the same journey
+# (journey_probe.script).
 # Then a second start measures the time to the title's buttons taking touches.
-#   journey_under_xvfb.sh REVERSI OUT_DIR
+#   journey_under_xvfb.sh REVERSI REVERSI_CLI OUT_DIR
 set -euo pipefail
 bin=$1
-out=$2
+cli=$2
+out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$(dirname "$0")/../xvfb_setup.sh" "$out"
 
@@ -18,8 +19,8 @@ grep -E '^(touch|square) ' "$out/probe.log" >"$out/points.txt"
 
 xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   set -euo pipefail
-  bin=$1 out=$2
-  point() { awk -v n="$1" "\$2 == n { print \$3, \$4 }" "$out/points.txt"; }
+  bin=$1 cli=$2 out=$3
+  point() { awk -v n="$1" "\$2 == n { print \$3, \$4; exit }" "$out/points.txt"; }
   log=$out/stderr.log
   wait_log() {  # PATTERN SECONDS [COUNT]
     for _ in $(seq $(( $2 * 10 ))); do
@@ -48,17 +49,27 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   click_object StartButton
   sleep 3
   import -window "$wid" "$out/game.png"
-  squares=$(grep "^square " "$out/points.txt" | awk "{ print \$2, \$3, \$4 }")
-  deadline=$(( SECONDS + 400 ))
-  # Every square in turn until the game logs its end; no click after that,
-  # so none can reach the result dialog when it comes in.
+  # The person (black) plays the level-6 search'"'"'s move for the moves the
+  # game has logged; level 1 replies at random, so black wins. A click while
+  # the discs still turn is ignored, so it is repeated until the move is
+  # logged. No click after the last move can reach the result dialog.
+  deadline=$(( SECONDS + 420 ))
+  played() { grep -oE "GameController: (black|white) [a-h][1-8]$" "$log" | awk "{ printf \"%s\", \$3 }" || true; }
   over() { grep -q "the match is over" "$log"; }
   until over; do
-    [[ $SECONDS -lt $deadline ]] || { echo "the match did not end"; exit 1; }
-    while read -r name x y; do
-      over && break
-      click $x $y
-    done <<<"$squares"
+    [[ $SECONDS -lt $deadline ]] || { echo "the match did not end"; tail -5 "$log"; exit 1; }
+    moves=$(played)
+    if ! next=$("$cli" search --level 6 --json --moves "$moves" 2>/dev/null) ||
+       [[ $next != *"\"color\":\"black\""* ]]; then
+      sleep 0.2  # the computer to move, or the end on its way
+      continue
+    fi
+    square=$(sed -E "s/.*\"move\":\"([a-h][1-8])\".*/\1/" <<<"$next")
+    click $(point "$square")
+    for _ in $(seq 4); do
+      [[ $(played) != "$moves" ]] && break
+      sleep 0.1
+    done
   done
   wait_log "ResultManager: the result is shown" 30
   sleep 2  # the result dialog comes in
@@ -88,7 +99,7 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   sleep 0.3
   kill "$pid"
   wait "$pid" || true
-' _ "$bin" "$out"
+' _ "$bin" "$cli" "$out"
 
 grep -q "SS6ButtonGame : ShowInterstitialAd" "$out/stderr.log" || { echo "the retry showed no advertisement"; exit 1; }
 colours=$(/usr/bin/identify -format "%k" "$out/window.png")
