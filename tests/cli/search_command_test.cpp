@@ -34,9 +34,11 @@ TEST(SearchCommandTest, RefusesAFinishedGameAndASideThatMustPass) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("the game is over"), std::string::npos) << r.out;
   // The position after a1, with white named to move.
-  r = RunCli("search --position \"XXX------------------------------------------------------OXXXXXX O\"");
+  r = RunCli(
+      "search --position \"XXX------------------------------------------------------OXXXXXX O\"");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.out.find("white to move has no legal move and must pass"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("white to move has no legal move and must pass"), std::string::npos)
+      << r.out;
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST(DamagedInput, ACountTheFileCannotHoldKeepsTheRecordsThatFit) {
   bytes[4] = 0xff;
   bytes[5] = 0xff;
   bytes[6] = 0xff;
-  bytes[7] = 0xff;                  // 4294967295 records claimed
+  bytes[7] = 0xff;                             // 4294967295 records claimed
   bytes.erase(bytes.end() - 30, bytes.end());  // and the last record cut short
   Save(dir / "WTH_1977.wtb", bytes);
   RecordingJob log;
