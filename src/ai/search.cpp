@@ -7,10 +7,10 @@
 namespace reversi::ai {
 namespace {
 
-// The fail-soft bookkeeping of a memory-enhanced node over its children:
-// the computer's side keeps the largest value, the other side the smallest
-// (negated into `best`); a value beyond the window cuts off. The tests are
-// strict, as the search's cut-offs are.
+// The fail-soft bookkeeping of a node over its children: the computer's side
+// keeps the largest value, the other side the smallest (negated into
+// `best`); a value beyond the window cuts off. The tests are strict, as the
+// search's cut-offs are.
 struct NodeWindow {
   float alpha, beta;
   bool own;
@@ -18,19 +18,13 @@ struct NodeWindow {
   float best = -AISearch::MAX;
   int bestMove = -1;
 
-  // True when child `m`'s value `v` cuts off; `record` then holds the bound.
-  bool Cuts(float v, int m, MemoryData& record) {
+  // True when child `m`'s value `v` cuts off (the node then returns `v`).
+  bool Cuts(float v, int m) {
     if (own) {
-      if (v > beta) {
-        record.lowerBound = v;
-        return true;
-      }
+      if (v > beta) return true;
       if (v > lo) lo = v;
     } else {
-      if (v < alpha) {
-        record.upperBound = v;
-        return true;
-      }
+      if (v < alpha) return true;
       if (v < hi) hi = v;
       v = -v;
     }
@@ -40,6 +34,16 @@ struct NodeWindow {
     }
     return false;
   }
+
+  // The same for a memory node: on a cut-off `record` holds the bound.
+  bool Cuts(float v, int m, MemoryData& record) {
+    if (!Cuts(v, m)) return false;
+    (own ? record.lowerBound : record.upperBound) = v;
+    return true;
+  }
+
+  // The value of a node without memory once every child is seen.
+  float Value() const { return own ? best : -best; }
 
   // The node's value once every child is seen, with the bounds it proves.
   float Finish(MemoryData& record) const {
@@ -181,29 +185,16 @@ float AISearch::NegaAlphaImpl(int depth, float alpha, float beta, int* put) {
   if (depth == 0) return EvaluationAtMiddle();
   SquareList moves;
   board.GetMobilityInto(moves);
-  const bool own = IsOwnNode();
-  float lo = alpha, hi = beta, best = -MAX;
-  int bestMove = -1;
+  NodeWindow w{alpha, beta, IsOwnNode()};
   for (int m : moves) {
     board.PutSquare(m);
-    float v = NegaAlphaImpl<false>(depth - 1, lo, hi, nullptr);
+    const float v = NegaAlphaImpl<false>(depth - 1, w.lo, w.hi, nullptr);
     board.Undo();
     if (aborted_) return 0.0f;
-    if (own) {
-      if (v > beta) return v;
-      if (v > lo) lo = v;
-    } else {
-      if (v < alpha) return v;
-      if (v < hi) hi = v;
-      v = -v;
-    }
-    if (v > best) {
-      best = v;
-      bestMove = m;
-    }
+    if (w.Cuts(v, m)) return v;
   }
-  if constexpr (WITH_PUT) *put = bestMove;
-  return own ? best : -best;
+  if constexpr (WITH_PUT) *put = w.bestMove;
+  return w.Value();
 }
 
 float AISearch::NegaAlpha(int depth, float alpha, float beta, int& put) {
@@ -238,29 +229,16 @@ float AISearch::EndGameSolverLastImpl(float alpha, float beta, int* put) {
   }
   SquareList moves;
   board.GetMobilityFromBlankTableInto(moves);
-  const bool own = IsOwnNode();
-  float lo = alpha, hi = beta, best = -MAX;
-  int bestMove = -1;
+  NodeWindow w{alpha, beta, IsOwnNode()};
   for (int m : moves) {
     board.PutSquare(m);
-    float v = EndGameSolverLastImpl<false>(lo, hi, nullptr);
+    const float v = EndGameSolverLastImpl<false>(w.lo, w.hi, nullptr);
     board.Undo();
     if (aborted_) return 0.0f;
-    if (own) {
-      if (v > beta) return v;
-      if (v > lo) lo = v;
-    } else {
-      if (v < alpha) return v;
-      if (v < hi) hi = v;
-      v = -v;
-    }
-    if (v > best) {
-      best = v;
-      bestMove = m;
-    }
+    if (w.Cuts(v, m)) return v;
   }
-  if constexpr (WITH_PUT) *put = bestMove;
-  return own ? best : -best;
+  if constexpr (WITH_PUT) *put = w.bestMove;
+  return w.Value();
 }
 
 // EndGameSolverLast on a LineState: the blank table is the set of empty
@@ -282,9 +260,7 @@ float AISearch::EndGameSolverLastLines(const Board::LineState& st, float alpha, 
     return static_cast<float>(AITurnIsBlack ? 2 * n - 64 : 64 - 2 * n);
   }
   const int k = st.isBlackTurn ? 0 : 1;
-  const bool own = st.isBlackTurn == AITurnIsBlack;
-  float lo = alpha, hi = beta, best = -MAX;
-  int bestMove = -1;
+  NodeWindow w{alpha, beta, st.isBlackTurn == AITurnIsBlack};
   const bool twoLeft = st.turnCount == 58;
   for (std::uint64_t e = st.empty; e; e &= e - 1) {
     const int m = std::countr_zero(e);
@@ -304,24 +280,13 @@ float AISearch::EndGameSolverLastLines(const Board::LineState& st, float alpha, 
     } else {
       Board::LineState child = st;
       board.PlayIn(child, m);
-      v = EndGameSolverLastLines<false>(child, lo, hi, nullptr);
+      v = EndGameSolverLastLines<false>(child, w.lo, w.hi, nullptr);
       if (aborted_) return 0.0f;
     }
-    if (own) {
-      if (v > beta) return v;
-      if (v > lo) lo = v;
-    } else {
-      if (v < alpha) return v;
-      if (v < hi) hi = v;
-      v = -v;
-    }
-    if (v > best) {
-      best = v;
-      bestMove = m;
-    }
+    if (w.Cuts(v, m)) return v;
   }
-  if constexpr (WITH_PUT) *put = bestMove;
-  return own ? best : -best;
+  if constexpr (WITH_PUT) *put = w.bestMove;
+  return w.Value();
 }
 
 float AISearch::EndGameSolverLast(float alpha, float beta, int& put) {
