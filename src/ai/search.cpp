@@ -308,6 +308,24 @@ float AISearch::EndGameSolverLast(float alpha, float beta) {
 // the endgame then returns wrong "exact" values in about 1% of 9-empty
 // positions. Everything else is as the procedure is written.
 
+template <typename Child>
+float AISearch::MemoryChildren(const SquareList& moves, bool own, float alpha, float beta,
+                               std::int64_t key, MemoryData& record, int& put, Child child) {
+  NodeWindow window{alpha, beta, own};
+  for (const int m : moves) {
+    const float v = child(m, window.lo, window.hi);
+    if (aborted_) return 0.0f;
+    if (window.Cuts(v, m, record)) {
+      currentMemory.Store(key, record);
+      return v;
+    }
+  }
+  const float result = window.Finish(record);
+  currentMemory.Store(key, record);
+  put = window.bestMove;
+  return result;
+}
+
 template <bool ENDGAME>
 float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
   put = -1;
@@ -351,23 +369,13 @@ float AISearch::MemorySearch(int depth, float alpha, float beta, int& put) {
     OrderByScore(moves, score, n, own);
   }
 
-  NodeWindow window{alpha, beta, own};
-  for (int i = 0; i < n; ++i) {
-    const int m = moves[i];
+  return MemoryChildren(moves, own, alpha, beta, key, record, put, [&](int m, float lo, float hi) {
     board.PutSquare(m);
     int ignored;
-    float v = MemorySearch<ENDGAME>(depth - 1, window.lo, window.hi, ignored);
+    const float v = MemorySearch<ENDGAME>(depth - 1, lo, hi, ignored);
     board.Undo();
-    if (aborted_) return 0.0f;
-    if (window.Cuts(v, m, record)) {
-      currentMemory.Store(key, record);
-      return v;
-    }
-  }
-  const float result = window.Finish(record);
-  currentMemory.Store(key, record);
-  put = window.bestMove;
-  return result;
+    return v;
+  });
 }
 
 std::optional<float> AISearch::ProbeMemory(std::int64_t key, const std::array<int, 8>& rows,
@@ -421,23 +429,12 @@ float AISearch::EndGameSolverLines(const Board::LineState& st, float alpha, floa
   const int n = moves.size();
   OrderByReplies(moves, count, n);
 
-  NodeWindow window{alpha, beta, own};
-  for (int i = 0; i < n; ++i) {
-    const int m = moves[i];
+  return MemoryChildren(moves, own, alpha, beta, key, record, put, [&](int m, float lo, float hi) {
     Board::LineState child = st;
     board.PlayIn(child, m);
     int ignored;
-    float v = EndGameSolverLines(child, window.lo, window.hi, ignored);
-    if (aborted_) return 0.0f;
-    if (window.Cuts(v, m, record)) {
-      currentMemory.Store(key, record);
-      return v;
-    }
-  }
-  const float result = window.Finish(record);
-  currentMemory.Store(key, record);
-  put = window.bestMove;
-  return result;
+    return EndGameSolverLines(child, lo, hi, ignored);
+  });
 }
 
 float AISearch::NegaAlphaWithMemory(int depth, float alpha, float beta, int& put) {

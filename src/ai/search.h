@@ -126,6 +126,12 @@ class AISearch {
   // is set up for this position either way.
   std::optional<float> ProbeMemory(std::int64_t key, const std::array<int, 8>& rows, bool side,
                                    float& alpha, float& beta, MemoryData& record);
+  // The children of a memory node in the order of `moves`, each valued by
+  // `child(m, lo, hi)`, with the fail-soft window; the bounds found go to
+  // memory under `key` (but not after an abort).
+  template <typename Child>
+  float MemoryChildren(const SquareList& moves, bool own, float alpha, float beta, std::int64_t key,
+                       MemoryData& record, int& put, Child child);
   template <bool ENDGAME>
   float MemorySearch(int depth, float alpha, float beta, int& put);
   template <bool ENDGAME>
