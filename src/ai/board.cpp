@@ -741,13 +741,7 @@ void Board::Undo() {
   const int n = FLIPS_OF_ENTRY[m.horizontal] + FLIPS_OF_ENTRY[m.vertical] +
                 FLIPS_OF_ENTRY[m.diagUpto] + FLIPS_OF_ENTRY[m.diagDownto];
   stack_.Pop();
-  if (mover) {
-    blackCount_ -= n + 1;
-    whiteCount_ += n;
-  } else {
-    whiteCount_ -= n + 1;
-    blackCount_ += n;
-  }
+  TakeBackCounts(mover, n);
   --turnCount_;
 }
 
@@ -837,13 +831,7 @@ void Board::UndoLiteral() {
   } else {
     black_ |= m.flips;
   }
-  if (mover) {
-    blackCount_ -= n + 1;
-    whiteCount_ += n;
-  } else {
-    whiteCount_ -= n + 1;
-    blackCount_ += n;
-  }
+  TakeBackCounts(mover, n);
   int rg[8];
   TouchedRanges(row, col, e, rg);
   SetIndexByBoard(rg[0], rg[1], rg[2], rg[3], rg[4], rg[5], rg[6], rg[7]);

@@ -348,6 +348,11 @@ class Board {
   MoveRecord& PushRecord(int row, int col, int eh, int ev, int eu, int ed, bool isBlack,
                          std::uint64_t flips);
   void RestoreLines(const MoveRecord& m);
+  // The disc counts before a move of `mover` (true: black) that flipped `n`.
+  void TakeBackCounts(bool mover, int n) {
+    (mover ? blackCount_ : whiteCount_) -= n + 1;
+    (mover ? whiteCount_ : blackCount_) += n;
+  }
   struct Entries {
     int h, v, u, d;
   };

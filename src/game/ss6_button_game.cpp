@@ -77,13 +77,20 @@ void SS6ButtonGame::InitData() {
   screens::ResultData::Instance()->Destroy();
 }
 
-void SS6ButtonGame::OnRetry() {
-  if (!isPushing) return;
+// The sounds still playing stop, the match data is reset and the screen
+// takes no more touches while it fades out.
+bool SS6ButtonGame::StartLeaving() {
+  if (!isPushing) return false;
   Release();
   services::SEBox::Instance()->PutOut();
   PlayAcceptSE();
   InitData();
   SetGameFilter(true);
+  return true;
+}
+
+void SS6ButtonGame::OnRetry() {
+  if (!StartLeaving()) return;
   if (!Setting().IsAIMode()) {
     screens::FadeAdAndReplace(*this, GAME, true, AD_LOG);
   } else {
@@ -93,12 +100,7 @@ void SS6ButtonGame::OnRetry() {
 
 void SS6ButtonGame::OnTitle() {
   platform::Log::Info("OnTitle");
-  if (!isPushing) return;
-  Release();
-  services::SEBox::Instance()->PutOut();
-  PlayAcceptSE();
-  InitData();
-  SetGameFilter(true);
+  if (!StartLeaving()) return;
   const bool fromResult = ResultManager::Instance() != nullptr;
   screens::FadeAdAndReplace(*this, TITLE, fromResult, AD_LOG);
 }

@@ -34,6 +34,8 @@ class SS6ButtonGame : public screens::SS6Button {
 
  private:
   static void InitData();
+  // The start that retry and title share: false without a press.
+  bool StartLeaving();
   platform::Sequence SigninWait();
   platform::Sequence RegistrationWait();
 };
