@@ -1,6 +1,7 @@
 // reversi-cli save: shows the three save files as the game loads them, clears
 // the records as the record dialog does, and changes option members, the
 // points total and per-level records, for support and tests.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "data/folder_lock.h"
 #include "data/log.h"
 #include "data/option_data.h"
 #include "data/point_data.h"
@@ -63,12 +65,31 @@ struct Context {
   SaveManager manager;
 };
 
+// A command that writes holds the folder's lock from its first read to its
+// last write; a running game holds it for its whole run.
+data::FolderLock LockForWriting(const Context& c) {
+  data::FolderLock lock(c.manager.StoragePath(), std::chrono::seconds(10));
+  if (!lock.Held()) Fail("nothing saved: " + lock.Error(), 1);
+  return lock;
+}
+
+// Ends the command before anything is saved when one of the files to write
+// exists but could not be read: it is never overwritten.
+void CheckWritable(Context& c, const std::vector<const char*>& files) {
+  for (const char* file : files) {
+    const std::string refusal = c.manager.SaveRefusal(file);
+    if (!refusal.empty()) Fail("nothing saved: " + std::string(file + 1) + ": " + refusal, 1);
+  }
+}
+
 const char* StatusName(Report::Status status) {
   switch (status) {
     case Report::Status::MISSING:
       return "missing";
     case Report::Status::LOADED:
       return "loaded";
+    case Report::Status::UNREADABLE:
+      return "unreadable";
     default:
       return "failed";
   }
@@ -108,7 +129,8 @@ void RunShow(const SaveOptions& options) {
     out["notes"] = nlohmann::ordered_json::array();
     out["files"] = nlohmann::ordered_json::object();
     for (const auto& [name, report] : reports) {
-      if (report->status == Report::Status::FAILED) {
+      if (report->status == Report::Status::FAILED ||
+          report->status == Report::Status::UNREADABLE) {
         out["errors"].push_back(std::string(name) + ": " + report->error);
       }
       for (const std::string& note : report->notes) {
@@ -125,6 +147,9 @@ void RunShow(const SaveOptions& options) {
     std::cout << name << ": " << StatusName(r.status);
     if (r.status == Report::Status::MISSING) std::cout << " (defaults)";
     if (r.status == Report::Status::FAILED) std::cout << " (defaults): " << r.error;
+    if (r.status == Report::Status::UNREADABLE) {
+      std::cout << " (defaults; it will not be overwritten): " << r.error;
+    }
     std::cout << "\n";
     for (const std::string& note : r.notes) std::cout << "  note: " << note << "\n";
   };
@@ -174,7 +199,9 @@ void CheckSaved(bool saved, Context& c, const char* file) {
 
 void RunResetRecords(const SaveOptions& options) {
   Context c(options);
+  const data::FolderLock lock = LockForWriting(c);
   data::RecordData records(c.manager);
+  CheckWritable(c, {SaveManager::RECORD_FILE});
   records.Clear();
   CheckSaved(c.manager.SaveRecordData(records.data), c, SaveManager::RECORD_FILE);
 }
@@ -254,22 +281,39 @@ void RunSet(const SaveOptions& options) {
   }
 
   Context c(options);
+  const data::FolderLock lock = LockForWriting(c);
+  // Every file to change is read (the option file migrated as the game does)
+  // before anything is written.
+  std::optional<data::OptionData> option;
+  std::optional<data::RecordData> records;
+  std::optional<data::PointData> points;
+  std::vector<const char*> files;
   if (!optionChanges.empty()) {
-    data::OptionData option(c.manager);  // loaded (and migrated) as the game does
-    for (const OptionChange& change : optionChanges) change(option);
-    CheckSaved(option.Save(), c, SaveManager::OPTION_FILE);
+    option.emplace(c.manager);
+    files.push_back(SaveManager::OPTION_FILE);
   }
   if (!levels.empty()) {
-    data::RecordData records(c.manager);
-    for (const auto& [level, counts] : levels) {
-      records.data.records[static_cast<std::size_t>(level - 1)] = counts;
-    }
-    CheckSaved(records.Save(), c, SaveManager::RECORD_FILE);
+    records.emplace(c.manager);
+    files.push_back(SaveManager::RECORD_FILE);
   }
   if (point) {
-    data::PointData points(c.manager);
-    points.point = *point;
-    CheckSaved(points.Save(), c, SaveManager::POINT_FILE);
+    points.emplace(c.manager);
+    files.push_back(SaveManager::POINT_FILE);
+  }
+  CheckWritable(c, files);
+  if (option) {
+    for (const OptionChange& change : optionChanges) change(*option);
+    CheckSaved(option->Save(), c, SaveManager::OPTION_FILE);
+  }
+  if (records) {
+    for (const auto& [level, counts] : levels) {
+      records->data.records[static_cast<std::size_t>(level - 1)] = counts;
+    }
+    CheckSaved(records->Save(), c, SaveManager::RECORD_FILE);
+  }
+  if (points) {
+    points->point = *point;
+    CheckSaved(points->Save(), c, SaveManager::POINT_FILE);
   }
 }
 

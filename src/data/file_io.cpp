@@ -1,11 +1,14 @@
 #include "data/file_io.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
+
+#include "rules/input_file.h"
 
 namespace reversi::data {
 namespace {
@@ -39,46 +42,58 @@ class Fd {
   int fd_;
 };
 
+// "<path>.<pid>-<count>-<random>.tmp": unique among processes and threads;
+// O_EXCL makes sure of it.
+std::string UniqueTemporaryPath(const std::string& path) {
+  static std::atomic<unsigned> count{0};
+  static const unsigned salt = std::random_device{}();
+  return path + "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + "-" +
+         std::to_string(salt % 1000000) + ".tmp";
+}
+
 }  // namespace
 
 FileBytes ReadFileBounded(const std::string& path, std::size_t limit) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) return {std::nullopt, Errno("cannot open")};
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) return {std::nullopt, Errno("cannot stat")};
-  if (!S_ISREG(st.st_mode)) return {std::nullopt, "not a regular file"};
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
-    return {std::nullopt, "the file has " + std::to_string(st.st_size) + " bytes, above the " +
-                              std::to_string(limit) + "-byte limit"};
+  using Failure = FileBytes::Failure;
+  InputFile file(path);
+  if (!file.Error().empty()) {
+    return {std::nullopt, file.Error(),
+            file.OpenErrno() == ENOENT ? Failure::MISSING : Failure::UNREADABLE};
   }
-  // Read at most limit + 1 bytes, whatever the size said.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {std::nullopt, Errno("cannot read")};
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  if (file.Size() > limit) {
+    return {std::nullopt,
+            "the file has " + std::to_string(file.Size()) + " bytes, above the " +
+                std::to_string(limit) + "-byte limit",
+            Failure::TOO_LARGE};
   }
-  if (got > limit) return {std::nullopt, "the file grew above the size limit while being read"};
-  bytes.resize(got);
-  return {std::move(bytes), {}};
+  auto bytes = file.ReadAll(limit);
+  if (!bytes) return {std::nullopt, file.Error(), Failure::UNREADABLE};
+  return {std::move(bytes), {}, Failure::NONE};
 }
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+bool IsTemporaryNameOf(const std::string& name, const std::string& fileName) {
+  const std::string suffix = ".tmp";
+  return name.size() >= fileName.size() + suffix.size() && name.rfind(fileName + ".", 0) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
 
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string tmp = TemporaryPathFor(path);
+  for (int attempt = 0;; ++attempt) {
+    const std::string tmp = UniqueTemporaryPath(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return PublishTemporary(fd, tmp, path, bytes);
+    if (errno != EEXIST || attempt == 9) return Errno("cannot create " + tmp);
+  }
+}
+
+std::string PublishTemporary(int fd, const std::string& tmp, const std::string& path,
+                             std::span<const std::uint8_t> bytes) {
   std::string error;
   {
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.Get() < 0) return Errno("cannot create " + tmp);
+    Fd file(fd);
     std::size_t done = 0;
     while (done < bytes.size() && error.empty()) {
-      const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+      const ssize_t n = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
         error = Errno("cannot write " + tmp);
@@ -86,8 +101,8 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
         done += static_cast<std::size_t>(n);
       }
     }
-    if (error.empty() && ::fsync(fd.Get()) != 0) error = Errno("cannot flush " + tmp);
-    if (error.empty() && !fd.Close()) error = Errno("cannot close " + tmp);
+    if (error.empty() && ::fsync(file.Get()) != 0) error = Errno("cannot flush " + tmp);
+    if (error.empty() && !file.Close()) error = Errno("cannot close " + tmp);
   }
   if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) {
     error = Errno("cannot rename " + tmp + " to " + path);

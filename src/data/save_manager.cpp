@@ -1,5 +1,8 @@
 #include "data/save_manager.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -41,6 +44,10 @@ std::string SaveManager::PathOf(std::string_view filename) const {
 
 bool SaveManager::Save(std::string_view filename, const SaveRoot& data) {
   const std::string path = PathOf(filename);
+  if (const std::string refusal = SaveRefusal(filename); !refusal.empty()) {
+    log_->Error("SaveManager.Save: " + path + " not saved: " + refusal);
+    return false;
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(storagePath_, ec)) {
     std::filesystem::create_directories(storagePath_, ec);
@@ -56,6 +63,7 @@ bool SaveManager::Save(std::string_view filename, const SaveRoot& data) {
     log_->Error("SaveManager.Save: cannot encode " + path + ": " + encoded.error);
     return false;
   }
+  if (!KeepDamaged(path)) return false;
   const std::string error = WriteFileAtomically(path, encoded.bytes);
   if (!error.empty()) {
     log_->Error("SaveManager.Save: " + path + " not saved: " + error);
@@ -64,19 +72,61 @@ bool SaveManager::Save(std::string_view filename, const SaveRoot& data) {
   return true;
 }
 
+std::string SaveManager::SaveRefusal(std::string_view filename) const {
+  if (!savingDisabled_.empty()) return savingDisabled_;
+  const auto it = found_.find(PathOf(filename));
+  if (it == found_.end() || it->second.found != Found::UNREADABLE) return {};
+  return "the file is there but could not be read (" + it->second.error +
+         "); it is left as it is";
+}
+
+bool SaveManager::KeepDamaged(const std::string& path) {
+  const auto it = found_.find(path);
+  if (it == found_.end() || it->second.found != Found::DAMAGED) return true;
+  const std::string kept = path + DAMAGED_SUFFIX;
+  if (::rename(path.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
+    log_->Error("SaveManager.Save: " + path + " not saved: cannot keep the damaged file as " +
+                kept + ": " + std::strerror(errno));
+    return false;
+  }
+  log_->Warning("SaveManager.Save: the damaged " + path + " is kept as " + kept);
+  found_.erase(it);
+  return true;
+}
+
+std::nullopt_t SaveManager::Damaged(const std::string& path, const std::string& error,
+                                    LoadReport* report) {
+  found_[path] = {Found::DAMAGED, error};
+  if (report) {
+    report->status = LoadReport::Status::FAILED;
+    report->error = error;
+  }
+  return std::nullopt;
+}
+
 std::optional<SaveRoot> SaveManager::Load(const std::string& path, LoadReport* report) {
-  const auto fail = [&](const std::string& error) -> std::optional<SaveRoot> {
-    log_->Warning("SaveManager.Load: " + path + ": " + error);
+  found_.erase(path);
+  const FileBytes file = ReadFileBounded(path, nrbf::MAX_FILE_BYTES);
+  if (file.failure == FileBytes::Failure::MISSING) {
+    if (report) report->status = LoadReport::Status::MISSING;
+    return std::nullopt;  // a missing file is no failure: no log line
+  }
+  if (file.failure == FileBytes::Failure::UNREADABLE) {
+    found_[path] = {Found::UNREADABLE, file.error};
+    log_->Warning("SaveManager.Load: " + path + ": " + file.error + "; it will not be overwritten");
     if (report) {
-      report->status = LoadReport::Status::FAILED;
-      report->error = error;
+      report->status = LoadReport::Status::UNREADABLE;
+      report->error = file.error;
     }
     return std::nullopt;
+  }
+  const auto damaged = [&](const std::string& error) {
+    log_->Warning("SaveManager.Load: " + path + ": " + error);
+    return Damaged(path, error, report);
   };
-  const FileBytes file = ReadFileBounded(path, nrbf::MAX_FILE_BYTES);
-  if (!file) return fail(file.error);
+  if (!file) return damaged(file.error);
   nrbf::Decoded decoded = nrbf::Decode(*file.bytes);
-  if (!decoded) return fail(decoded.error);
+  if (!decoded) return damaged(decoded.error);
   for (const std::string& note : decoded.notes) {
     log_->Info("SaveManager.Load: " + path + ": " + note);
   }
@@ -94,24 +144,19 @@ std::optional<std::variant_alternative_t<Index, SaveRoot>> SaveManager::LoadKind
   LoadReport& r = report ? *report : local;
   r = LoadReport{};
   r.path = PathOf(filename);
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(r.path, ec);
-  if (ec) {
-    r.status = LoadReport::Status::FAILED;
-    r.error = "cannot look for the file: " + ec.message();
-    log_->Warning(std::string(caller) + ": " + r.path + ": " + r.error + "; using the defaults");
-    return std::nullopt;
-  }
-  if (!exists) return std::nullopt;  // a missing file: the defaults, no log line
   std::optional<SaveRoot> root = Load(r.path, &r);
   if (!root) {
-    log_->Warning(std::string(caller) + ": using the defaults");
+    // a missing file: the defaults, no log line
+    if (r.status != LoadReport::Status::MISSING) {
+      log_->Warning(std::string(caller) + ": using the defaults");
+    }
     return std::nullopt;
   }
   if (root->index() != Index) {
-    r.status = LoadReport::Status::FAILED;
-    r.error = std::string("the file holds ") + KindName(root->index()) + ", not " + KindName(Index);
     r.notes.clear();
+    Damaged(r.path,
+            std::string("the file holds ") + KindName(root->index()) + ", not " + KindName(Index),
+            &r);
     log_->Warning(std::string(caller) + ": " + r.path + ": " + r.error + "; using the defaults");
     return std::nullopt;
   }

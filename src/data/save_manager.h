@@ -1,10 +1,13 @@
 #pragma once
 // SaveManager: the only code that knows the storage folder and the
 // three file names. It writes a data record to its file and reads it back,
-// with this failure handling: a missing file gives the defaults,
+// with this failure handling: a missing file gives the defaults;
 // an undecodable file or one of the wrong class is logged and gives the
-// defaults (the file stays until the next save), a failed save is logged and
-// changes nothing in memory.
+// defaults, and the next save first moves it to FILE.damaged (the latest
+// one only), so nothing is destroyed without a trace; a file that exists but
+// cannot be read (permissions, I/O errors, a folder or a FIFO in its place)
+// gives the defaults in memory and is never overwritten: its saves fail with
+// a log line; a failed save is logged and changes nothing in memory.
 //
 // Truncating a file in place would lose the player's data when the program
 // dies or the disk fills during the write, so Save writes a temporary file in the same folder, flushes it and renames it
@@ -14,6 +17,7 @@
 // 0-999999999999), with a log line.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +34,7 @@ class SaveManager {
   static constexpr const char* OPTION_FILE = "/option.dat";
   static constexpr const char* RECORD_FILE = "/reversi.dat";
   static constexpr const char* POINT_FILE = "/point.dat";
+  static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
   // True when the device's system language is Japanese; asked when an
   // options record of another version is migrated.
@@ -37,10 +42,11 @@ class SaveManager {
 
   // How one load went, for reports (the command line's `save show`).
   struct LoadReport {
-    enum class Status { MISSING, LOADED, FAILED };
+    // FAILED: damaged content; UNREADABLE: the file is there but could not be read.
+    enum class Status { MISSING, LOADED, FAILED, UNREADABLE };
     Status status = Status::MISSING;
     std::string path;
-    std::string error;               // FAILED: what was wrong
+    std::string error;               // FAILED, UNREADABLE: what was wrong
     std::vector<std::string> notes;  // LOADED: oddities accepted, values brought into range
   };
 
@@ -57,6 +63,14 @@ class SaveManager {
   bool Save(std::string_view filename, const SaveRoot& data);
   // The common reader: the root of the file, or nothing (and a log line).
   std::optional<SaveRoot> Load(const std::string& path, LoadReport* report = nullptr);
+
+  // From now on every save fails with this reason in its log line (another
+  // program holds the data folder).
+  void DisableSaving(std::string reason) { savingDisabled_ = std::move(reason); }
+  bool IsSavingDisabled() const { return !savingDisabled_.empty(); }
+  // Why a save of `filename` would be refused now (saving disabled, or the
+  // file was found unreadable); empty when it would be tried.
+  std::string SaveRefusal(std::string_view filename) const;
 
   bool SaveOptionData(const OptionRecord& option);
   bool SaveRecordData(const RecordsRecord& records);
@@ -77,6 +91,20 @@ class SaveManager {
                                                                       const char* caller,
                                                                       LoadReport* report);
   void Adjusted(const char* caller, LoadReport* report, const std::string& note);
+  // Records a damaged file (and says so in the report).
+  std::nullopt_t Damaged(const std::string& path, const std::string& error, LoadReport* report);
+  // Before the first save over a damaged file: keep it as FILE.damaged.
+  bool KeepDamaged(const std::string& path);
+
+  // What the last load found of each file (by path): kept damaged files and
+  // refused unreadable ones.
+  enum class Found { DAMAGED, UNREADABLE };
+  struct FoundFile {
+    Found found;
+    std::string error;
+  };
+  std::map<std::string, FoundFile> found_;
+  std::string savingDisabled_;
 
   std::string storagePath_;
   LanguageSource isSystemLanguageJapanese_;

@@ -3,10 +3,19 @@
 // create the folder, replace files whole and fail without harm.
 #include "data/save_manager.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <set>
+#include <thread>
+
 #include "data/file_io.h"
+#include "data/folder_lock.h"
 #include "data/nrbf.h"
 #include "test_support.h"
 
@@ -310,9 +319,19 @@ TEST_F(SaveManagerTest, AStrayTemporaryFileIsIgnored) {
   ASSERT_TRUE(m.SaveOptionData(Custom()));
   Put(OptionPath().string() + ".tmp", {1, 2, 3});
   EXPECT_EQ(m.LoadOptionData(), Custom());
-  ASSERT_TRUE(m.SaveOptionData(OptionRecord{}));  // and a save overwrites it
+  ASSERT_TRUE(m.SaveOptionData(OptionRecord{}));  // and a save still replaces the file
   EXPECT_EQ(m.LoadOptionData(), OptionRecord{});
-  EXPECT_FALSE(fs::exists(OptionPath().string() + ".tmp"));
+}
+
+// Every save writes a temporary file of its own and leaves none behind.
+TEST_F(SaveManagerTest, ASaveLeavesOnlyTheFile) {
+  SaveManager m = Manager();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.SavePointData(i));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Storage())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"point.dat"});
 }
 
 // A save that cannot write leaves the old file whole and readable, logs the
@@ -321,32 +340,24 @@ TEST_F(SaveManagerTest, ASaveThatCannotWriteLeavesTheOldFile) {
   SaveManager m = Manager();
   ASSERT_TRUE(m.SaveOptionData(Custom()));
   const auto old = test::ReadBytes(OptionPath());
-  const std::string tmp = OptionPath().string() + ".tmp";
 
-  // The temporary file cannot be created.
-  fs::create_directory(tmp);
+  // The file cannot be replaced: a folder with something in it took its place
+  // after the load.
+  fs::rename(OptionPath(), dir.Path() / "kept");
+  fs::create_directories(OptionPath() / "x");
   EXPECT_FALSE(m.SaveOptionData(OptionRecord{}));
   EXPECT_TRUE(
-      log.Contains("SaveManager.Save: " + OptionPath().string() + " not saved: cannot create"));
-  EXPECT_EQ(test::ReadBytes(OptionPath()), old);
-  EXPECT_EQ(m.LoadOptionData(), Custom());
-  fs::remove(tmp);
-
-  // The disk is full: the temporary file is /dev/full.
-  if (fs::exists("/dev/full")) {
-    log.Clear();
-    fs::create_symlink("/dev/full", tmp);
-    EXPECT_FALSE(m.SaveOptionData(OptionRecord{}));
-    EXPECT_TRUE(log.Contains("cannot write " + tmp + ": No space left on device"))
-        << (log.Texts().empty() ? "" : log.Texts().back());
-    EXPECT_EQ(test::ReadBytes(OptionPath()), old);
-    EXPECT_EQ(m.LoadOptionData(), Custom());
-    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp))) << "the temporary file is removed";
-  }
+      log.Contains("SaveManager.Save: " + OptionPath().string() + " not saved: cannot rename"));
+  EXPECT_TRUE(fs::is_directory(OptionPath() / "x"));
+  fs::remove_all(OptionPath());
+  fs::rename(dir.Path() / "kept", OptionPath());
+  EXPECT_EQ(fs::directory_iterator(Storage())->path(), OptionPath())
+      << "the temporary file is removed";
 
   // The next save tries again.
   EXPECT_TRUE(m.SaveOptionData(OptionRecord{}));
   EXPECT_EQ(m.LoadOptionData(), OptionRecord{});
+  EXPECT_NE(test::ReadBytes(OptionPath()), old);
 }
 
 TEST_F(SaveManagerTest, ASaveThatCannotCreateTheFolderIsLogged) {
@@ -380,6 +391,193 @@ TEST(FileIo, WriteAtomicallyReplacesWhole) {
   EXPECT_FALSE(read);
   EXPECT_EQ(read.error, "the file has 2 bytes, above the 1-byte limit");
   EXPECT_EQ(ReadFileBounded(dir.Str() + "/none", 10).error.find("cannot open"), 0u);
+}
+
+// The disk is full: the temporary file is /dev/full. The error names it, the
+// old file stays and the temporary file is removed.
+TEST(FileIo, AFullDiskLeavesTheOldFile) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  test::TempDir dir;
+  const std::string path = dir.Str() + "/f.dat";
+  ASSERT_EQ(WriteFileAtomically(path, std::vector<std::uint8_t>{1, 2}), "");
+  const std::string tmp = path + ".full.tmp";
+  fs::create_symlink("/dev/full", tmp);
+  const int fd = ::open(tmp.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(PublishTemporary(fd, tmp, path, std::vector<std::uint8_t>(100, 9)),
+            "cannot write " + tmp + ": No space left on device");
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+}
+
+// Many threads replacing one file at once: every read sees one whole file.
+TEST(FileIo, ConcurrentWritersNeverPublishAPartialFile) {
+  test::TempDir dir;
+  const std::string path = dir.Str() + "/f.dat";
+  const std::vector<std::uint8_t> a(4000, 'a'), b(3000, 'b');
+  ASSERT_EQ(WriteFileAtomically(path, a), "");
+  std::vector<std::thread> writers;
+  std::atomic<int> errors{0};
+  for (int t = 0; t < 4; ++t) {
+    writers.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        if (!WriteFileAtomically(path, t % 2 ? a : b).empty()) ++errors;
+      }
+    });
+  }
+  for (int i = 0; i < 200; ++i) {
+    const FileBytes read = ReadFileBounded(path, 10000);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_TRUE(*read.bytes == a || *read.bytes == b) << read.bytes->size() << " bytes";
+  }
+  for (auto& w : writers) w.join();
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 1);
+}
+
+TEST(FileIo, ReadsTellMissingUnreadableAndTooLarge) {
+  using Failure = FileBytes::Failure;
+  test::TempDir dir;
+  const std::string fifo = dir.Str() + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(dir.Path() / "folder");
+  test::WriteBytes(dir.Path() / "big", std::vector<std::uint8_t>(11, 0));
+  test::WriteBytes(dir.Path() / "ok", std::vector<std::uint8_t>(10, 0));
+  const struct {
+    std::string name;
+    Failure failure;
+    std::string error;
+  } cases[] = {
+      {"none", Failure::MISSING, "cannot open: No such file or directory"},
+      {"fifo", Failure::UNREADABLE, "not a regular file"},  // and no wait for a writer
+      {"folder", Failure::UNREADABLE, "a folder, not a regular file"},
+      {"big", Failure::TOO_LARGE, "the file has 11 bytes, above the 10-byte limit"},
+      {"ok", Failure::NONE, ""},
+  };
+  for (const auto& c : cases) {
+    const FileBytes read = ReadFileBounded(dir.Str() + "/" + c.name, 10);
+    EXPECT_EQ(read.failure, c.failure) << c.name;
+    EXPECT_EQ(read.error, c.error) << c.name;
+    EXPECT_EQ(static_cast<bool>(read), c.failure == Failure::NONE) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace reversi::data
+
+namespace reversi::data {
+namespace {
+
+// A file that is there but cannot be read gives the defaults in memory and is
+// never overwritten; the save says why it refused.
+TEST_F(SaveManagerTest, AnUnreadableFileIsNeverOverwritten) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"no read permission",
+       [this](const fs::path& p) {
+         PutSample(p, "option-custom.dat");
+         fs::permissions(p, fs::perms::none);
+       }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(Storage());
+    fs::create_directories(Storage());
+    c.make(OptionPath());
+    if (std::string(c.name) == "no read permission" && ::access(OptionPath().c_str(), R_OK) == 0) {
+      continue;  // root reads it anyway
+    }
+    log.Clear();
+    SaveManager m = Manager();
+    SaveManager::LoadReport report;
+    EXPECT_EQ(m.LoadOptionData(&report), OptionRecord{}) << c.name;
+    EXPECT_EQ(report.status, Status::UNREADABLE) << c.name;
+    EXPECT_TRUE(log.Contains("it will not be overwritten")) << c.name;
+    EXPECT_FALSE(m.SaveOptionData(Custom())) << c.name;
+    EXPECT_TRUE(log.Contains("SaveManager.Save: " + OptionPath().string() +
+                             " not saved: the file is there but could not be read ("))
+        << c.name;
+    EXPECT_FALSE(fs::is_regular_file(OptionPath()) && fs::file_size(OptionPath()) != 0 &&
+                 ::access(OptionPath().c_str(), R_OK) == 0)
+        << c.name << ": replaced";
+    EXPECT_FALSE(fs::exists(OptionPath().string() + SaveManager::DAMAGED_SUFFIX)) << c.name;
+    EXPECT_TRUE(m.SavePointData(3)) << "the other files still save";
+  }
+}
+
+// A damaged file gives the defaults; the first save keeps it beside the new
+// file as FILE.damaged, and a later damaged file replaces that copy.
+TEST_F(SaveManagerTest, ADamagedFileIsKeptBeforeTheFirstSave) {
+  const fs::path kept = OptionPath().string() + SaveManager::DAMAGED_SUFFIX;
+  const std::vector<std::uint8_t> damaged[] = {{0, 1, 2}, {9, 9, 9, 9}};
+  for (const auto& bytes : damaged) {
+    Put(OptionPath(), bytes);
+    SaveManager m = Manager();
+    SaveManager::LoadReport report;
+    EXPECT_EQ(m.LoadOptionData(&report), OptionRecord{});
+    EXPECT_EQ(report.status, Status::FAILED);
+    EXPECT_EQ(test::ReadBytes(OptionPath()), bytes) << "loading changes nothing";
+    ASSERT_TRUE(m.SaveOptionData(Custom()));
+    EXPECT_EQ(test::ReadBytes(kept), bytes);
+    EXPECT_EQ(m.LoadOptionData(), Custom());
+    EXPECT_TRUE(log.Contains("is kept as " + kept.string()));
+    ASSERT_TRUE(m.SaveOptionData(OptionRecord{}));
+    EXPECT_EQ(test::ReadBytes(kept), bytes) << "a good file is never moved aside";
+  }
+  // A file of another kind counts as damaged too.
+  PutSample(OptionPath(), "reversi-custom.dat");
+  SaveManager m = Manager();
+  m.LoadOptionData();
+  ASSERT_TRUE(m.SaveOptionData(Custom()));
+  EXPECT_EQ(test::ReadBytes(kept), test::ReadBytes(test::NrbfDir() / "reversi-custom.dat"));
+}
+
+TEST_F(SaveManagerTest, DisabledSavingWritesNothing) {
+  SaveManager m = Manager();
+  m.DisableSaving("another game holds the folder");
+  EXPECT_FALSE(m.SavePointData(5));
+  EXPECT_TRUE(log.Contains("SaveManager.Save: " + PointPath().string() +
+                           " not saved: another game holds the folder"));
+  EXPECT_FALSE(fs::exists(PointPath()));
+}
+
+TEST(FolderLock, OneHolderAtATime) {
+  test::TempDir dir;
+  const std::string storage = dir.Str() + "/storage";
+  std::optional<FolderLock> first(std::in_place, storage, std::chrono::milliseconds(0));
+  ASSERT_TRUE(first->Held()) << first->Error();
+  const FolderLock second(storage, std::chrono::milliseconds(20));
+  EXPECT_FALSE(second.Held());
+  EXPECT_EQ(second.Error(), "another program (a running game or a command) is using the data "
+                            "folder " + storage);
+  first.reset();
+  const FolderLock third(storage, std::chrono::milliseconds(0));
+  EXPECT_TRUE(third.Held());
+}
+
+// Taking the lock removes what killed writers left: their temporary files,
+// of any size; nothing else.
+TEST(FolderLock, TakingItRemovesStaleTemporaryFiles) {
+  test::TempDir dir;
+  const fs::path storage = dir.Path() / "storage";
+  fs::create_directories(storage);
+  const std::string stale[] = {"option.dat.tmp", "option.dat.12-0-5.tmp", "point.dat.7-1-2.tmp",
+                               "reversi.dat.1-2-3.tmp"};
+  const std::string kept[] = {"option.dat", "option.dat.damaged", "notes.tmp", "other.dat.1.tmp",
+                              "reversi.lock"};
+  for (const auto& name : stale) test::WriteBytes(storage / name, {});
+  test::WriteBytes(storage / "reversi.dat.1-2-3.tmp", {1, 2, 3});
+  for (const auto& name : kept) test::WriteBytes(storage / name, {1});
+  const FolderLock lock(storage.string(), std::chrono::milliseconds(0));
+  ASSERT_TRUE(lock.Held());
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(storage)) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::set<std::string>(std::begin(kept), std::end(kept)));
 }
 
 }  // namespace
