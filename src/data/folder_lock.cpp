@@ -18,6 +18,10 @@ namespace reversi::data {
 FolderLock::FolderLock(const std::string& storagePath, std::chrono::milliseconds wait) {
   std::error_code ec;
   std::filesystem::create_directories(storagePath, ec);
+  if (ec) {
+    error_ = "cannot create the folder " + storagePath + ": " + ec.message();
+    return;
+  }
   const std::string path = storagePath + LOCK_FILE;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
