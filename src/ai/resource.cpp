@@ -1,8 +1,6 @@
 #include "ai/resource.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #ifndef REVERSI_DEFAULT_ASSETS_DIR
@@ -38,14 +36,5 @@ std::string ResourceRoot() {
 }
 
 std::string ResourcePath(const std::string& name) { return ResourceRoot() + "/" + name; }
-
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 }  // namespace reversi::ai

@@ -1,29 +1,66 @@
 #include "ai/weights.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <sstream>
 
 #include "ai/resource.h"
+#include "rules/input_file.h"
 
 namespace reversi::ai {
 
+namespace {
+
+std::string ExpectedSize() {
+  return std::to_string(WeightLayout::FILE_BYTES) + " expected (15 stages of 206643 floats)";
+}
+
+float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t floatNumber) {
+  std::uint32_t bits = 0;
+  for (int i = 3; i >= 0; --i) bits = bits << 8 | bytes[4 * floatNumber + i];
+  return std::bit_cast<float>(bits);
+}
+
+}  // namespace
+
 void CheckWeightSize(const WeightSource& source) {
-  if (source.bytes.size() < WeightLayout::FILE_BYTES) {
-    throw WeightFileError("weight file \"" + source.name +
-                          "\" is too short: " + std::to_string(source.bytes.size()) +
-                          " bytes found, " + std::to_string(WeightLayout::FILE_BYTES) +
-                          " expected (15 stages of 206643 floats)");
+  const std::size_t size = source.bytes.size();
+  if (size != WeightLayout::FILE_BYTES) {
+    throw WeightFileError("weight file \"" + source.name + "\" is too " +
+                          (size < WeightLayout::FILE_BYTES ? "short" : "long") + ": " +
+                          std::to_string(size) + " bytes found, " + ExpectedSize());
+  }
+}
+
+void CheckWeightValues(const WeightSource& source) {
+  const std::size_t floats = source.bytes.size() / 4;
+  for (std::size_t f = 0; f < floats; ++f) {
+    const float value = FloatAt(source.bytes, f);
+    if (!std::isfinite(value) || std::fabs(value) > WeightLayout::MAX_MAGNITUDE) {
+      std::ostringstream text;
+      text << "weight file \"" << source.name << "\" has the unusable value " << value
+           << " at byte offset " << 4 * f << " (stage "
+           << f / static_cast<std::size_t>(WeightLayout::STAGE_FLOATS)
+           << "); weights must be finite and within +-" << WeightLayout::MAX_MAGNITUDE;
+      throw WeightFileError(text.str());
+    }
   }
 }
 
 WeightSource LoadWeightFile(const std::string& path) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) {
-    throw WeightFileError("weight file \"" + path + "\" is missing or unreadable: 0 bytes found, " +
-                          std::to_string(WeightLayout::FILE_BYTES) + " expected");
+  InputFile file(path);
+  const auto refuse = [&](const std::string& why) {
+    throw WeightFileError("weight file \"" + path + "\" " + why);
+  };
+  if (!file.Error().empty()) refuse("cannot be used: " + file.Error() + "; " + ExpectedSize());
+  if (file.Size() != WeightLayout::FILE_BYTES) {
+    refuse("has " + std::to_string(file.Size()) + " bytes, " + ExpectedSize());
   }
+  auto bytes = file.ReadAll(WeightLayout::FILE_BYTES);
+  if (!bytes) refuse("cannot be read: " + file.Error());
   WeightSource source{path, std::move(*bytes)};
-  CheckWeightSize(source);
+  CheckWeightValues(source);
   return source;
 }
 

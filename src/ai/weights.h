@@ -1,6 +1,8 @@
 #pragma once
 // The weight file of the evaluation: 15 stages of 12 blocks of little-endian
-// IEEE-754 floats, headerless, 12398580 bytes; bytes beyond are ignored.
+// IEEE-754 floats, headerless, exactly 12398580 bytes. A file of another
+// size, or with a float that is not finite or beyond MAX_MAGNITUDE, is
+// refused before any search sees it.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -22,9 +24,13 @@ struct WeightLayout {
   static constexpr int STAGE_FLOATS = 206643;
   static constexpr int FILE_FLOATS = STAGE_FLOATS * STAGE_COUNT;           // 3099645
   static constexpr std::size_t FILE_BYTES = std::size_t{4} * FILE_FLOATS;  // 12398580
+  // Far above any learnt weight (the shipped ones stay within 50), far below
+  // where sums of 50 terms lose all precision or overflow.
+  static constexpr float MAX_MAGNITUDE = 1.0e6f;
 };
 
-// A weight file that cannot be used: missing, or shorter than the layout.
+// A weight file that cannot be used: missing, unreadable, of the wrong size,
+// or holding an unusable value.
 class WeightFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -37,13 +43,18 @@ struct WeightSource {
 };
 
 // Reads the file standing for resource `resourceName` ("Book/test").
-// Throws WeightFileError when it is missing or short.
+// Throws WeightFileError when it cannot be used (see LoadWeightFile).
 WeightSource LoadWeightResource(const std::string& resourceName);
-// Reads a weight file by path; throws WeightFileError when missing or short.
+// Reads a weight file by path: a regular file of exactly the layout's size
+// (checked before reading), every float checked by CheckWeightValues.
+// Throws WeightFileError saying what is wrong.
 WeightSource LoadWeightFile(const std::string& path);
 // Throws WeightFileError naming the source and the sizes found and expected
-// when the bytes are fewer than the layout needs.
+// when the bytes are not exactly the layout's size.
 void CheckWeightSize(const WeightSource& source);
+// Throws WeightFileError naming the source and the byte offset of the first
+// float that is not finite or beyond MAX_MAGNITUDE.
+void CheckWeightValues(const WeightSource& source);
 
 // A deterministic, plausible weight file (square values summed over each
 // pattern's squares, a mobility and a fix-disc slope, rising with the stage,

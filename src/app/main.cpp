@@ -56,7 +56,11 @@ int main(int argc, char** argv) {
   cli.add_option("--first", match.first, "with --scene Game: who moves first, player or cpu")
       ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : 2;  // every usage error exits 2; --help 0
+  }
   if (quiet) Log::SetStderr(false);
 
   int w = 540, h = 960;

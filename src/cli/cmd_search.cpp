@@ -1,4 +1,5 @@
-// reversi-cli search: one search of the computer player for the side to move.
+// reversi-cli search: the move of the computer player of a level for the side
+// to move, chosen as the game chooses it.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,7 @@ struct SearchOptions {
   std::string position;
   std::string moves;
   std::string weights;
+  std::uint32_t seed = 1;
   bool json = false;
 };
 
@@ -67,36 +69,46 @@ void RunSearch(const SearchOptions& options) {
     Fail(std::string(black ? "black" : "white") + " to move has no legal move and must pass");
   }
   const ai::WeightSource weights = LoadWeights(options.weights);
-  ai::AISearch search(weights, options.level);
-  search.SetPosition(ai::ComputerPlayer::Squares(setup.board), black);
-  search.SetAiTurnToCurrent();
+  // The move as the game plays it: level 1 at random, 2-3 by playouts, 4-12
+  // by the search, whose result is replaced by playouts when not legal.
+  ai::ComputerPlayer player(weights, options.level, options.seed);
   const auto start = std::chrono::steady_clock::now();
-  const Position p = search.Search();
+  const Position p = player.ChooseMove(setup.board, black);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const bool chosen = p.IsOnBoard();
+  ai::AISearch& search = player.Searcher();
+  const bool searched = options.level >= 4;
+  const bool fromSearch = player.LastFromSearch();
+  const char* source = fromSearch ? "search" : options.level == 1 ? "random" : "playouts";
   if (options.json) {
-    nlohmann::json out = {{"color", black ? "black" : "white"},
-                          {"move", chosen ? nlohmann::json(SquareName(p)) : nlohmann::json()},
-                          {"row", p.row},
-                          {"col", p.col},
-                          {"value", ShortestDecimal(search.GetEvaluateValue())},
-                          {"nodes", search.Nodes()},
-                          {"seconds", seconds},
-                          {"memory", search.MemoryEntries()}};
+    nlohmann::json out = {
+        {"color", black ? "black" : "white"},
+        {"move", SquareName(p)},
+        {"row", p.row},
+        {"col", p.col},
+        {"source", source},
+        {"value", fromSearch ? nlohmann::json(ShortestDecimal(search.GetEvaluateValue()))
+                             : nlohmann::json()},
+        {"nodes", searched ? search.Nodes() : 0},
+        {"seconds", seconds},
+        {"memory", searched ? search.MemoryEntries() : 0}};
     std::cout << out.dump() << "\n";
     return;
   }
   std::cout << "to move: " << (black ? "black" : "white") << "\n";
-  std::cout << "move: " << (chosen ? SquareName(p) : "none") << " (row " << p.row << ", col "
-            << p.col << ")\n";
-  std::cout << "value: " << ShortestDecimal(search.GetEvaluateValue())
-            << (search.GetBoard().TurnCount() >= 59 ? " (the last square is played unsearched)"
-                                                    : "")
-            << "\n";
-  std::cout << "nodes: " << search.Nodes() << "\n";
+  std::cout << "move: " << SquareName(p) << " (row " << p.row << ", col " << p.col << ")\n";
+  if (fromSearch) {
+    std::cout << "value: " << ShortestDecimal(search.GetEvaluateValue())
+              << (search.GetBoard().TurnCount() >= 59 ? " (the last square is played unsearched)"
+                                                      : "")
+              << "\n";
+  } else {
+    std::cout << "chosen by: " << source
+              << (searched ? " (the search's result was not a legal move)" : "") << "\n";
+  }
+  std::cout << "nodes: " << (searched ? search.Nodes() : 0) << "\n";
   std::printf("seconds: %.3f\n", seconds);
-  std::cout << "memory entries: " << search.MemoryEntries() << "\n";
+  std::cout << "memory entries: " << (searched ? search.MemoryEntries() : 0) << "\n";
 }
 
 const bool registered = RegisterCommand(
@@ -111,6 +123,9 @@ const bool registered = RegisterCommand(
                       "moves played from the start (or from --position), such as f5d6c3");
        app.add_option("--weights", options->weights,
                       "weight file (default: the resource Book/test under the assets folder)");
+       app.add_option("--seed", options->seed,
+                      "seed of the random choices of levels 1-3 and of the playouts")
+           ->capture_default_str();
        app.add_flag("--json", options->json, "print one JSON object");
        app.callback([options] { RunSearch(*options); });
      }});

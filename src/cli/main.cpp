@@ -12,7 +12,12 @@ int main(int argc, char** argv) {
     if (std::string(e.what()).size() > 0) std::cerr << e.what() << "\n";
     return e.get_exit_code();
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // The library's own codes (105, 106, ...) mean nothing to a caller: every
+    // usage error exits 2, as the commands' own checks do; --help exits 0.
+    return app.exit(e) == 0 ? 0 : reversi::cli::EXIT_BAD_INPUT;
+  } catch (const std::exception& e) {
+    std::cerr << "reversi-cli: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }

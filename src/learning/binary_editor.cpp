@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "rules/input_file.h"
 
 namespace reversi::learning {
 
@@ -15,17 +15,13 @@ BinaryEditor::~BinaryEditor() { AbandonWriter(); }
 
 bool BinaryEditor::ReadBinary(const std::string& filename) {
   CloseReader();
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) {
-    error_ = "cannot open " + filename + ": " + std::strerror(errno);
+  InputFile in(filename);
+  auto bytes = in.Error().empty() ? in.ReadAll(MAX_READ_BYTES) : std::nullopt;
+  if (!bytes) {
+    error_ = filename + ": " + in.Error();
     return false;
   }
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error_ = "cannot read " + filename;
-    data_.clear();
-    return false;
-  }
+  data_ = std::move(*bytes);
   return true;
 }
 

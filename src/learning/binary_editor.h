@@ -20,8 +20,12 @@ class BinaryEditor {
   BinaryEditor& operator=(const BinaryEditor&) = delete;
   ~BinaryEditor();  // an open writer is abandoned: its temporary file is removed
 
-  // Opens an existing file for reading (reads it whole); false when it cannot
-  // be opened, with the reason in Error().
+  // Far above the largest game database or weight file the tool handles.
+  static constexpr std::size_t MAX_READ_BYTES = std::size_t{1} << 30;
+
+  // Opens an existing regular file of at most MAX_READ_BYTES for reading
+  // (reads it whole, never blocking on a FIFO); false when it cannot be read,
+  // with the reason in Error().
   bool ReadBinary(const std::string& filename);
   // The next byte, or none at the end of the file (or with no file open).
   std::optional<std::uint8_t> ReadByte();

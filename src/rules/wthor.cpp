@@ -1,7 +1,8 @@
 #include "rules/wthor.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
+#include "rules/input_file.h"
 
 namespace reversi::wthor {
 namespace {
@@ -10,6 +11,18 @@ std::uint32_t Le(std::span<const std::uint8_t> b, std::size_t at, int size) {
   std::uint32_t v = 0;
   for (int i = size - 1; i >= 0; --i) v = (v << 8) | b[at + i];
   return v;
+}
+
+// Whole records after the header, at least as many as the header counts
+// (records beyond the count are ignored).
+bool SizeFits(std::uint32_t gameCount, std::uint64_t size) {
+  const std::uint64_t body = size - HEADER_SIZE;
+  return size >= HEADER_SIZE && body / RECORD_SIZE >= gameCount && body % RECORD_SIZE == 0;
+}
+
+std::string SizeMismatch(std::uint32_t gameCount, std::uint64_t size) {
+  return "header counts " + std::to_string(gameCount) + " games but the file holds " +
+         std::to_string(size) + " bytes (16 + 68 per game expected)";
 }
 
 }  // namespace
@@ -33,11 +46,8 @@ Parsed<Database> Parse(std::span<const std::uint8_t> bytes) {
   db.header.gamesYear = static_cast<int>(Le(bytes, 10, 2));
   db.header.boardSize = bytes[12];
   db.header.depth = bytes[14];
-  const std::size_t body = bytes.size() - HEADER_SIZE;
-  if (body / RECORD_SIZE < db.header.gameCount || body % RECORD_SIZE != 0) {
-    return {std::nullopt, "header counts " + std::to_string(db.header.gameCount) +
-                              " games but the file holds " + std::to_string(bytes.size()) +
-                              " bytes (16 + 68 per game expected)"};
+  if (!SizeFits(db.header.gameCount, bytes.size())) {
+    return {std::nullopt, SizeMismatch(db.header.gameCount, bytes.size())};
   }
   db.games.reserve(db.header.gameCount);
   for (std::size_t g = 0; g < db.header.gameCount; ++g) {
@@ -57,10 +67,20 @@ Parsed<Database> Parse(std::span<const std::uint8_t> bytes) {
 }
 
 Parsed<Database> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot open " + path};
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
+  InputFile file(path);
+  // The header says how many bytes follow: the size is checked before the
+  // games are read, and nothing beyond the last game is read.
+  std::vector<std::uint8_t> bytes(std::min<std::uint64_t>(file.Size(), HEADER_SIZE));
+  if (file.Error().empty() && file.Read(bytes) && bytes.size() == HEADER_SIZE) {
+    const std::uint32_t count = Le(bytes, 4, 4);
+    const std::uint64_t needed = HEADER_SIZE + std::uint64_t{RECORD_SIZE} * count;
+    if (!SizeFits(count, file.Size())) {
+      return {std::nullopt, path + ": " + SizeMismatch(count, file.Size())};
+    }
+    bytes.resize(static_cast<std::size_t>(needed));
+    file.Read(std::span(bytes).subspan(HEADER_SIZE));
+  }
+  if (!file.Error().empty()) return {std::nullopt, path + ": " + file.Error()};
   auto parsed = Parse(bytes);
   if (!parsed) parsed.error = path + ": " + parsed.error;
   return parsed;

@@ -40,6 +40,9 @@ std::optional<Position> SquareOfMoveByte(std::uint8_t byte);
 
 // Parses a whole file; the error says what does not fit (size, count).
 Parsed<Database> Parse(std::span<const std::uint8_t> bytes);
+// Reads a regular file only (a folder, FIFO or device is refused at once),
+// and only as many bytes as its header's game count needs, after checking
+// the file's size against it.
 Parsed<Database> ReadFile(const std::string& path);
 
 // The move list of a game as squares; the error names the first bad byte.

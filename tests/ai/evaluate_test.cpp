@@ -224,21 +224,25 @@ TEST(EvaluateTest, ShortOrMissingFileFailsWithSizes) {
   SetResourceRoot("");
 }
 
-TEST(EvaluateTest, ResourceFileAndTrailingBytes) {
+TEST(EvaluateTest, ResourceFileAndNoTrailingBytes) {
   const auto dir = std::filesystem::temp_directory_path() / "reversi-ai-weights";
   std::filesystem::create_directories(dir / "Book");
   auto bytes = UniformWeightBytes(0.0f);
   SetWeightFloat(bytes, 206550 + 4, 2.5f);
-  bytes.resize(bytes.size() + 123, 0xff);  // ignored
-  {
+  const auto write = [&] {
     std::ofstream out(dir / "Book/test", std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-  }
+  };
+  write();
   SetResourceRoot(dir.string());
   Board board;
   EvaluateFunction eval("Book/test", board);
   EXPECT_EQ(eval.EvaluateByMobility(false), 2.5f);
+  // Bytes beyond the layout mean a file of another kind or another layout.
+  bytes.resize(bytes.size() + 123, 0xff);
+  write();
+  EXPECT_THROW(EvaluateFunction("Book/test", board), WeightFileError);
   SetResourceRoot("");
   std::filesystem::remove_all(dir);
 }
