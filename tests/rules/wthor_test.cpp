@@ -1,6 +1,12 @@
 #include "rules/wthor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "rules/replay.h"
 
@@ -35,6 +41,51 @@ TEST(WthorTest, RejectsDamagedFiles) {
   ASSERT_TRUE(db);
   EXPECT_FALSE(wthor::Moves(db.value->games[0]));
   EXPECT_FALSE(wthor::ReadFile(WthorPath(1900)));
+}
+
+// ReadFile checks the size against the header before reading the games, and
+// refuses folders, FIFOs and devices at once (no exception, no wait, no
+// growth).
+TEST(WthorTest, ReadFileChecksTheSizeAndTheKindOfFile) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("reversi-wthor-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const auto file = [&](std::uint32_t count, std::size_t games, std::size_t extra) {
+    std::vector<std::uint8_t> bytes(16 + 68 * games + extra, 0);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(count >> (8 * i));
+    const std::string path = (dir / "f.wtb").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  };
+  const struct {
+    std::function<std::string()> make;
+    std::string error;  // empty: read
+    std::size_t games;
+  } cases[] = {
+      {[&] { return file(2, 2, 0); }, "", 2},
+      {[&] { return file(1, 3, 0); }, "", 1},  // records beyond the count are ignored
+      {[&] { return file(0, 0, 0); }, "", 0},
+      {[&] { return file(3, 2, 0); }, "header counts 3 games but the file holds 152 bytes", 0},
+      {[&] { return file(0xffffffff, 0, 0); }, "header counts 4294967295 games but the file holds 16 bytes", 0},
+      {[&] { return file(1, 1, 5); }, "header counts 1 games but the file holds 89 bytes", 0},
+      {[&] { return (dir / "folder").string(); }, "a folder, not a regular file", 0},
+      {[&] { return (dir / "fifo").string(); }, "not a regular file", 0},
+      {[] { return std::string("/dev/zero"); }, "not a regular file", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string path = c.make();
+    const auto db = wthor::ReadFile(path);
+    if (c.error.empty()) {
+      ASSERT_TRUE(db) << db.error;
+      EXPECT_EQ(db.value->games.size(), c.games) << path;
+    } else {
+      EXPECT_FALSE(db) << path;
+      EXPECT_EQ(db.error.rfind(path + ": " + c.error, 0), 0u) << db.error;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // Byte 6 is black's discs with the empty squares given to the winner (split
