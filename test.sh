@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in Release,
-# once under AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzz run
-# of the save-file reader, and the threaded suites under ThreadSanitizer.
+# once under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs
+# of the save-file, WTHOR and weight-file readers, and the threaded suites under ThreadSanitizer.
 # Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -56,16 +56,19 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_tests build/asan -LE no-sanitize
 
-# The save-file reader under libFuzzer: a small separate clang build of the
-# fuzz target alone (build/fuzz), run for 20 s from the NRBF samples and the
-# kept regressions. Longer runs: tests/fuzz/run-nrbf-fuzz.sh SECONDS [JOBS].
-echo "== fuzz the save-file reader (20 s)"
-if tests/fuzz/run-nrbf-fuzz.sh 20 >build/fuzz-nrbf.log 2>&1; then
-  passed=$((passed + 1))
-else
-  tail -40 build/fuzz-nrbf.log
-  failed=$((failed + 1))
-fi
+# The save-file reader, the WTHOR reader and the weight checks under
+# libFuzzer: a small separate clang build of the fuzz targets alone
+# (build/fuzz), run for 20 s, 10 s and 10 s from their samples and the kept
+# regressions. Longer runs: tests/fuzz/run-fuzz.sh TARGET SECONDS [JOBS].
+for fuzz in nrbf:20 wthor:10 weights:10; do
+  echo "== fuzz ${fuzz%%:*} (${fuzz##*:} s)"
+  if tests/fuzz/run-fuzz.sh "${fuzz%%:*}" "${fuzz##*:}" >"build/fuzz-${fuzz%%:*}.log" 2>&1; then
+    passed=$((passed + 1))
+  else
+    tail -40 "build/fuzz-${fuzz%%:*}.log"
+    failed=$((failed + 1))
+  fi
+done
 
 configure build/tsan "${sanitizer_flags[@]}" -DREVERSI_TSAN=ON
 # Only the test programs with cases labelled `threads` (listed by CMake).

@@ -17,9 +17,9 @@ std::string ExpectedSize() {
 }
 
 float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t floatNumber) {
-  std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = bits << 8 | bytes[4 * floatNumber + i];
-  return std::bit_cast<float>(bits);
+  const std::uint8_t* b = bytes.data() + 4 * floatNumber;
+  return std::bit_cast<float>(static_cast<std::uint32_t>(b[0]) | std::uint32_t{b[1]} << 8 |
+                              std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
 }
 
 }  // namespace
