@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "data/folder_lock.h"
+#include "data/save_manager.h"
 #include "game/game_scene.h"
 #include "online/command_line.h"
 #include "platform/audio.h"
@@ -18,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/script.h"
 #include "platform/system.h"
+#include "screens/holders/save_manager.h"
 
 using namespace platform;
 
@@ -79,6 +82,16 @@ int main(int argc, char** argv) {
   cfg.seed = seed;
   cfg.screenSize = {static_cast<float>(w), static_cast<float>(h)};
 
+  // One game per data folder: a second one says so and runs without saving,
+  // so that the two never mix their files.
+  const reversi::data::FolderLock dataLock(
+      cfg.settings.dataDir + reversi::data::SaveManager::STORAGE_FOLDER, std::chrono::seconds(0));
+  const char* NOT_SAVING = " (not saving: another game uses its data folder)";
+  if (!dataLock.Held()) {
+    Log::Error(dataLock.Error() + "; this game saves nothing");
+    reversi::screens::SaveManager::DisableSaving(dataLock.Error());
+  }
+
   std::atomic<bool> stopBusy{false};
   std::thread busy;
   if (busyThread)
@@ -132,6 +145,7 @@ int main(int argc, char** argv) {
       o.msaa = msaa;
       o.maxFrames = frames;
       o.renderDriver = renderDriver;
+      if (!dataLock.Held()) o.title += NOT_SAVING;
       WindowBackend window(engine, o);
       if (!window.ok()) return 1;
       engine.LoadSceneNow(scene);

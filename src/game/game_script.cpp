@@ -14,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/script.h"
+#include "platform/script_number.h"
 #include "rules/notation.h"
 
 namespace reversi::game {
@@ -25,8 +26,10 @@ namespace {
 bool TapSquare(ScriptDriver& d, Position square, std::string* error) {
   BoardController* board = BoardController::Instance();
   const platform::Camera* camera = platform::Camera::Main();
-  if (!board || !camera) return *error = "no game board on the screen", false;
-  const platform::Vec3 at = camera->WorldToScreenPoint(board->Square(square.row, square.col)->position());
+  // The controller exists a few frames before it has built its squares.
+  const platform::GameObject* target = board ? board->Square(square.row, square.col) : nullptr;
+  if (!target || !camera) return *error = "no game board on the screen", false;
+  const platform::Vec3 at = camera->WorldToScreenPoint(target->position());
   platform::Log::Info("tap-square " + SquareName(square) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
                       std::to_string(static_cast<int>(at.y)) + ")");
   d.Tap({at.x, at.y});
@@ -92,14 +95,10 @@ void RegisterGameScriptCommands() {
     return TapSquare(d, *square, error);
   });
   ScriptDriver::Register("wait-idle", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
-    double seconds = 60;
-    if (a.size() == 1) {
-      try {
-        seconds = std::stod(a[0]);
-      } catch (...) {
-        return *error = "wait-idle expects seconds", false;
-      }
-    }
+    if (a.size() > 1) return *error = "wait-idle expects [SECONDS]", false;
+    const auto limit = a.empty() ? std::optional<double>(60) : platform::ScriptSeconds(a[0], "wait-idle", error);
+    if (!limit) return false;
+    const double seconds = *limit;
     WaitUntil(d, Idle, seconds);
     if (Idle()) return true;
     GameController* game = GameController::Instance();

@@ -46,11 +46,17 @@ void HeadlessBackend::Render() {
 bool HeadlessBackend::SavePng(const std::string& path) {
   if (!renderer_) return false;
   Render();
-  std::error_code ec;
-  auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    Log::Error("cannot write " + path + ": " + IMG_GetError());
+  // The folder must exist (a typing error should not make folders), and the
+  // close is checked: a full disk shows only there.
+  SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+  if (!out) {
+    Log::Error("cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  const bool written = IMG_SavePNG_RW(surface_, out, 0) == 0;
+  const std::string error = written ? "" : IMG_GetError();
+  if (SDL_RWclose(out) != 0 || !written) {
+    Log::Error("cannot write " + path + ": " + (written ? SDL_GetError() : error));
     return false;
   }
   return true;

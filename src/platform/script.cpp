@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/script_number.h"
 
 namespace platform {
 namespace {
@@ -15,21 +16,13 @@ std::map<std::string, ScriptDriver::Command>& Commands() {
   static std::map<std::string, ScriptDriver::Command> m;
   return m;
 }
-bool ParseFloat(const std::string& s, float* out) {
-  try {
-    size_t n;
-    *out = std::stof(s, &n);
-    return n == s.size();
-  } catch (...) {
-    return false;
-  }
-}
 bool Point(const std::vector<std::string>& a, Vec2* p, std::string* err) {
-  if (a.size() != 2 || !ParseFloat(a[0], &p->x) || !ParseFloat(a[1], &p->y)) {
-    *err = "expects X Y";
-    return false;
-  }
-  *p = ScriptDriver::ReferenceToScreen(*p);
+  if (a.size() != 2) return *err = "expects X Y", false;
+  const auto x = ScriptNumber(a[0], -MAX_SCRIPT_COORDINATE, MAX_SCRIPT_COORDINATE, "X", err);
+  const auto y = x ? ScriptNumber(a[1], -MAX_SCRIPT_COORDINATE, MAX_SCRIPT_COORDINATE, "Y", err)
+                   : std::nullopt;
+  if (!y) return false;
+  *p = ScriptDriver::ReferenceToScreen({static_cast<float>(*x), static_cast<float>(*y)});
   return true;
 }
 }  // namespace
@@ -85,21 +78,16 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
   if (!(ss >> cmd)) return 0;
   std::vector<std::string> a;
   for (std::string w; ss >> w;) a.push_back(w);
-  auto seconds = [&](size_t i, double def, double* out) {
-    float v = static_cast<float>(def);
-    if (a.size() > i && !ParseFloat(a[i], &v)) return false;
-    *out = v;
-    return true;
-  };
   if (cmd == "frames") {
-    float n;
-    if (a.size() != 1 || !ParseFloat(a[0], &n) || n < 0) return *err = "frames expects a count", 1;
-    Frames(static_cast<int>(n));
+    if (a.size() != 1) return *err = "frames expects a count", 1;
+    const auto n = ScriptCount(a[0], 0, MAX_SCRIPT_FRAMES, "frames", err);
+    if (!n) return 1;
+    Frames(static_cast<int>(*n));
   } else if (cmd == "seconds") {
-    float s;
-    if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0)
-      return *err = "seconds expects a duration", 1;
-    Frames(static_cast<int>(std::lround(std::ceil(s / dt_ - 1e-9))));
+    if (a.size() != 1) return *err = "seconds expects a duration", 1;
+    const auto s = ScriptSeconds(a[0], "seconds", err);
+    if (!s) return 1;
+    Frames(static_cast<int>(std::lround(std::ceil(*s / dt_ - 1e-9))));
   } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
     Vec2 p;
     if (!Point(a, &p, err)) return *err = cmd + " " + *err, 1;
@@ -114,9 +102,10 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     if (!t) return *err = "tap-object " + a[0] + ": no active object with a touch area", 1;
     Tap(t->ScreenCenter());
   } else if (cmd == "wait-scene" || cmd == "wait-object") {
-    double s;
-    if (a.empty() || a.size() > 2 || !seconds(1, 10, &s))
-      return *err = cmd + " expects NAME [SECONDS]", 1;
+    if (a.empty() || a.size() > 2) return *err = cmd + " expects NAME [SECONDS]", 1;
+    const auto limit = a.size() == 2 ? ScriptSeconds(a[1], cmd, err) : std::optional<double>(10);
+    if (!limit) return 1;
+    const double s = *limit;
     std::string name = a[0];
     bool ok = cmd == "wait-scene" ? WaitFor([&] { return e_.IsSceneLoaded(name); }, s)
                                   : WaitFor([&] { return e_.Find(name) != nullptr; }, s);

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/script.h"
+#include "platform/script_number.h"
 #include "rules/notation.h"
 #include "screens/front/title_manager.h"
 #include "screens/holders/option_data.h"
@@ -29,12 +30,10 @@ bool Fail(std::string* error, std::string message) {
 
 bool ParseSeconds(const Args& a, size_t i, double* out) {
   if (a.size() <= i) return true;
-  try {
-    *out = std::stod(a[i]);
-    return *out >= 0;
-  } catch (...) {
-    return false;
-  }
+  std::string error;
+  const auto seconds = platform::ScriptSeconds(a[i], "seconds", &error);
+  if (seconds) *out = *seconds;
+  return seconds.has_value();
 }
 
 bool ExpectScene(ScriptDriver& d, const Args& a, std::string* error, bool loaded) {
@@ -139,7 +138,10 @@ bool PrintTouch(ScriptDriver& d, const Args& a, std::string* error) {
 bool PrintSquares(ScriptDriver&, const Args&, std::string* error) {
   game::BoardController* board = game::BoardController::Instance();
   const platform::Camera* camera = platform::Camera::Main();
-  if (!board || !camera) return Fail(error, "print-squares: no game board on the screen");
+  // The controller exists a few frames before it has built its squares.
+  if (!board || !board->Square(0, 0) || !camera) {
+    return Fail(error, "print-squares: no game board on the screen");
+  }
   for (int i = 0; i < 64; ++i) {
     const Position p = Position::FromSquare(i);
     const platform::Vec3 at = camera->WorldToScreenPoint(board->Square(p.row, p.col)->position());

@@ -8,6 +8,15 @@
 
 namespace reversi::screens {
 
+namespace {
+std::string& SavingDisabled() {
+  static std::string reason;
+  return reason;
+}
+}  // namespace
+
+void SaveManager::DisableSaving(std::string reason) { SavingDisabled() = std::move(reason); }
+
 SaveManager& SaveManager::Require() {
   if (SaveManager* m = Instance()) return *m;
   platform::GameObject* o = platform::Engine::Get().CreateObject("SaveManager");
@@ -24,6 +33,7 @@ data::SaveManager& SaveManager::files() {
     platform::Engine* e = &engine();
     files_.emplace(
         e->DataDir(), [e] { return e->IsLanguageJapanese(); }, log_);
+    if (!SavingDisabled().empty()) files_->DisableSaving(SavingDisabled());
   }
   return *files_;
 }

@@ -22,6 +22,9 @@ class SaveManager : public services::SingletonComponent<SaveManager> {
   // own) it is created on a new object "SaveManager", so that a holder never
   // finds itself without its files.
   static SaveManager& Require();
+  // For the whole run no file is saved, and each save logs this reason:
+  // another game holds the data folder.
+  static void DisableSaving(std::string reason);
 
   const std::string& StoragePath() { return files().StoragePath(); }
 
