@@ -40,8 +40,8 @@ FolderLock::FolderLock(const std::string& storagePath, std::chrono::milliseconds
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      error_ = "another program (a running game or a command) is using the data folder " +
-               storagePath;
+      error_ =
+          "another program (a running game or a command) is using the data folder " + storagePath;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

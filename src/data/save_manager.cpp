@@ -76,8 +76,7 @@ std::string SaveManager::SaveRefusal(std::string_view filename) const {
   if (!savingDisabled_.empty()) return savingDisabled_;
   const auto it = found_.find(PathOf(filename));
   if (it == found_.end() || it->second.found != Found::UNREADABLE) return {};
-  return "the file is there but could not be read (" + it->second.error +
-         "); it is left as it is";
+  return "the file is there but could not be read (" + it->second.error + "); it is left as it is";
 }
 
 bool SaveManager::KeepDamaged(const std::string& path) {

@@ -10,8 +10,9 @@
 // a log line; a failed save is logged and changes nothing in memory.
 //
 // Truncating a file in place would lose the player's data when the program
-// dies or the disk fills during the write, so Save writes a temporary file in the same folder, flushes it and renames it
-// over the old one, so a file on disk is always the old or the new whole file.
+// dies or the disk fills during the write, so Save writes a temporary file in the same folder,
+// flushes it and renames it over the old one, so a file on disk is always the old or the new whole
+// file.
 //
 // Values read are brought into their ranges before use (counts 0-9999, points
 // 0-999999999999), with a log line.

@@ -35,7 +35,8 @@ std::optional<Position> SquareOfMoveByte(std::uint8_t byte) {
 
 Parsed<Database> Parse(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < HEADER_SIZE) {
-    return {std::nullopt, "file of " + std::to_string(bytes.size()) + " bytes has no 16-byte header"};
+    return {std::nullopt,
+            "file of " + std::to_string(bytes.size()) + " bytes has no 16-byte header"};
   }
   Database db;
   db.header.century = bytes[0];

@@ -26,8 +26,8 @@ struct Game {
   int tournament = 0;
   int blackPlayer = 0;
   int whitePlayer = 0;
-  int blackScore = 0;        // byte 6: black's discs, empties credited to the winner
-  int theoreticalScore = 0;  // byte 7
+  int blackScore = 0;                   // byte 6: black's discs, empties credited to the winner
+  int theoreticalScore = 0;             // byte 7
   std::vector<std::uint8_t> moveBytes;  // up to the first 0
 };
 

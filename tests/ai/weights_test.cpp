@@ -160,8 +160,7 @@ TEST(ComputerPlayerWithBadWeights, AlwaysPlaysALegalMove) {
         bool found = false;
         for (const Position& q : *legal) found = found || q == p;
         EXPECT_TRUE(found) << "weights " << value << ", level " << level << ": row " << p.row
-                           << ", col " << p.col << " at turn "
-                           << m.GetTurnCount();
+                           << ", col " << p.col << " at turn " << m.GetTurnCount();
       }
     }
   }

@@ -47,7 +47,8 @@ TEST(CliErrorsTest, UsageErrorsExitTwo) {
 class CliFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("reversi-cli-files-" + std::to_string(::getpid()));
+    dir = std::filesystem::temp_directory_path() /
+          ("reversi-cli-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   }
@@ -59,9 +60,12 @@ TEST_F(CliFilesTest, AFolderFifoOrDeviceIsRefusedWithAMessage) {
   const std::string folder = dir.string(), fifo = (dir / "fifo").string();
   const std::string weights = "weight file \"";
   Check({
-      {"search --moves f5 --weights " + folder, 2, weights + folder + "\" cannot be used: a folder"},
-      {"search --moves f5 --weights " + fifo, 2, weights + fifo + "\" cannot be used: not a regular file"},
-      {"search --moves f5 --weights /dev/zero", 2, "\"/dev/zero\" cannot be used: not a regular file"},
+      {"search --moves f5 --weights " + folder, 2,
+       weights + folder + "\" cannot be used: a folder"},
+      {"search --moves f5 --weights " + fifo, 2,
+       weights + fifo + "\" cannot be used: not a regular file"},
+      {"search --moves f5 --weights /dev/zero", 2,
+       "\"/dev/zero\" cannot be used: not a regular file"},
       {"gtp --weights " + folder, 2, "cannot be used: a folder"},
       {"bench --weights " + folder, 2, "cannot be used: a folder"},
       {"annotate --game 1 --wthor " + folder, 2, folder + ": a folder, not a regular file"},

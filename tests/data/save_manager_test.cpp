@@ -471,25 +471,10 @@ namespace {
 // A file that is there but cannot be read gives the defaults in memory and is
 // never overwritten; the save says why it refused.
 TEST_F(SaveManagerTest, AnUnreadableFileIsNeverOverwritten) {
-  const struct {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-  } cases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
-      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"no read permission",
-       [this](const fs::path& p) {
-         PutSample(p, "option-custom.dat");
-         fs::permissions(p, fs::perms::none);
-       }},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : test::UnreadableFiles()) {
     fs::remove_all(Storage());
     fs::create_directories(Storage());
     c.make(OptionPath());
-    if (std::string(c.name) == "no read permission" && ::access(OptionPath().c_str(), R_OK) == 0) {
-      continue;  // root reads it anyway
-    }
     log.Clear();
     SaveManager m = Manager();
     SaveManager::LoadReport report;
@@ -551,8 +536,10 @@ TEST(FolderLock, OneHolderAtATime) {
   ASSERT_TRUE(first->Held()) << first->Error();
   const FolderLock second(storage, std::chrono::milliseconds(20));
   EXPECT_FALSE(second.Held());
-  EXPECT_EQ(second.Error(), "another program (a running game or a command) is using the data "
-                            "folder " + storage);
+  EXPECT_EQ(second.Error(),
+            "another program (a running game or a command) is using the data "
+            "folder " +
+                storage);
   first.reset();
   const FolderLock third(storage, std::chrono::milliseconds(0));
   EXPECT_TRUE(third.Held());

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,21 @@ std::string Show(const SaveRoot& root) {
     text << "point{" << std::get<std::int64_t>(root) << '}';
   }
   return text.str();
+}
+
+std::vector<UnreadableFile> UnreadableFiles() {
+  namespace fs = std::filesystem;
+  std::vector<UnreadableFile> files = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+  };
+  if (::geteuid() != 0) {  // root reads it anyway
+    files.push_back({"no read permission", [](const fs::path& p) {
+                       WriteBytes(p, ReadBytes(NrbfDir() / "option-custom.dat"));
+                       fs::permissions(p, fs::perms::none);
+                     }});
+  }
+  return files;
 }
 
 }  // namespace reversi::data::test

@@ -3,6 +3,7 @@
 // programs, and the peer's JSON as save-file values.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The ways a save file can be there and yet unreadable: a folder, a FIFO
+// and, unless the tests run as root, a file without read permission.
+struct UnreadableFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+std::vector<UnreadableFile> UnreadableFiles();
 
 struct CommandResult {
   int status = -1;  // exit status, -1 when it did not exit normally

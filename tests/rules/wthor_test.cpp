@@ -56,7 +56,8 @@ TEST(WthorTest, ReadFileChecksTheSizeAndTheKindOfFile) {
     for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(count >> (8 * i));
     const std::string path = (dir / "f.wtb").string();
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   };
   const struct {
@@ -68,7 +69,8 @@ TEST(WthorTest, ReadFileChecksTheSizeAndTheKindOfFile) {
       {[&] { return file(1, 3, 0); }, "", 1},  // records beyond the count are ignored
       {[&] { return file(0, 0, 0); }, "", 0},
       {[&] { return file(3, 2, 0); }, "header counts 3 games but the file holds 152 bytes", 0},
-      {[&] { return file(0xffffffff, 0, 0); }, "header counts 4294967295 games but the file holds 16 bytes", 0},
+      {[&] { return file(0xffffffff, 0, 0); },
+       "header counts 4294967295 games but the file holds 16 bytes", 0},
       {[&] { return file(1, 1, 5); }, "header counts 1 games but the file holds 89 bytes", 0},
       {[&] { return (dir / "folder").string(); }, "a folder, not a regular file", 0},
       {[&] { return (dir / "fifo").string(); }, "not a regular file", 0},
