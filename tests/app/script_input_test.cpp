@@ -31,11 +31,11 @@ class ScriptInputTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  Result Game(const std::string& script) {
+  Result Game(const std::string& script,
+              const std::string& args = "--data-dir data --scene Game --mode ai --level 3") {
     std::ofstream(dir / "s.txt") << script << "\nquit\n";
     const std::string cmd = "cd '" + dir.string() + "' && '" + REVERSI_BIN_DIR +
-                            "/reversi' --headless --data-dir data --scene Game --mode ai "
-                            "--level 3 --script s.txt 2>&1";
+                            "/reversi' --headless " + args + " --script s.txt 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[512];
@@ -91,6 +91,32 @@ TEST_F(ScriptInputTest, ASecondGameOnTheDataFolderSavesNothing) {
   const Result r = Game("frames 2\npause\nresume");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(fs::exists(option)) << r.output;
+}
+
+// A FIFO in place of a save file neither blocks the start nor is replaced:
+// the game runs on the defaults and says why it does not save that file.
+TEST_F(ScriptInputTest, AFifoInPlaceOfTheOptionsDoesNotBlockTheGame) {
+  const fs::path option = dir / "data/storage/option.dat";
+  fs::create_directories(option.parent_path());
+  ASSERT_EQ(::mkfifo(option.c_str(), 0600), 0);
+  const Result r = Game("frames 2\npause\nresume");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("not a regular file; it will not be overwritten"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("option.dat not saved: the file is there but could not be read"),
+            std::string::npos)
+      << r.output;
+  EXPECT_TRUE(fs::is_fifo(option));
+}
+
+TEST_F(ScriptInputTest, UsageErrorsOfTheGameExitTwo) {
+  const struct {
+    std::string args;
+    int status;
+  } cases[] = {{"--bogus", 2}, {"--level 13", 2}, {"--first nobody", 2}, {"--help", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Game("", c.args).status, c.status) << c.args;
+  }
 }
 
 }  // namespace
