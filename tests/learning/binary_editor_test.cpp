@@ -1,6 +1,7 @@
 #include "learning/binary_editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,24 @@ TEST(BinaryEditor, MissingFileIsReportedNotThrown) {
   EXPECT_FALSE(editor.ReadBinary("/nonexistent/folder/file.wtb"));
   EXPECT_NE(editor.Error().find("/nonexistent/folder/file.wtb"), std::string::npos);
   EXPECT_EQ(editor.ReadByte(), std::nullopt);
+}
+
+// A folder, a FIFO without a writer or an endless device given as a database
+// is refused at once, without an exception, a wait or a growing buffer.
+TEST(BinaryEditor, OnlyRegularFilesAreRead) {
+  ScratchDir dir("editor-kinds");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.Path(), "a folder, not a regular file"},
+      {dir / "fifo", "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& [path, error] : cases) {
+    BinaryEditor editor;
+    EXPECT_FALSE(editor.ReadBinary(path)) << path;
+    EXPECT_EQ(editor.Error(), path + ": " + error);
+    EXPECT_EQ(editor.Size(), 0u) << path;
+  }
 }
 
 TEST(BinaryEditor, AnInterruptedWriteLeavesTheOldFile) {
