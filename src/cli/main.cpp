@@ -6,6 +6,13 @@ int main(int argc, char** argv) {
   CLI::App app{"Reversi on the command line: matches, replays, perft and more.", "reversi-cli"};
   app.require_subcommand(1);
   reversi::cli::AddRegisteredCommands(app);
+  // The library would only say that a command is required.
+  if (argc > 1 && argv[1][0] != '-' &&
+      app.get_subcommands([&](CLI::App* c) { return c->check_name(argv[1]); }).empty()) {
+    std::cerr << "reversi-cli: unknown command \"" << argv[1]
+              << "\"; run with --help for the list\n";
+    return reversi::cli::EXIT_BAD_INPUT;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

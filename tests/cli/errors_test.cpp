@@ -32,7 +32,7 @@ void Check(const std::vector<Case>& cases) {
 TEST(CliErrorsTest, UsageErrorsExitTwo) {
   Check({
       {"", 2, "A subcommand is required"},
-      {"no-such-command", 2, "A subcommand is required"},
+      {"no-such-command", 2, "unknown command \"no-such-command\"; run with --help"},
       {"search --level 13", 2, "--level: Value 13 not in range 1 to 12"},
       {"search --level x", 2, "--level"},
       {"search --bogus", 2, "The following argument was not expected: --bogus"},
