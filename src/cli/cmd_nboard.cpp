@@ -1,0 +1,52 @@
+// reversi-cli nboard: the computer player as an engine for NBoard-protocol
+// front ends, line by line on standard input and output.
+#include <iostream>
+
+#include "cli/cmd_nboard_engine.h"
+#include "cli/command.h"
+
+namespace reversi::cli {
+namespace {
+
+struct NboardOptions {
+  int level = 12;
+  std::string weights;
+};
+
+void RunNboard(const NboardOptions& options) {
+  ai::WeightSource weights;
+  try {
+    weights = options.weights.empty() ? ai::LoadWeightResource("Book/test")
+                                      : ai::LoadWeightFile(options.weights);
+  } catch (const ai::WeightFileError& e) {
+    Fail(e.what());
+  }
+  std::ios::sync_with_stdio(false);
+  LineOutput out(std::cout);
+  NboardEngine engine(weights, ai::DepthsOfLevel(options.level), out, std::cerr);
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!engine.Handle(line)) return;
+  }
+  engine.Finish();
+}
+
+const bool registered = RegisterCommand(
+    {"nboard", "Play as an engine for NBoard-protocol front ends on standard input and output",
+     [](CLI::App& app) {
+       auto options = std::make_shared<NboardOptions>();
+       app.add_option("--level", options->level,
+                      "computer level 1-12 until the front end sends \"set depth\"")
+           ->check(CLI::Range(1, 12))
+           ->capture_default_str();
+       app.add_option("--weights", options->weights,
+                      "weight file (default: the resource Book/test under the assets folder)");
+       app.footer(
+           "Commands: nboard 1|2, set depth N, set game GGF, set contempt N, move SQ[/eval/time], "
+           "hint N, go, ping N, learn, analyze, quit. Evaluations are discs for the side to "
+           "move; \"100%\" marks an exact value.");
+       app.callback([options] { RunNboard(*options); });
+     }});
+
+}  // namespace
+}  // namespace reversi::cli

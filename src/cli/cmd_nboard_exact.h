@@ -1,0 +1,42 @@
+#pragma once
+// The exact value of every move, for the NBoard engine's "100%" hints and its
+// endgame moves: one small seam, so that a faster exact solver can take the
+// place of the computer player's exact search without touching the protocol.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ai/search.h"
+#include "rules/reversi.h"
+
+namespace reversi::cli {
+
+struct ExactMoves {
+  // (square row * 8 + col, final disc difference for the side to move), best
+  // first; empty when the side to move has no move.
+  std::vector<std::pair<int, int>> moves;
+  std::uint64_t nodes = 0;
+};
+
+class ExactSolve {
+ public:
+  // The flag, when raised, makes EveryMove throw ai::SearchAborted promptly.
+  ExactSolve(const ai::WeightSource& weights, std::shared_ptr<const std::atomic<bool>> abort);
+
+  ExactMoves EveryMove(const Reversi& board, bool isBlackToMove);
+
+ private:
+  // The exact value of a position for `forBlack`, passes and the end included.
+  int Value(const Reversi& board, bool isBlackToMove, bool forBlack, std::uint64_t& nodes);
+
+  // Exact from any number of empty squares: the endgame depth covers them all.
+  ai::AISearch search_;
+};
+
+// The final value of a finished game for one side, counted as the exact
+// search counts it: the disc difference, 64 for a wipe-out.
+int FinalValue(const Reversi& board, bool forBlack);
+
+}  // namespace reversi::cli
