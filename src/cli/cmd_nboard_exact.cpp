@@ -49,27 +49,38 @@ int ExactSolve::Value(const Reversi& board, bool isBlackToMove, bool forBlack,
   return static_cast<int>(std::lround(search_.GetEvaluateValue()));
 }
 
+std::optional<std::pair<int, int>> ExactSolve::RootBest(const Reversi& board, bool isBlackToMove,
+                                                         std::uint64_t& nodes) {
+  const auto legal = board.GetMobilityPositions(isBlackToMove);
+  if (!legal || board.Count(Stone::NONE) == 1) return std::nullopt;
+  search_.SetPosition(ai::ComputerPlayer::Squares(board), isBlackToMove);
+  search_.SetAITurn(isBlackToMove);
+  const Position best = search_.Search();
+  nodes += search_.Nodes();
+  if (std::find(legal->begin(), legal->end(), best) == legal->end()) return std::nullopt;
+  return std::pair{best.Square(), static_cast<int>(std::lround(search_.GetEvaluateValue()))};
+}
+
+ExactMoves ExactSolve::Best(const Reversi& board, bool isBlackToMove) {
+  ExactMoves result;
+  if (const auto best = RootBest(board, isBlackToMove, result.nodes)) {
+    result.moves.push_back(*best);
+    return result;
+  }
+  return EveryMove(board, isBlackToMove);
+}
+
 ExactMoves ExactSolve::EveryMove(const Reversi& board, bool isBlackToMove) {
   ExactMoves result;
   const auto legal = board.GetMobilityPositions(isBlackToMove);
   if (!legal) return result;
   // The root search's own choice and value lead, so that the best line agrees
   // with the computer player's exact search of the same position.
-  int bestSquare = -1;
-  if (board.Count(Stone::NONE) > 1) {
-    search_.SetPosition(ai::ComputerPlayer::Squares(board), isBlackToMove);
-    search_.SetAITurn(isBlackToMove);
-    const Position best = search_.Search();
-    result.nodes += search_.Nodes();
-    if (std::find(legal->begin(), legal->end(), best) != legal->end()) {
-      bestSquare = best.Square();
-      result.moves.emplace_back(bestSquare,
-                                static_cast<int>(std::lround(search_.GetEvaluateValue())));
-    }
-  }
+  const auto best = RootBest(board, isBlackToMove, result.nodes);
+  if (best) result.moves.push_back(*best);
   std::vector<std::pair<int, int>> others;
   for (const Position& m : *legal) {
-    if (m.Square() == bestSquare) continue;
+    if (best && m.Square() == best->first) continue;
     Reversi after = board;
     after.PutStone(m.row, m.col, isBlackToMove);
     others.emplace_back(m.Square(), Value(after, !isBlackToMove, isBlackToMove, result.nodes));

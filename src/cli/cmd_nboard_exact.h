@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,14 @@ class ExactSolve {
   ExactSolve(const ai::WeightSource& weights, std::shared_ptr<const std::atomic<bool>> abort);
 
   ExactMoves EveryMove(const Reversi& board, bool isBlackToMove);
+  // Only the best move and its value: far cheaper than every move.
+  ExactMoves Best(const Reversi& board, bool isBlackToMove);
 
  private:
+  // The search's own choice at the root; none when it has no legal move to
+  // give (no move, the last square, or a result off the legal list).
+  std::optional<std::pair<int, int>> RootBest(const Reversi& board, bool isBlackToMove,
+                                              std::uint64_t& nodes);
   // The exact value of a position for `forBlack`, passes and the end included.
   int Value(const Reversi& board, bool isBlackToMove, bool forBlack, std::uint64_t& nodes);
 

@@ -23,7 +23,7 @@ BoardSetup After(const BoardSetup& p, const Position& m) {
 ai::LevelDepths NboardDepths(int depth) {
   depth = std::clamp(depth, 1, 60);
   if (depth <= 9) return ai::DepthsOfLevel(depth + 3);
-  return {std::min(depth, 12), std::min(14 + 2 * (depth - 9), 20)};
+  return {std::min(depth, 16), std::min(depth + 5, 18)};
 }
 
 NboardSearch::NboardSearch(const ai::WeightSource& weights,
@@ -45,8 +45,9 @@ ai::AISearch& NboardSearch::SearchOf(ai::LevelDepths depths) {
   return *search;
 }
 
-std::vector<MoveValue> NboardSearch::ExactMoves(const BoardSetup& position) {
-  const cli::ExactMoves solved = exact_.EveryMove(position.board, position.isBlackToMove);
+std::vector<MoveValue> NboardSearch::ExactMoves(const BoardSetup& position, bool onlyBest) {
+  const cli::ExactMoves solved = onlyBest ? exact_.Best(position.board, position.isBlackToMove)
+                                          : exact_.EveryMove(position.board, position.isBlackToMove);
   nodes_ += solved.nodes;
   std::vector<MoveValue> moves;
   for (const auto& [square, value] : solved.moves) {
@@ -76,7 +77,7 @@ MoveValue NboardSearch::Value(const BoardSetup& position, bool forBlack, ai::Lev
     return Value(passed, forBlack, depths);
   }
   if (IsExact(position, depths)) {
-    MoveValue best = ExactMoves(position).front();
+    MoveValue best = ExactMoves(position, true).front();
     if (side != forBlack) best.value = -best.value;
     return best;
   }
@@ -102,7 +103,7 @@ MoveValue NboardSearch::Best(const BoardSetup& position, ai::LevelDepths depths)
 std::vector<MoveValue> NboardSearch::EveryMove(const BoardSetup& position,
                                                ai::LevelDepths depths) {
   if (auto pass = PassOrEnd(position, depths)) return {*pass};
-  if (IsExact(position, depths)) return ExactMoves(position);
+  if (IsExact(position, depths)) return ExactMoves(position, false);
   const ai::LevelDepths below{std::max(depths.depth - 1, 0), depths.depthEndgame};
   std::vector<MoveValue> moves;
   const auto legal = position.board.GetMobilityPositions(position.isBlackToMove);

@@ -22,9 +22,11 @@ struct MoveValue {
 };
 
 // The search depths of NBoard's "set depth N" (1-60): depths 1-9 are those of
-// levels 4-12 with their exact endgames; deeper asks go on to middle-game
-// depth 12 and an exact endgame two squares deeper per step, up to 20 empties
-// (the exact search solves 20 empties in about a second, 14 in 20 ms).
+// levels 4-12 with their exact endgames (14 empties at depth 9); deeper asks
+// search up to depth 16 with the exact endgame one square deeper per step, up
+// to 18 empties. Measured on one core (`go` after f5d6c3d3c4): depth 12 1.0 s,
+// 14 4.9 s, 16 63 s; the exact best move from 16 empties 0.46 s, 18 3.7 s,
+// 20 30 s.
 ai::LevelDepths NboardDepths(int depth);
 
 class NboardSearch {
@@ -45,7 +47,7 @@ class NboardSearch {
  private:
   ai::AISearch& SearchOf(ai::LevelDepths depths);
   std::optional<MoveValue> PassOrEnd(const BoardSetup& position, ai::LevelDepths depths);
-  std::vector<MoveValue> ExactMoves(const BoardSetup& position);
+  std::vector<MoveValue> ExactMoves(const BoardSetup& position, bool onlyBest);
 
   const ai::WeightSource& weights_;
   std::shared_ptr<const std::atomic<bool>> abort_;
