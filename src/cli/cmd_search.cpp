@@ -10,6 +10,7 @@
 #include "ai/search.h"
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/record_input.h"
 #include "rules/notation.h"
 #include "rules/replay.h"
 
@@ -20,6 +21,8 @@ struct SearchOptions {
   int level = 12;
   std::string position;
   std::string moves;
+  std::string ggf;
+  int game = 1;
   std::string weights;
   bool json = false;
 };
@@ -44,12 +47,12 @@ double ShortestDecimal(float value) {
 
 void RunSearch(const SearchOptions& options) {
   BoardSetup setup = StartSetup(options.position);
-  if (!options.moves.empty()) {
-    const auto moves = ParseMoveList(options.moves);
-    if (!moves) Fail(moves.error);
-    GameReplay replay(setup);
-    for (std::size_t i = 0; i < moves.value->size(); ++i) {
-      const Position square = (*moves.value)[i];
+  if (!options.moves.empty() || !options.ggf.empty()) {
+    const RecordInput input =
+        ReadRecord(options.moves, options.position, options.ggf, options.game);
+    GameReplay replay(input.start);
+    for (std::size_t i = 0; i < input.squares.size(); ++i) {
+      const Position square = input.squares[i];
       const auto played = replay.Play(square);
       if (!played) {
         Fail("move " + std::to_string(i + 1) + " (" + SquareName(square) + "): " + played.error);
@@ -108,7 +111,11 @@ const bool registered = RegisterCommand(
            ->capture_default_str();
        app.add_option("--position", options->position, POSITION_HELP);
        app.add_option("--moves", options->moves,
-                      "moves played from the start (or from --position), such as f5d6c3");
+                      std::string("moves played from the start (or from --position): ") +
+                          TRANSCRIPT_HELP);
+       app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", searched at its end");
+       app.add_option("--game", options->game, "the game of the --ggf file, from 1")
+           ->capture_default_str();
        app.add_option("--weights", options->weights,
                       "weight file (default: the resource Book/test under the assets folder)");
        app.add_flag("--json", options->json, "print one JSON object");
