@@ -63,7 +63,8 @@ std::string ReadText(const std::string& path) {
 
 bool EndsWith(std::string text, const std::string& suffix) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::vector<records::GgfGame> FromWthor(const ConvertOptions& options) {

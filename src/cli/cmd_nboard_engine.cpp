@@ -38,8 +38,8 @@ void LineOutput::Line(const std::string& text) {
   out_ << text << '\n' << std::flush;
 }
 
-NboardEngine::NboardEngine(const ai::WeightSource& weights, ai::LevelDepths depths,
-                           LineOutput& out, std::ostream& log)
+NboardEngine::NboardEngine(const ai::WeightSource& weights, ai::LevelDepths depths, LineOutput& out,
+                           std::ostream& log)
     : search_(weights, abort_), depths_(depths), out_(out), log_(log) {}
 
 NboardEngine::~NboardEngine() { Stop(); }

@@ -50,7 +50,7 @@ int ExactSolve::Value(const Reversi& board, bool isBlackToMove, bool forBlack,
 }
 
 std::optional<std::pair<int, int>> ExactSolve::RootBest(const Reversi& board, bool isBlackToMove,
-                                                         std::uint64_t& nodes) {
+                                                        std::uint64_t& nodes) {
   const auto legal = board.GetMobilityPositions(isBlackToMove);
   if (!legal || board.Count(Stone::NONE) == 1) return std::nullopt;
   search_.SetPosition(ai::ComputerPlayer::Squares(board), isBlackToMove);

@@ -46,8 +46,9 @@ ai::AISearch& NboardSearch::SearchOf(ai::LevelDepths depths) {
 }
 
 std::vector<MoveValue> NboardSearch::ExactMoves(const BoardSetup& position, bool onlyBest) {
-  const cli::ExactMoves solved = onlyBest ? exact_.Best(position.board, position.isBlackToMove)
-                                          : exact_.EveryMove(position.board, position.isBlackToMove);
+  const cli::ExactMoves solved = onlyBest
+                                     ? exact_.Best(position.board, position.isBlackToMove)
+                                     : exact_.EveryMove(position.board, position.isBlackToMove);
   nodes_ += solved.nodes;
   std::vector<MoveValue> moves;
   for (const auto& [square, value] : solved.moves) {
@@ -100,8 +101,7 @@ MoveValue NboardSearch::Best(const BoardSetup& position, ai::LevelDepths depths)
   return best;
 }
 
-std::vector<MoveValue> NboardSearch::EveryMove(const BoardSetup& position,
-                                               ai::LevelDepths depths) {
+std::vector<MoveValue> NboardSearch::EveryMove(const BoardSetup& position, ai::LevelDepths depths) {
   if (auto pass = PassOrEnd(position, depths)) return {*pass};
   if (IsExact(position, depths)) return ExactMoves(position, false);
   const ai::LevelDepths below{std::max(depths.depth - 1, 0), depths.depthEndgame};

@@ -13,7 +13,8 @@ namespace {
 
 bool IsPlainList(const std::string& text) {
   for (char c : text) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c))) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) &&
+        !std::isspace(static_cast<unsigned char>(c))) {
       return false;
     }
   }

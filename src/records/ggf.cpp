@@ -197,7 +197,8 @@ std::string WriteGgf(const GgfGame& game) {
 GgfGame GgfFromReplay(const LineReplay& replay) {
   GgfGame game;
   game.tags = {{"GM", "Othello"}, {"TY", "8"}};
-  if (replay.IsFinished()) game.tags.push_back({"RE", ResultText(BlackMargin(replay.Current().board))});
+  if (replay.IsFinished())
+    game.tags.push_back({"RE", ResultText(BlackMargin(replay.Current().board))});
   game.start = replay.Start();
   for (const ColouredMove& m : replay.Moves()) game.moves.push_back({m.isBlack, m.move, "", ""});
   return game;

@@ -21,7 +21,9 @@ void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int size) {
   for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-std::uint8_t MoveByte(Position p) { return static_cast<std::uint8_t>(10 * (p.row + 1) + p.col + 1); }
+std::uint8_t MoveByte(Position p) {
+  return static_cast<std::uint8_t>(10 * (p.row + 1) + p.col + 1);
+}
 
 }  // namespace
 

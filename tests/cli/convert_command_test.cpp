@@ -132,7 +132,8 @@ TEST(ConvertCommandTest, GameCommandsReadGgfAndEveryTranscriptForm) {
   EXPECT_EQ(RunCli("annotate --ggf " + ggf + " --lang en").out,
             RunCli("annotate " + plain + " --lang en").out);
   const std::string opening = TempFile("opening.ggf", "(;GM[Othello]B[f5]W[d6]B[c3];)");
-  const auto ggfSearch = nlohmann::json::parse(RunCli("search --level 4 --json --ggf " + opening).out);
+  const auto ggfSearch =
+      nlohmann::json::parse(RunCli("search --level 4 --json --ggf " + opening).out);
   const auto fromMoves =
       nlohmann::json::parse(RunCli("search --level 4 --json --moves \"1. f5 d6 2. c3\"").out);
   for (const char* field : {"color", "move", "value", "nodes"}) {

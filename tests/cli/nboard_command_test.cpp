@@ -65,9 +65,9 @@ TEST(NboardCommandTest, AnswersTheProtocolsLinesAndIgnoresTheRest) {
 }
 
 TEST(NboardCommandTest, ReportsBadInputOnStandardErrorAndKeepsThePosition) {
-  const CommandResult r =
-      RunCli(NBOARD, "move f5\nmove a1\nmove zz\nset game (;GM[Othello]B[f5]W[f5];)\n"
-                     "set game (;GM[Othello]\nset depth 99\nanalyze\n");
+  const CommandResult r = RunCli(NBOARD,
+                                 "move f5\nmove a1\nmove zz\nset game (;GM[Othello]B[f5]W[f5];)\n"
+                                 "set game (;GM[Othello]\nset depth 99\nanalyze\n");
   EXPECT_EQ(r.status, 0);
   for (const char* message :
        {"nboard: move a1: ply 2 (a1): illegal for white", "nboard: move zz: not a square or PA",
@@ -82,8 +82,7 @@ TEST(NboardCommandTest, ReportsBadInputOnStandardErrorAndKeepsThePosition) {
 TEST(NboardCommandTest, MovesComeInEveryFormAndAnalyzeCoversEveryPosition) {
   const CommandResult r =
       RunCli(NBOARD, "set depth 2\nmove f5\nmove D6\nmove c3/1.50/2.1\nmove PA\nanalyze\n");
-  EXPECT_NE(r.out.find("move PA: ply 4 (PA): white passes but has a legal move"),
-            std::string::npos)
+  EXPECT_NE(r.out.find("move PA: ply 4 (PA): white passes but has a legal move"), std::string::npos)
       << r.out;
   const auto lines = LinesStartingWith(r.out, "analysis ");
   ASSERT_EQ(lines.size(), 4u) << r.out;
@@ -119,9 +118,9 @@ TEST(NboardCommandTest, PassesInTheRecordAndAtTheBoard) {
 
   BoardSetup passed = replay.Current();
   passed.isBlackToMove = !mover;
-  const CommandResult s = RunCli("search --level 12 --json --weights " +
-                                 std::string(SYNTHETIC_WEIGHTS) + " --position \"" +
-                                 BoardSetupText(passed) + "\"");
+  const CommandResult s =
+      RunCli("search --level 12 --json --weights " + std::string(SYNTHETIC_WEIGHTS) +
+             " --position \"" + BoardSetupText(passed) + "\"");
   ASSERT_EQ(s.status, 0) << s.out;
   const int after = nlohmann::json::parse(s.out)["value"].get<int>();
   EXPECT_EQ(hints[0], "search PA " + std::to_string(-after) + " 0 100%");
@@ -190,9 +189,9 @@ TEST(NboardCommandTest, ExactHintsAgreeWithTheSearchAtLevel12) {
     });
     if (replay.IsFinished()) continue;
     const BoardSetup& p = replay.Current();
-    const CommandResult s = RunCli("search --level 12 --json --weights " +
-                                   std::string(SYNTHETIC_WEIGHTS) + " --position \"" +
-                                   BoardSetupText(p) + "\"");
+    const CommandResult s =
+        RunCli("search --level 12 --json --weights " + std::string(SYNTHETIC_WEIGHTS) +
+               " --position \"" + BoardSetupText(p) + "\"");
     ASSERT_EQ(s.status, 0) << s.out;
     const auto searched = nlohmann::json::parse(s.out);
     const CommandResult r = RunCli(NBOARD + " --level 12", SetGame(replay) + "hint 60\n");

@@ -106,9 +106,15 @@ TEST(GgfTest, ResultTextAndMargin) {
   EXPECT_EQ(ResultText(12), "+12");
   EXPECT_EQ(ResultText(-4), "-4");
   EXPECT_EQ(ResultText(0), "0");
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"+12", 12}, {"-4", -4}, {"0", 0}, {"+6:r", 6}, {"-2:t", -2},
-      {"", std::nullopt}, {"x", std::nullopt}, {"+70", std::nullopt}, {"+", std::nullopt}};
+  const std::pair<const char*, std::optional<int>> cases[] = {{"+12", 12},
+                                                              {"-4", -4},
+                                                              {"0", 0},
+                                                              {"+6:r", 6},
+                                                              {"-2:t", -2},
+                                                              {"", std::nullopt},
+                                                              {"x", std::nullopt},
+                                                              {"+70", std::nullopt},
+                                                              {"+", std::nullopt}};
   for (const auto& [text, margin] : cases) EXPECT_EQ(ResultMargin(text), margin) << text;
 }
 

@@ -44,12 +44,9 @@ struct BadCase {
 
 TEST(TranscriptTest, NamesTheFirstBadTokenAndWhereItStarts) {
   const BadCase cases[] = {
-      {"f5d6z3", "\"z3\" at character 5"},
-      {"f5 d9 c3", "\"d9\" at character 4"},
-      {"1. F5 f4 2x E3", "\"2x\" at character 10"},
-      {"f5d", "\"d\" at character 3"},
-      {"f5 i1", "\"i1\" at character 4"},
-      {"f5 -- d6", "\"--\" at character 4"},
+      {"f5d6z3", "\"z3\" at character 5"},          {"f5 d9 c3", "\"d9\" at character 4"},
+      {"1. F5 f4 2x E3", "\"2x\" at character 10"}, {"f5d", "\"d\" at character 3"},
+      {"f5 i1", "\"i1\" at character 4"},           {"f5 -- d6", "\"--\" at character 4"},
       {"f5d6c3 x", "\"x\" at character 8"},
   };
   for (const BadCase& c : cases) {
