@@ -22,6 +22,9 @@ void RunNboard(const NboardOptions& options) {
     Fail(e.what());
   }
   std::ios::sync_with_stdio(false);
+  // A read would flush the tied output stream from the reader thread while
+  // the search thread writes to it: every flush goes through LineOutput.
+  std::cin.tie(nullptr);
   LineOutput out(std::cout);
   NboardEngine engine(weights, ai::DepthsOfLevel(options.level), out, std::cerr);
   for (std::string line; std::getline(std::cin, line);) {

@@ -40,30 +40,11 @@ void LineOutput::Line(const std::string& text) {
 
 NboardEngine::NboardEngine(const ai::WeightSource& weights, ai::LevelDepths depths, LineOutput& out,
                            std::ostream& log)
-    : search_(weights, abort_), depths_(depths), out_(out), log_(log) {}
+    : search_(weights, abort_), depths_(depths), out_(out), log_(log), thread_(abort_) {}
 
-NboardEngine::~NboardEngine() { Stop(); }
+NboardEngine::~NboardEngine() = default;
 
-void NboardEngine::Stop() {
-  abort_->store(true);
-  if (worker_.joinable()) worker_.join();
-  abort_->store(false);
-}
-
-void NboardEngine::Finish() {
-  if (worker_.joinable()) worker_.join();
-}
-
-void NboardEngine::Start(std::function<void()> job) {
-  Finish();  // a search asked for while one runs answers after it, in order
-  worker_ = std::thread([job = std::move(job)] {
-    try {
-      job();
-    } catch (const ai::SearchAborted&) {
-      // Stopped by a ping or a new command: the answer is no longer wanted.
-    }
-  });
-}
+void NboardEngine::Finish() { thread_.WaitIdle(); }
 
 bool NboardEngine::Handle(const std::string& line) {
   std::istringstream in(line);
@@ -74,7 +55,7 @@ bool NboardEngine::Handle(const std::string& line) {
   } else if (command == "ping") {
     std::string n;
     in >> n;
-    Stop();
+    thread_.StopAll();
     out_.Line("pong " + n);
   } else if (command == "set") {
     std::string what;
@@ -82,7 +63,7 @@ bool NboardEngine::Handle(const std::string& line) {
     std::string rest;
     std::getline(in >> std::ws, rest);
     if (what == "depth") {
-      Stop();
+      thread_.StopAll();
       int depth = 0;
       if (std::istringstream(rest) >> depth && depth >= 1 && depth <= 60) {
         depths_ = NboardDepths(depth);
@@ -90,12 +71,12 @@ bool NboardEngine::Handle(const std::string& line) {
         log_ << "nboard: set depth wants 1-60, got \"" << rest << "\"\n";
       }
     } else if (what == "game") {
-      Stop();
+      thread_.StopAll();
       SetGame(rest);
     }
     // set contempt and anything else: accepted, nothing to change.
   } else if (command == "move") {
-    Stop();
+    thread_.StopAll();
     std::string move;
     in >> move;
     Move(move);
@@ -108,10 +89,10 @@ bool NboardEngine::Handle(const std::string& line) {
   } else if (command == "analyze") {
     Analyze();
   } else if (command == "learn") {
-    Stop();
+    thread_.StopAll();
     out_.Line("learned");
   } else if (command == "quit") {
-    Stop();
+    thread_.StopAll();
     return false;
   }
   return true;
@@ -144,7 +125,7 @@ void NboardEngine::NodeStats(double seconds) {
 void NboardEngine::Hint(int count) {
   const BoardSetup position = game_.Current();
   const ai::LevelDepths depths = depths_;
-  Start([this, position, depths, count] {
+  thread_.Post([this, position, depths, count] {
     const auto start = Clock::now();
     out_.Line(NboardSearch::IsExact(position, depths)
                   ? "status solving exactly"
@@ -161,7 +142,7 @@ void NboardEngine::Hint(int count) {
 void NboardEngine::Go() {
   const BoardSetup position = game_.Current();
   const ai::LevelDepths depths = depths_;
-  Start([this, position, depths] {
+  thread_.Post([this, position, depths] {
     const auto start = Clock::now();
     out_.Line("status thinking");
     const MoveValue best = search_.Best(position, depths);
@@ -174,7 +155,7 @@ void NboardEngine::Go() {
 void NboardEngine::Analyze() {
   const std::vector<BoardSetup> positions = game_.Positions();
   const ai::LevelDepths depths = depths_;
-  Start([this, positions, depths] {
+  thread_.Post([this, positions, depths] {
     const auto start = Clock::now();
     out_.Line("status analyzing " + std::to_string(positions.size()) + " positions");
     for (std::size_t i = 0; i < positions.size(); ++i) {

@@ -1,17 +1,17 @@
 #pragma once
 // The NBoard protocol engine: the reader thread hands it one line at a time;
-// hint, go and analyze run on a search thread of their own, so that a ping
-// that arrives meanwhile stops the search at once and is answered after it.
+// hint, go and analyze run on the search thread, so that a ping that arrives
+// meanwhile stops the search at once and is answered after it.
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "ai/search.h"
 #include "cli/cmd_nboard_search.h"
+#include "cli/cmd_nboard_thread.h"
 #include "records/line_replay.h"
 
 namespace reversi::cli {
@@ -39,8 +39,6 @@ class NboardEngine {
   void Finish();
 
  private:
-  void Stop();
-  void Start(std::function<void()> job);
   void SetGame(const std::string& text);
   void Move(const std::string& text);
   void Hint(int count);
@@ -54,7 +52,7 @@ class NboardEngine {
   records::LineReplay game_;
   LineOutput& out_;
   std::ostream& log_;
-  std::thread worker_;
+  SearchThread thread_;  // last: its jobs use the members above
 };
 
 }  // namespace reversi::cli

@@ -148,10 +148,10 @@ TEST(NboardCommandTest, HintAndGoAtTheEndOfTheGamePass) {
   EXPECT_EQ(LinesStartingWith(r.out, "=== PA/").size(), 1u) << r.out;
 }
 
-// "ping" stops a search that would run for a minute and is answered at once;
-// the search's answer never comes.
+// "ping" stops a search that would run for a minute, and the ones queued
+// behind it, and is answered at once; their answers never come.
 TEST(NboardCommandTest, PingStopsALongSearch) {
-  for (const char* search : {"go", "hint 3", "analyze"}) {
+  for (const char* search : {"go", "hint 3", "analyze", "hint 3\ngo\nanalyze"}) {
     const CommandResult r =
         RunCli(NBOARD, std::string("set depth 16\nmove f5\n") + search + "\nping 7\nping 8\n");
     EXPECT_EQ(r.status, 0);
@@ -165,17 +165,20 @@ TEST(NboardCommandTest, PingStopsALongSearch) {
   }
 }
 
-// A search asked for while another runs waits for it: answers come in order.
+// Searches asked for while another runs queue behind it: the answers come
+// in order, and the end of the input waits for them all.
 TEST(NboardCommandTest, SearchesAskedTogetherAnswerInOrder) {
-  const CommandResult r = RunCli(NBOARD, "set depth 4\nhint 1\ngo\nhint 2\nping 1\n");
+  const CommandResult r = RunCli(NBOARD, "set depth 4\nhint 1\ngo\nhint 2\nping 1\nhint 1\n");
   std::string kinds;
   for (const std::string& line : Lines(r.out)) {
     if (line.rfind("search ", 0) == 0) kinds += 's';
     if (line.rfind("=== ", 0) == 0) kinds += 'g';
     if (line.rfind("pong ", 0) == 0) kinds += 'p';
   }
-  // The ping may stop the last hint, never reorder the answers.
-  EXPECT_TRUE(kinds == "sgssp" || kinds == "sgp") << r.out;
+  // The ping drops what has not answered yet, never reorders it; the last
+  // hint comes after the pong.
+  EXPECT_TRUE(kinds == "sgssps" || kinds == "sgps" || kinds == "sps" || kinds == "ps") << r.out;
+  EXPECT_EQ(kinds.substr(kinds.size() - 2), "ps") << r.out;
 }
 
 // Exact hints in 20 endgames equal the computer player's own exact search at

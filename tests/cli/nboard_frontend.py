@@ -35,11 +35,15 @@ class NboardEngine(Engine):
         self.pings = 0
 
     def write(self, line):
+        if os.environ.get("NBOARD_TRACE"):
+            print(">", line[:60])
         self.proc.stdin.write(line + "\n")
         self.proc.stdin.flush()
 
     def read(self):
         line = self._read_line(time.monotonic() + self.timeout)
+        if os.environ.get("NBOARD_TRACE"):
+            print("<", line)
         if line.startswith("status "):
             return self.read()
         return line
