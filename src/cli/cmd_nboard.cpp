@@ -4,6 +4,7 @@
 
 #include "cli/cmd_nboard_engine.h"
 #include "cli/command.h"
+#include "cli/weights_option.h"
 
 namespace reversi::cli {
 namespace {
@@ -14,13 +15,7 @@ struct NboardOptions {
 };
 
 void RunNboard(const NboardOptions& options) {
-  ai::WeightSource weights;
-  try {
-    weights = options.weights.empty() ? ai::LoadWeightResource("Book/test")
-                                      : ai::LoadWeightFile(options.weights);
-  } catch (const ai::WeightFileError& e) {
-    Fail(e.what());
-  }
+  const ai::WeightSource weights = LoadWeightsOption(options.weights);
   std::ios::sync_with_stdio(false);
   // A read would flush the tied output stream from the reader thread while
   // the search thread writes to it: every flush goes through LineOutput.
@@ -42,8 +37,7 @@ const bool registered = RegisterCommand(
                       "computer level 1-12 until the front end sends \"set depth\"")
            ->check(CLI::Range(1, 12))
            ->capture_default_str();
-       app.add_option("--weights", options->weights,
-                      "weight file (default: the resource Book/test under the assets folder)");
+       app.add_option("--weights", options->weights, WEIGHTS_HELP);
        app.footer(
            "Commands: nboard 1|2, set depth N, set game GGF, set contempt N, move SQ[/eval/time], "
            "hint N, go, ping N, learn, analyze, quit. Evaluations are discs for the side to "

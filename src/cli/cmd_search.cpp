@@ -10,6 +10,7 @@
 #include "ai/search.h"
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/weights_option.h"
 #include "cli/record_input.h"
 #include "rules/notation.h"
 #include "rules/replay.h"
@@ -26,15 +27,6 @@ struct SearchOptions {
   std::string weights;
   bool json = false;
 };
-
-// The weights of --weights FILE, else the resource "Book/test".
-ai::WeightSource LoadWeights(const std::string& file) {
-  try {
-    return file.empty() ? ai::LoadWeightResource("Book/test") : ai::LoadWeightFile(file);
-  } catch (const ai::WeightFileError& e) {
-    Fail(e.what());
-  }
-}
 
 // The float as the shortest decimal that reads back to it (1.25, not
 // 1.2500000476837158).
@@ -69,7 +61,7 @@ void RunSearch(const SearchOptions& options) {
     }
     Fail(std::string(black ? "black" : "white") + " to move has no legal move and must pass");
   }
-  const ai::WeightSource weights = LoadWeights(options.weights);
+  const ai::WeightSource weights = LoadWeightsOption(options.weights);
   ai::AISearch search(weights, options.level);
   search.SetPosition(ai::ComputerPlayer::Squares(setup.board), black);
   search.SetAiTurnToCurrent();
