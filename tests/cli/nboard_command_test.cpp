@@ -1,50 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 
-#include "records/ggf.h"
-#include "run_command.h"
+#include "nboard_session.h"
 
 namespace reversi::test {
 namespace {
-
-const std::string NBOARD = std::string("nboard --weights ") + SYNTHETIC_WEIGHTS;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : Lines(text)) {
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  }
-  return found;
-}
-
-// A random game from the start until `stop` holds (or the game ends).
-template <typename Stop>
-records::LineReplay RandomLine(std::mt19937& random, Stop stop) {
-  records::LineReplay replay;
-  while (!replay.IsFinished() && !stop(replay)) {
-    const BoardSetup& p = replay.Current();
-    const auto legal = p.board.GetMobilityPositions(p.isBlackToMove);
-    const std::size_t pick = random() % legal->size();
-    EXPECT_EQ(replay.Play(records::RecordMove{(*legal)[pick]}), "");
-  }
-  return replay;
-}
-
-int Empties(const records::LineReplay& r) { return r.Current().board.Count(Stone::NONE); }
-
-std::string SetGame(const records::LineReplay& replay) {
-  return "set game " + records::WriteGgf(records::GgfFromReplay(replay)) + "\n";
-}
 
 TEST(NboardCommandTest, AnswersTheProtocolsLinesAndIgnoresTheRest) {
   struct Case {
@@ -133,8 +94,8 @@ TEST(NboardCommandTest, PassesInTheRecordAndAtTheBoard) {
   r = RunCli(NBOARD, "set game " + passGgf + "\nhint 1\n");
   const auto best = LinesStartingWith(r.out, "search ");
   ASSERT_EQ(best.size(), 1u) << r.out;
-  EXPECT_EQ(best[0].substr(best[0].find(' ', 7)), " " + std::to_string(after) + " 0 100%")
-      << best[0];
+  const std::string tail = std::to_string(after) + " 0 100%";
+  EXPECT_EQ(best[0].substr(best[0].find(' ', 7) + 1), tail) << best[0];
 }
 
 TEST(NboardCommandTest, HintAndGoAtTheEndOfTheGamePass) {
@@ -179,41 +140,6 @@ TEST(NboardCommandTest, SearchesAskedTogetherAnswerInOrder) {
   // hint comes after the pong.
   EXPECT_TRUE(kinds == "sgssps" || kinds == "sgps" || kinds == "sps" || kinds == "ps") << r.out;
   EXPECT_EQ(kinds.substr(kinds.size() - 2), "ps") << r.out;
-}
-
-// Exact hints in 20 endgames equal the computer player's own exact search at
-// level 12, and list every legal move best first.
-TEST(NboardCommandTest, ExactHintsAgreeWithTheSearchAtLevel12) {
-  std::mt19937 random(20);
-  for (int game = 0; game < 20; ++game) {
-    const int empties = 10 + game % 4;
-    records::LineReplay replay = RandomLine(random, [empties](const records::LineReplay& r) {
-      return Empties(r) <= empties && r.HasMove(r.Current().isBlackToMove);
-    });
-    if (replay.IsFinished()) continue;
-    const BoardSetup& p = replay.Current();
-    const CommandResult s =
-        RunCli("search --level 12 --json --weights " + std::string(SYNTHETIC_WEIGHTS) +
-               " --position \"" + BoardSetupText(p) + "\"");
-    ASSERT_EQ(s.status, 0) << s.out;
-    const auto searched = nlohmann::json::parse(s.out);
-    const CommandResult r = RunCli(NBOARD + " --level 12", SetGame(replay) + "hint 60\n");
-    const auto hints = LinesStartingWith(r.out, "search ");
-    ASSERT_EQ(hints.size(), p.board.GetMobilityPositions(p.isBlackToMove)->size()) << r.out;
-    EXPECT_EQ(hints[0], "search " + searched["move"].get<std::string>() + " " +
-                            std::to_string(searched["value"].get<int>()) + " 0 100%")
-        << BoardSetupText(p);
-    int last = 64;
-    for (const std::string& h : hints) {
-      std::istringstream in(h.substr(7));
-      std::string move, zero, depth;
-      int value = 0;
-      in >> move >> value >> zero >> depth;
-      EXPECT_EQ(depth, "100%") << h;
-      EXPECT_LE(value, last) << r.out;
-      last = value;
-    }
-  }
 }
 
 }  // namespace
