@@ -62,8 +62,11 @@ class NboardEngine(Engine):
         self.write(f"set depth {depth}")
 
     def quit(self):
-        self.write("quit")
-        self.proc.stdin.close()
+        try:
+            self.write("quit")
+            self.proc.stdin.close()
+        except OSError:
+            pass  # the engine is gone already: its exit status tells why
         return self.proc.wait(timeout=10)
 
 
@@ -178,12 +181,15 @@ def main():
             log(f"  black {b} - white {w}, {passes} passes")
         except RefereeError as e:
             log(f"  FAILED: {e}")
-            failed += 1
+            ok = False
+        else:
+            ok = True
         finally:
             for engine in (nboard, gtp):
                 if engine.quit() != 0:
                     log(f"  {engine.name} exited with a failure")
-                    failed += 1
+                    ok = False
+        failed += not ok
     log(f"{args.games - failed} passed, {failed} failed, {total_passes} passes in all")
     return 0 if failed == 0 else 1
 
