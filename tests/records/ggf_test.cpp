@@ -55,6 +55,25 @@ TEST(GgfTest, ReadsSeveralGamesWithSpacesAndBoardRowsApart) {
   EXPECT_EQ((*games.value)[1].moves[0].move, RecordMove{Position(4, 5)});
 }
 
+// As graphical front ends write them: upper-case moves, an empty evaluation
+// before the time, a date with spaces, an unknown result.
+TEST(GgfTest, ReadsFrontEndRecords) {
+  const std::string text =
+      "(;GM[Othello]PC[NBoard]DT[2014-02-19 20:45:37 GMT]PB[me]PW[engine]RE[?]TI[0]TY[8]"
+      "BO[8 " +
+      START_BOARD.substr(2) + "]B[F5//1.02]W[D6/-0.50/0.3]B[C3];)";
+  const auto games = ParseGgf(text);
+  ASSERT_TRUE(games) << games.error;
+  const GgfGame& g = games.value->front();
+  EXPECT_EQ(g.Tag("DT"), "2014-02-19 20:45:37 GMT");
+  EXPECT_EQ(g.moves[0], (GgfMove{true, {Position(4, 5)}, "", "1.02"}));
+  EXPECT_EQ(g.moves[1], (GgfMove{false, {Position(5, 3)}, "-0.50", "0.3"}));
+  const auto replay = ReplayGgf(g);
+  ASSERT_TRUE(replay) << replay.error;
+  EXPECT_FALSE(replay.value->Current().isBlackToMove);
+  EXPECT_EQ(ResultMargin(g.Tag("RE")), std::nullopt);
+}
+
 TEST(GgfTest, AGameMayEndWithAPass) {
   // After f5 d6 c3 ... the record's last move is a pass; the replay applies it.
   const auto games = ParseGgf("(;GM[Othello]BO[8 *O" + std::string(62, '-') + " O]W[PA];)");
