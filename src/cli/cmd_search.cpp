@@ -10,8 +10,8 @@
 #include "ai/search.h"
 #include "cli/command.h"
 #include "cli/position_option.h"
-#include "cli/weights_option.h"
 #include "cli/record_input.h"
+#include "cli/weights_option.h"
 #include "rules/notation.h"
 #include "rules/replay.h"
 
@@ -102,9 +102,9 @@ const bool registered = RegisterCommand(
            ->check(CLI::Range(1, 12))
            ->capture_default_str();
        app.add_option("--position", options->position, POSITION_HELP);
-       app.add_option("--moves", options->moves,
-                      std::string("moves played from the start (or from --position): ") +
-                          TRANSCRIPT_HELP);
+       app.add_option(
+           "--moves", options->moves,
+           std::string("moves played from the start (or from --position): ") + TRANSCRIPT_HELP);
        app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", searched at its end");
        app.add_option("--game", options->game, "the game of the --ggf file, from 1")
            ->capture_default_str();
