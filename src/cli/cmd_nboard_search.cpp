@@ -37,7 +37,11 @@ bool NboardSearch::IsExact(const BoardSetup& position, ai::LevelDepths depths) {
 }
 
 ai::AISearch& NboardSearch::SearchOf(ai::LevelDepths depths) {
-  auto& search = searches_[{depths.depth, depths.depthEndgame}];
+  // Each search holds its own 12 MB of weights: keep those of the depths in
+  // use (a hint needs two), not of every depth a front end ever set.
+  const std::pair<int, int> key{depths.depth, depths.depthEndgame};
+  if (searches_.size() >= 4 && !searches_.contains(key)) searches_.clear();
+  auto& search = searches_[key];
   if (!search) {
     search = std::make_unique<ai::AISearch>(weights_, depths);
     search->SetAbortFlag(abort_);
