@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/record_input.h"
 #include "rules/wthor.h"
 #include "tactics/annotation.h"
 
@@ -17,6 +18,7 @@ struct AnnotateOptions {
   std::string moves;
   std::string lang = "ja";
   std::string wthorFile;
+  std::string ggf;
   int game = 0;
   bool json = false;
 };
@@ -86,13 +88,18 @@ struct GameInput {
 };
 
 GameInput ReadInput(const AnnotateOptions& options) {
-  if (options.wthorFile.empty()) {
-    if (options.game != 0) Fail("--game needs --wthor FILE");
-    if (options.moves.empty()) Fail("give the MOVES, or --wthor FILE --game N");
-    const auto moves = ParseMoveList(options.moves);
-    if (!moves) Fail(moves.error);
-    return {StartSetup(options.position), *moves.value};
+  if (!options.ggf.empty() && options.wthorFile.empty()) {
+    const RecordInput input = ReadRecord(options.moves, options.position, options.ggf,
+                                         options.game == 0 ? 1 : options.game);
+    return {input.start, input.squares};
   }
+  if (options.wthorFile.empty()) {
+    if (options.game != 0) Fail("--game needs --wthor or --ggf FILE");
+    if (options.moves.empty()) Fail("give the MOVES, or --wthor FILE --game N, or --ggf FILE");
+    const RecordInput input = TranscriptInput(StartSetup(options.position), options.moves);
+    return {input.start, input.squares};
+  }
+  if (!options.ggf.empty()) Fail("--wthor and --ggf exclude each other");
   if (!options.moves.empty() || !options.position.empty()) {
     Fail("--wthor takes no MOVES and no --position: its games start from the usual position");
   }
@@ -126,13 +133,14 @@ void RunAnnotate(const AnnotateOptions& options) {
 const bool registered = RegisterCommand({
     "annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
       auto options = std::make_shared<AnnotateOptions>();
-      app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together");
+      app.add_option("MOVES", options->moves, TRANSCRIPT_HELP);
       app.add_option("--position", options->position, POSITION_HELP);
       app.add_option("--lang", options->lang, "language of the names and descriptions")
           ->check(CLI::IsMember({"ja", "en"}))
           ->capture_default_str();
       app.add_option("--wthor", options->wthorFile, "a WTHOR game database (.wtb)");
-      app.add_option("--game", options->game, "the game of the database, from 1");
+      app.add_option("--ggf", options->ggf, GGF_HELP);
+      app.add_option("--game", options->game, "the game of the database or GGF file, from 1");
       app.add_flag("--json", options->json, "one JSON object per move");
       app.callback([options] { RunAnnotate(*options); });
     }});

@@ -11,6 +11,7 @@
 #include "ai/computer_player.h"
 #include "cli/board_text.h"
 #include "cli/command.h"
+#include "cli/weights_option.h"
 #include "rules/match.h"
 #include "rules/notation.h"
 
@@ -223,13 +224,7 @@ std::string CleanLine(const std::string& raw) {
 }
 
 void RunGtp(const GtpOptions& options) {
-  ai::WeightSource weights;
-  try {
-    weights = options.weights.empty() ? ai::LoadWeightResource("Book/test")
-                                      : ai::LoadWeightFile(options.weights);
-  } catch (const ai::WeightFileError& e) {
-    Fail(e.what());
-  }
+  const ai::WeightSource weights = LoadWeightsOption(options.weights);
   const std::uint32_t seed =
       options.seed >= 0
           ? static_cast<std::uint32_t>(options.seed)

@@ -4,6 +4,7 @@
 #include "cli/board_text.h"
 #include "cli/command.h"
 #include "cli/players.h"
+#include "cli/record_input.h"
 #include "rules/notation.h"
 #include "tactics/tactics_session.h"
 #include "tactics/tactics_text.h"
@@ -16,6 +17,9 @@ struct PlayOptions {
   std::string white = "random";
   std::uint64_t seed = 1;
   std::string lang = "ja";
+  std::string moves;
+  std::string ggf;
+  int game = 1;
 };
 
 void ShowPosition(const Match& match) {
@@ -35,12 +39,31 @@ void AnnounceEnd(const Match& match) {
   }
 }
 
+// The moves of a record the match starts from, played as the match plays them.
+void PlayOpening(const RecordInput& opening, Match& match, TacticsSession& tactics) {
+  for (std::size_t i = 0; i < opening.squares.size(); ++i) {
+    const Position p = opening.squares[i];
+    if (match.isFinished || !match.AcceptableFlips(p.row, p.col)) {
+      Fail("move " + std::to_string(i + 1) + " (" + SquareName(p) + ") of the record is illegal");
+    }
+    tactics.PlayMove(p.row, p.col);
+    match.DecideNextTurn();
+  }
+  if (!opening.squares.empty()) {
+    std::cout << "from the record: " << opening.squares.size() << " moves played\n";
+  }
+}
+
 void RunPlay(const PlayOptions& options) {
   auto black = MakePlayer(options.black, std::cin, std::cout, options.seed);
   auto white = MakePlayer(options.white, std::cin, std::cout, options.seed + 1);
-  Match match;
+  const RecordInput opening = options.moves.empty() && options.ggf.empty()
+                                  ? RecordInput{}
+                                  : ReadRecord(options.moves, "", options.ggf, options.game);
+  Match match({}, opening.start.board, opening.start.isBlackToMove);
   TacticsSession tactics(match);
   const std::size_t language = options.lang == "ja" ? 0 : 1;
+  PlayOpening(opening, match, tactics);
   ShowPosition(match);
   while (!match.isFinished) {
     MovePlayer& player = match.isBlackTurn ? *black : *white;
@@ -76,6 +99,11 @@ const bool registered = RegisterCommand({
           ->capture_default_str();
       app.add_option("--lang", options->lang, "language of the tactic names after each move")
           ->check(CLI::IsMember({"ja", "en"}))
+          ->capture_default_str();
+      app.add_option("--moves", options->moves,
+                     std::string("start after these moves: ") + TRANSCRIPT_HELP);
+      app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", played on from its end");
+      app.add_option("--game", options->game, "the game of the --ggf file, from 1")
           ->capture_default_str();
       app.callback([options] { RunPlay(*options); });
     }});

@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/record_input.h"
 #include "rules/replay.h"
 
 namespace reversi::cli {
@@ -12,6 +13,8 @@ namespace {
 struct ReplayOptions {
   std::string position;
   std::string moves;
+  std::string ggf;
+  int game = 1;
   bool json = false;
 };
 
@@ -63,11 +66,10 @@ void PrintEnd(const GameReplay& replay, bool json) {
 }
 
 void RunReplay(const ReplayOptions& options) {
-  const auto moves = ParseMoveList(options.moves);
-  if (!moves) Fail(moves.error);
-  GameReplay replay(StartSetup(options.position));
-  for (std::size_t i = 0; i < moves.value->size(); ++i) {
-    const Position square = (*moves.value)[i];
+  const RecordInput input = ReadRecord(options.moves, options.position, options.ggf, options.game);
+  GameReplay replay(input.start);
+  for (std::size_t i = 0; i < input.squares.size(); ++i) {
+    const Position square = input.squares[i];
     const auto played = replay.Play(square);
     if (!played) {
       std::cout.flush();
@@ -79,12 +81,14 @@ void RunReplay(const ReplayOptions& options) {
 }
 
 const bool registered = RegisterCommand({
-    "replay", "Play a move list such as f5d6c3 (passes implied) and report each move",
+    "replay", "Play a move list such as f5d6c3 or a GGF game and report each move",
     [](CLI::App& app) {
       auto options = std::make_shared<ReplayOptions>();
-      app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together")
-          ->required();
+      app.add_option("MOVES", options->moves, TRANSCRIPT_HELP);
       app.add_option("--position", options->position, POSITION_HELP);
+      app.add_option("--ggf", options->ggf, GGF_HELP);
+      app.add_option("--game", options->game, "the game of the --ggf file, from 1")
+          ->capture_default_str();
       app.add_flag("--json", options->json, "one JSON object per move and one for the end");
       app.callback([options] { RunReplay(*options); });
     }});

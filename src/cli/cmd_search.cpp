@@ -11,6 +11,8 @@
 #include "ai/search.h"
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/record_input.h"
+#include "cli/weights_option.h"
 #include "rules/notation.h"
 #include "rules/replay.h"
 
@@ -21,19 +23,12 @@ struct SearchOptions {
   int level = 12;
   std::string position;
   std::string moves;
+  std::string ggf;
+  int game = 1;
   std::string weights;
   std::uint32_t seed = 1;
   bool json = false;
 };
-
-// The weights of --weights FILE, else the resource "Book/test".
-ai::WeightSource LoadWeights(const std::string& file) {
-  try {
-    return file.empty() ? ai::LoadWeightResource("Book/test") : ai::LoadWeightFile(file);
-  } catch (const ai::WeightFileError& e) {
-    Fail(e.what());
-  }
-}
 
 // The float as the shortest decimal that reads back to it (1.25, not
 // 1.2500000476837158).
@@ -46,12 +41,12 @@ double ShortestDecimal(float value) {
 
 void RunSearch(const SearchOptions& options) {
   BoardSetup setup = StartSetup(options.position);
-  if (!options.moves.empty()) {
-    const auto moves = ParseMoveList(options.moves);
-    if (!moves) Fail(moves.error);
-    GameReplay replay(setup);
-    for (std::size_t i = 0; i < moves.value->size(); ++i) {
-      const Position square = (*moves.value)[i];
+  if (!options.moves.empty() || !options.ggf.empty()) {
+    const RecordInput input =
+        ReadRecord(options.moves, options.position, options.ggf, options.game);
+    GameReplay replay(input.start);
+    for (std::size_t i = 0; i < input.squares.size(); ++i) {
+      const Position square = input.squares[i];
       const auto played = replay.Play(square);
       if (!played) {
         Fail("move " + std::to_string(i + 1) + " (" + SquareName(square) + "): " + played.error);
@@ -68,7 +63,7 @@ void RunSearch(const SearchOptions& options) {
     }
     Fail(std::string(black ? "black" : "white") + " to move has no legal move and must pass");
   }
-  const ai::WeightSource weights = LoadWeights(options.weights);
+  const ai::WeightSource weights = LoadWeightsOption(options.weights);
   // The move as the game plays it: level 1 at random, 2-3 by playouts, 4-12
   // by the search, whose result is replaced by playouts when not legal.
   ai::ComputerPlayer player(weights, options.level, options.seed);
@@ -119,8 +114,12 @@ const bool registered = RegisterCommand(
            ->check(CLI::Range(1, 12))
            ->capture_default_str();
        app.add_option("--position", options->position, POSITION_HELP);
-       app.add_option("--moves", options->moves,
-                      "moves played from the start (or from --position), such as f5d6c3");
+       app.add_option(
+           "--moves", options->moves,
+           std::string("moves played from the start (or from --position): ") + TRANSCRIPT_HELP);
+       app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", searched at its end");
+       app.add_option("--game", options->game, "the game of the --ggf file, from 1")
+           ->capture_default_str();
        app.add_option("--weights", options->weights,
                       "weight file (default: the resource Book/test under the assets folder)");
        app.add_option("--seed", options->seed,
