@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "cli/game_input.h"
 #include "cli/position_option.h"
-#include "rules/wthor.h"
 #include "tactics/annotation.h"
 
 namespace reversi::cli {
@@ -13,11 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;  // keeps the fields in the order written
 
 struct AnnotateOptions {
-  std::string position;
-  std::string moves;
+  GameSource source;
   std::string lang = "ja";
-  std::string wthorFile;
-  int game = 0;
   bool json = false;
 };
 
@@ -79,37 +76,8 @@ void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
   if (m.opponentPasses) std::cout << "   " << (m.isBlack ? "white" : "black") << " passes\n";
 }
 
-// The game to annotate: the start and the moves, from the options.
-struct GameInput {
-  BoardSetup start;
-  std::vector<Position> moves;
-};
-
-GameInput ReadInput(const AnnotateOptions& options) {
-  if (options.wthorFile.empty()) {
-    if (options.game != 0) Fail("--game needs --wthor FILE");
-    if (options.moves.empty()) Fail("give the MOVES, or --wthor FILE --game N");
-    const auto moves = ParseMoveList(options.moves);
-    if (!moves) Fail(moves.error);
-    return {StartSetup(options.position), *moves.value};
-  }
-  if (!options.moves.empty() || !options.position.empty()) {
-    Fail("--wthor takes no MOVES and no --position: its games start from the usual position");
-  }
-  const auto db = wthor::ReadFile(options.wthorFile);
-  if (!db) Fail(db.error);
-  const auto count = db.value->games.size();
-  if (options.game < 1 || static_cast<std::size_t>(options.game) > count) {
-    Fail("--game " + std::to_string(options.game) + ": " + options.wthorFile +
-         " holds games 1 to " + std::to_string(count));
-  }
-  const auto moves = wthor::Moves(db.value->games[static_cast<std::size_t>(options.game) - 1]);
-  if (!moves) Fail("game " + std::to_string(options.game) + ": " + moves.error);
-  return {BoardSetup{}, *moves.value};
-}
-
 void RunAnnotate(const AnnotateOptions& options) {
-  const GameInput input = ReadInput(options);
+  const GameInput input = ReadGameInput(options.source, "MOVES");
   const bool japanese = options.lang == "ja";
   Annotator annotator(input.start);
   for (std::size_t i = 0; i < input.moves.size(); ++i) {
@@ -123,19 +91,19 @@ void RunAnnotate(const AnnotateOptions& options) {
   }
 }
 
-const bool registered = RegisterCommand({
-    "annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
-      auto options = std::make_shared<AnnotateOptions>();
-      app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together");
-      app.add_option("--position", options->position, POSITION_HELP);
-      app.add_option("--lang", options->lang, "language of the names and descriptions")
-          ->check(CLI::IsMember({"ja", "en"}))
-          ->capture_default_str();
-      app.add_option("--wthor", options->wthorFile, "a WTHOR game database (.wtb)");
-      app.add_option("--game", options->game, "the game of the database, from 1");
-      app.add_flag("--json", options->json, "one JSON object per move");
-      app.callback([options] { RunAnnotate(*options); });
-    }});
+const bool registered = RegisterCommand(
+    {"annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
+       auto options = std::make_shared<AnnotateOptions>();
+       app.add_option("MOVES", options->source.moves, "the moves, squares a1-h8 written together");
+       app.add_option("--position", options->source.position, POSITION_HELP);
+       app.add_option("--lang", options->lang, "language of the names and descriptions")
+           ->check(CLI::IsMember({"ja", "en"}))
+           ->capture_default_str();
+       app.add_option("--wthor", options->source.wthorFile, "a WTHOR game database (.wtb)");
+       app.add_option("--game", options->source.game, "the game of the database, from 1");
+       app.add_flag("--json", options->json, "one JSON object per move");
+       app.callback([options] { RunAnnotate(*options); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

@@ -10,6 +10,7 @@
 #include "ai/search.h"
 #include "cli/command.h"
 #include "cli/position_option.h"
+#include "cli/weights_option.h"
 #include "rules/notation.h"
 #include "rules/replay.h"
 
@@ -23,15 +24,6 @@ struct SearchOptions {
   std::string weights;
   bool json = false;
 };
-
-// The weights of --weights FILE, else the resource "Book/test".
-ai::WeightSource LoadWeights(const std::string& file) {
-  try {
-    return file.empty() ? ai::LoadWeightResource("Book/test") : ai::LoadWeightFile(file);
-  } catch (const ai::WeightFileError& e) {
-    Fail(e.what());
-  }
-}
 
 // The float as the shortest decimal that reads back to it (1.25, not
 // 1.2500000476837158).
@@ -109,8 +101,7 @@ const bool registered = RegisterCommand(
        app.add_option("--position", options->position, POSITION_HELP);
        app.add_option("--moves", options->moves,
                       "moves played from the start (or from --position), such as f5d6c3");
-       app.add_option("--weights", options->weights,
-                      "weight file (default: the resource Book/test under the assets folder)");
+       app.add_option("--weights", options->weights, WEIGHTS_HELP);
        app.add_flag("--json", options->json, "print one JSON object");
        app.callback([options] { RunSearch(*options); });
      }});

@@ -1,0 +1,89 @@
+#pragma once
+// The review of a game: for every move the mover, the square, the value of
+// the position before it (the best move's value), the value of the move
+// played, the loss, its class and both moves' tactics. Moves are analysed
+// from the last one backwards, so the exact values of the end come first;
+// an aborted analysis keeps what it finished and resumes from there.
+#include <array>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "review/best_moves.h"
+#include "review/move_class.h"
+#include "rules/replay.h"
+
+namespace reversi::review {
+
+// A move list read against the rules, with what the match would have shown.
+struct ReviewedGame {
+  BoardSetup start;
+  std::vector<Position> moves;
+  std::vector<PlayedMove> played;
+  std::vector<Tactic> tactics;  // recognised for each move as played
+};
+// The game of `moves` from `start`; the error names the first illegal move.
+Parsed<ReviewedGame> ReadGame(const BoardSetup& start, const std::vector<Position>& moves);
+
+struct MoveReview {
+  int ply = 0;
+  bool isBlack = true;
+  Position square;
+  double value = 0.0;      // of the move played, in discs for the mover
+  Position best;           // a best move
+  double bestValue = 0.0;  // its value: the value of the position before the move
+  double loss = 0.0;       // bestValue - value, never below 0
+  MoveClass moveClass = MoveClass::BEST;
+  bool exact = false;  // both values are exact final disc differences
+  Tactic tactic;
+  Tactic bestTactic;
+};
+using Reviews = std::vector<std::optional<MoveReview>>;  // none: not analysed yet
+
+// The value for black after the move.
+double BlackValueAfter(const MoveReview& move);
+
+struct SideTotals {
+  int moves = 0;
+  double loss = 0.0;
+  std::array<int, MOVE_CLASS_COUNT> classes{};
+};
+struct ReviewTotals {
+  SideTotals black;
+  SideTotals white;
+};
+ReviewTotals Totals(const Reviews& reviews);
+
+class GameReview {
+ public:
+  // Called after each move analysed, on the analysing thread.
+  using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+  GameReview(const ai::WeightSource& weights, SearchDepths depths, ReviewedGame game);
+
+  // Analyses the moves not analysed yet, last first; true when every move is
+  // done, false when stopped by an abort.
+  bool Run(const Progress& progress = {});
+  // From any thread.
+  void RequestAbort() { ranker_.RequestAbort(); }
+  void ClearAbort() { ranker_.ClearAbort(); }
+
+  // From any thread, also while Run goes on.
+  Reviews Snapshot() const;
+  std::size_t Done() const { return done_.load(); }
+  std::size_t Total() const { return game_.moves.size(); }
+  const ReviewedGame& Game() const { return game_; }
+
+ private:
+  MoveReview Analyse(std::size_t index);
+
+  ReviewedGame game_;
+  MoveRanker ranker_;
+  mutable std::mutex mutex_;  // guards reviews_
+  Reviews reviews_;
+  std::atomic<std::size_t> done_{0};
+};
+
+}  // namespace reversi::review
