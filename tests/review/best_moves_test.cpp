@@ -37,7 +37,9 @@ TEST(BestMovesTest, ExactMovesAreTheMinimaxValuesBestFirst) {
       const OptionalPositions flips = after.GetFlipPositions(p.row, p.col, mover);
       after.PutStone(p.row, p.col, mover);
       after.FlipStone(flips, mover);
-      EXPECT_EQ(m.value, test::ExactValue(after, mover)) << SquareName(p);
+      const bool next = after.GetMobilityPositions(!mover) ? !mover : mover;
+      const int value = test::ExactValue(after, next);
+      EXPECT_EQ(m.value, next == mover ? value : -value) << SquareName(p);
     }
     EXPECT_EQ(best.front().move.value, test::ExactValue(here.board, mover));
   }

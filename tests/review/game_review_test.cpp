@@ -76,7 +76,8 @@ TEST(GameReviewTest, ExactValuesOfGamesFromSetUpPositionsEqualAPlainMinimax) {
 TEST(GameReviewTest, APassLetsTheSameSideMoveTwice) {
   const BoardSetup start = *ParseBoardSetup(PASS_AFTER_A1).value;
   const auto moves = Squares("a1a8");
-  const Reviews reviews = Review(start, moves, {4, 12});
+  // Few moves are possible on this board: it is solved from its 54 empties.
+  const Reviews reviews = Review(start, moves, {4, 60});
   ASSERT_EQ(reviews.size(), 2u);
   EXPECT_TRUE(reviews[0]->isBlack);
   EXPECT_TRUE(reviews[1]->isBlack);
