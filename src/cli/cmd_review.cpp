@@ -25,6 +25,7 @@ struct ReviewOptions {
   std::string lang = "ja";
   std::string weights;
   review::SearchDepths depths;
+  int threads = 2;
   bool json = false;
 };
 
@@ -93,7 +94,7 @@ void RunReview(const ReviewOptions& options) {
   auto game = review::ReadGame(input.start, input.moves);
   if (!game) Fail(game.error);
   const ai::WeightSource weights = LoadWeights(options.weights);
-  review::GameReview analysis(weights, options.depths, std::move(*game.value));
+  review::GameReview analysis(weights, options.depths, std::move(*game.value), options.threads);
   ProgressBar bar(isatty(STDERR_FILENO) != 0);
   review::ReviewWorker worker(analysis);
   worker.Start([&bar](std::size_t done, std::size_t total) { bar.Show(done, total); });
@@ -134,6 +135,9 @@ const bool registered = RegisterCommand(
        app.add_option("--exact-empties", options->depths.exactEmpties,
                       "positions with at most this many empty squares are solved exactly")
            ->check(CLI::Range(0, 60))
+           ->capture_default_str();
+       app.add_option("--threads", options->threads, "moves analysed side by side")
+           ->check(CLI::Range(1, 64))
            ->capture_default_str();
        app.footer(
            "Values are in discs for the side that moved; exact ones are final disc differences. " +

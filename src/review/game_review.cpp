@@ -2,6 +2,7 @@
 #include "review/game_review.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "tactics/annotation.h"
 
@@ -38,27 +39,64 @@ ReviewTotals Totals(const Reviews& reviews) {
   return totals;
 }
 
-GameReview::GameReview(const ai::WeightSource& weights, SearchDepths depths, ReviewedGame game)
-    : game_(std::move(game)), ranker_(weights, depths), reviews_(game_.moves.size()) {}
+GameReview::GameReview(const ai::WeightSource& weights, SearchDepths depths, ReviewedGame game,
+                       int threads)
+    : game_(std::move(game)), reviews_(game_.moves.size()) {
+  for (int i = 0; i < std::max(threads, 1); ++i) {
+    rankers_.push_back(std::make_unique<MoveRanker>(weights, depths, &solved_));
+  }
+}
+
+void GameReview::RequestAbort() {
+  for (auto& ranker : rankers_) ranker->RequestAbort();
+}
+
+void GameReview::ClearAbort() {
+  for (auto& ranker : rankers_) ranker->ClearAbort();
+}
 
 bool GameReview::Run(const Progress& progress) {
-  for (std::size_t i = game_.moves.size(); i-- > 0;) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (reviews_[i]) continue;
+  std::vector<std::size_t> pending;
+  {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t i = reviews_.size(); i-- > 0;) {
+      if (!reviews_[i]) pending.push_back(i);
     }
+  }
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> helpers;
+  std::atomic<bool> complete{true};
+  for (std::size_t t = 1; t < rankers_.size(); ++t) {
+    helpers.emplace_back([&, t] {
+      if (!Work(*rankers_[t], pending, next, progress)) complete.store(false);
+    });
+  }
+  if (!Work(*rankers_[0], pending, next, progress)) complete.store(false);
+  for (std::thread& helper : helpers) helper.join();
+  return complete.load();
+}
+
+bool GameReview::Work(MoveRanker& ranker, const std::vector<std::size_t>& pending,
+                      std::atomic<std::size_t>& next, const Progress& progress) {
+  for (std::size_t k = next++; k < pending.size(); k = next++) {
+    const std::size_t i = pending[k];
     MoveReview move;
     try {
-      move = Analyse(i);
+      move = Analyse(ranker, i);
     } catch (const AnalysisAborted&) {
+      // The other threads stop too.
+      RequestAbort();
       return false;
     }
     {
       const std::lock_guard lock(mutex_);
       reviews_[i] = move;
     }
-    ++done_;
-    if (progress) progress(done_.load(), Total());
+    const std::size_t done = ++done_;
+    if (progress) {
+      const std::lock_guard lock(progressMutex_);
+      progress(done, Total());
+    }
   }
   return true;
 }
@@ -68,14 +106,14 @@ Reviews GameReview::Snapshot() const {
   return reviews_;
 }
 
-MoveReview GameReview::Analyse(std::size_t index) {
+MoveReview GameReview::Analyse(MoveRanker& ranker, std::size_t index) const {
   const std::span<const Position> before(game_.moves.data(), index);
   const PlayedMove& played = game_.played[index];
-  const RankedMove best = BestMoves(ranker_, game_.start, before, 1).front();
+  const RankedMove best = BestMoves(ranker, game_.start, before, 1).front();
   const int square = played.square.Square();
   const ValuedMove move = square == best.move.square
                               ? best.move
-                              : ranker_.ValueOfMove(NodeAfter(game_.start, before), square);
+                              : ranker.ValueOfMove(NodeAfter(game_.start, before), square);
   // A move as good as the best one counts as the best move.
   const bool bestPlayed = move.value >= best.move.value;
   MoveReview review;

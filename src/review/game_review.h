@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -61,14 +62,17 @@ class GameReview {
   // Called after each move analysed, on the analysing thread.
   using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-  GameReview(const ai::WeightSource& weights, SearchDepths depths, ReviewedGame game);
+  // `threads` analyse moves side by side (each with its own searches).
+  GameReview(const ai::WeightSource& weights, SearchDepths depths, ReviewedGame game,
+             int threads = 1);
 
   // Analyses the moves not analysed yet, last first; true when every move is
-  // done, false when stopped by an abort.
+  // done, false when stopped by an abort. `progress` is called from one
+  // thread at a time.
   bool Run(const Progress& progress = {});
   // From any thread.
-  void RequestAbort() { ranker_.RequestAbort(); }
-  void ClearAbort() { ranker_.ClearAbort(); }
+  void RequestAbort();
+  void ClearAbort();
 
   // From any thread, also while Run goes on.
   Reviews Snapshot() const;
@@ -77,12 +81,17 @@ class GameReview {
   const ReviewedGame& Game() const { return game_; }
 
  private:
-  MoveReview Analyse(std::size_t index);
+  MoveReview Analyse(MoveRanker& ranker, std::size_t index) const;
+  // Takes moves from `pending` at `next` until none is left; false on an abort.
+  bool Work(MoveRanker& ranker, const std::vector<std::size_t>& pending,
+            std::atomic<std::size_t>& next, const Progress& progress);
 
   ReviewedGame game_;
-  MoveRanker ranker_;
+  SolvedPositions solved_;
+  std::vector<std::unique_ptr<MoveRanker>> rankers_;
   mutable std::mutex mutex_;  // guards reviews_
   Reviews reviews_;
+  std::mutex progressMutex_;
   std::atomic<std::size_t> done_{0};
 };
 

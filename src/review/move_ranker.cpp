@@ -22,11 +22,29 @@ V FromMover(const Node& before, const Node& after, V value) {
 
 }  // namespace
 
-MoveRanker::MoveRanker(const ai::WeightSource& weights, SearchDepths depths)
+std::optional<SolveResult> SolvedPositions::Find(const Node& node) const {
+  const std::lock_guard lock(mutex_);
+  if (const auto known = results_.find(node); known != results_.end()) return known->second;
+  return std::nullopt;
+}
+
+void SolvedPositions::Store(const Node& node, const SolveResult& result) {
+  const std::lock_guard lock(mutex_);
+  results_.emplace(node, result);
+}
+
+std::size_t SolvedPositions::Size() const {
+  const std::lock_guard lock(mutex_);
+  return results_.size();
+}
+
+MoveRanker::MoveRanker(const ai::WeightSource& weights, SearchDepths depths,
+                       SolvedPositions* solved)
     : depths_(depths),
       root_(weights, MiddleOnly(depths.middle)),
       child_(weights, MiddleOnly(depths.middle - 1)),
-      solver_(weights) {
+      solver_(weights),
+      solved_(solved ? *solved : ownSolved_) {
   root_.SetAbortFlag(abort_);
   child_.SetAbortFlag(abort_);
 }
@@ -42,10 +60,10 @@ void MoveRanker::ClearAbort() {
 }
 
 SolveResult MoveRanker::Solve(const Node& node) {
-  if (const auto known = solved_.find(node); known != solved_.end()) return known->second;
+  if (const auto known = solved_.Find(node)) return *known;
   const SolveResult result = solver_.Solve(node.own, node.opp);
   if (result.aborted) throw AnalysisAborted();
-  solved_.emplace(node, result);
+  solved_.Store(node, result);
   return result;
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -35,9 +37,29 @@ struct ValuedMove {
   bool exact = false;
 };
 
+// The solver's results, kept for a whole game and shared by the rankers of
+// one review (any thread).
+class SolvedPositions {
+ public:
+  std::optional<SolveResult> Find(const Node& node) const;
+  void Store(const Node& node, const SolveResult& result);
+  std::size_t Size() const;
+
+ private:
+  struct NodeHash {
+    std::size_t operator()(const Node& n) const {
+      return std::hash<std::uint64_t>()(n.own * 0x9E3779B97F4A7C15ULL ^ n.opp);
+    }
+  };
+  mutable std::mutex mutex_;
+  std::unordered_map<Node, SolveResult, NodeHash> results_;
+};
+
 class MoveRanker {
  public:
-  MoveRanker(const ai::WeightSource& weights, SearchDepths depths);
+  // `solved` (not owned) keeps the exact results; one of its own when none.
+  MoveRanker(const ai::WeightSource& weights, SearchDepths depths,
+             SolvedPositions* solved = nullptr);
   MoveRanker(const MoveRanker&) = delete;
   MoveRanker& operator=(const MoveRanker&) = delete;
 
@@ -53,8 +75,6 @@ class MoveRanker {
   // From any thread: the running valuation stops with AnalysisAborted.
   void RequestAbort();
   void ClearAbort();
-  // Positions solved so far (the solver's results are kept for the whole game).
-  std::size_t SolvedPositions() const { return solved_.size(); }
 
  private:
   SolveResult Solve(const Node& node);
@@ -66,12 +86,8 @@ class MoveRanker {
   ai::AISearch root_;   // the position itself, `middle` plies
   ai::AISearch child_;  // the position after a move, one ply less
   EndgameSolver solver_;
-  struct NodeHash {
-    std::size_t operator()(const Node& n) const {
-      return std::hash<std::uint64_t>()(n.own * 0x9E3779B97F4A7C15ULL ^ n.opp);
-    }
-  };
-  std::unordered_map<Node, SolveResult, NodeHash> solved_;
+  SolvedPositions ownSolved_;
+  SolvedPositions& solved_;
 };
 
 }  // namespace reversi::review

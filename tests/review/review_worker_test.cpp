@@ -65,6 +65,19 @@ TEST(ReviewWorkerTest, AnAbortedReviewResumesToTheSameResultAsAnUnbrokenOne) {
   ExpectSame(review.Snapshot(), unbroken.Snapshot());
 }
 
+TEST(ReviewWorkerTest, TwoThreadsFindWhatOneFinds) {
+  GameReview one(test::TestWeights(), DEPTHS, Game());
+  ASSERT_TRUE(one.Run());
+  GameReview two(test::TestWeights(), DEPTHS, Game(), 2);
+  ReviewWorker worker(two);
+  std::size_t calls = 0;
+  worker.Start([&](std::size_t done, std::size_t) { EXPECT_EQ(done, ++calls); });
+  worker.Wait();
+  EXPECT_TRUE(worker.Complete());
+  EXPECT_EQ(calls, two.Total());
+  ExpectSame(two.Snapshot(), one.Snapshot());
+}
+
 TEST(ReviewWorkerTest, AnAbortBeforeTheStartLeavesTheReviewUntouched) {
   GameReview review(test::TestWeights(), DEPTHS, Game());
   review.RequestAbort();
