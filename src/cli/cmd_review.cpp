@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
 #include "cli/game_input.h"
 #include "cli/position_option.h"
+#include "cli/review_graph_png.h"
 #include "cli/review_text.h"
 #include "cli/weights_option.h"
 #include "review/game_review.h"
@@ -24,6 +26,7 @@ struct ReviewOptions {
   GameSource source;
   std::string lang = "ja";
   std::string weights;
+  std::string png;
   review::SearchDepths depths;
   int threads = 2;
   bool json = false;
@@ -112,6 +115,7 @@ void RunReview(const ReviewOptions& options) {
     PrintTable(reviews, options.lang == "ja");
     PrintTotals(totals);
   }
+  if (!options.png.empty() && !WriteGraphPng(reviews, options.png)) std::exit(1);
 }
 
 const bool registered = RegisterCommand(
@@ -128,6 +132,8 @@ const bool registered = RegisterCommand(
        app.add_option("--lang", options->lang, "language of the tactics' names in the table")
            ->check(CLI::IsMember({"ja", "en"}))
            ->capture_default_str();
+       app.add_option("--png", options->png,
+                      "also draw the game's graph (black's value after each move) into FILE");
        app.add_option("--weights", options->weights, WEIGHTS_HELP);
        app.add_option("--depth", options->depths.middle, "plies searched in the middle game")
            ->check(CLI::Range(1, 14))

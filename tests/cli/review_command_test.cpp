@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -126,6 +128,21 @@ TEST(ReviewCommandTest, TheTableNamesTacticsInTheLanguage) {
   const auto ja = RunCli("review --lang ja --depth 2 --exact-empties 0 --moves f5d6");
   ASSERT_EQ(ja.status, 0) << ja.out;
   EXPECT_NE(ja.out.find("一石返し"), std::string::npos) << ja.out;
+}
+
+TEST(ReviewCommandTest, DrawsTheGraphIntoAPng) {
+  const std::string path = ::testing::TempDir() + "/review-graph.png";
+  std::remove(path.c_str());
+  const auto r = RunCli("review --depth 2 --exact-empties 0 --moves f5d6c3d3 --png " + path);
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream png(path, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  const auto bad =
+      RunCli("review --depth 2 --exact-empties 0 --moves f5 --png /dev/null/graph.png");
+  EXPECT_EQ(bad.status, 1) << bad.out;
+  EXPECT_NE(bad.out.find("cannot write"), std::string::npos) << bad.out;
 }
 
 TEST(ReviewCommandTest, BadInputEndsWithStatus2AndAReason) {
