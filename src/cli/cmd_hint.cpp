@@ -80,8 +80,9 @@ const bool registered = RegisterCommand(
        app.add_option("--weights", options->weights, WEIGHTS_HELP);
        app.add_flag("--json", options->json, "print one JSON array");
        app.footer(
-           "Values are in discs for the side to move: a search of the computer player of level 8, "
-           "exact final disc differences from 14 empty squares on.");
+           "Values are in discs for the side to move: a search of the computer player of level " +
+           std::to_string(HINT_LEVEL) + ", exact final disc differences from " +
+           std::to_string(HINT_EXACT_EMPTIES) + " empty squares on.");
        app.callback([options] { RunHint(*options); });
      }});
 
