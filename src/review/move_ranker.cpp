@@ -100,11 +100,19 @@ ValuedMove MoveRanker::ValueOfMove(const Node& node, int square) {
 std::vector<ValuedMove> MoveRanker::Rank(const Node& node, std::size_t n) {
   if (n == 1) return {Best(node)};
   std::vector<ValuedMove> moves;
-  for (Bits legal = bitboard::Mobility(node.own, node.opp); legal; legal &= legal - 1) {
-    moves.push_back(ValueOfMove(node, std::countr_zero(legal)));
+  if (IsExact(node)) {
+    const auto every = solver_.SolveEveryMove(node.own, node.opp);
+    if (abort_->load()) throw AnalysisAborted();
+    for (const auto& [square, value] : every)
+      moves.push_back({square, static_cast<double>(value), true});
+  } else {
+    for (Bits legal = bitboard::Mobility(node.own, node.opp); legal; legal &= legal - 1) {
+      moves.push_back(ValueOfMove(node, std::countr_zero(legal)));
+    }
   }
-  std::stable_sort(moves.begin(), moves.end(),
-                   [](const ValuedMove& a, const ValuedMove& b) { return a.value > b.value; });
+  std::sort(moves.begin(), moves.end(), [](const ValuedMove& a, const ValuedMove& b) {
+    return a.value != b.value ? a.value > b.value : a.square < b.square;
+  });
   if (moves.size() > n) moves.resize(n);
   return moves;
 }
