@@ -78,7 +78,6 @@ class GameReview {
   Reviews Snapshot() const;
   std::size_t Done() const { return done_.load(); }
   std::size_t Total() const { return game_.moves.size(); }
-  const ReviewedGame& Game() const { return game_; }
 
  private:
   MoveReview Analyse(MoveRanker& ranker, std::size_t index) const;

@@ -33,11 +33,6 @@ void SolvedPositions::Store(const Node& node, const SolveResult& result) {
   results_.emplace(node, result);
 }
 
-std::size_t SolvedPositions::Size() const {
-  const std::lock_guard lock(mutex_);
-  return results_.size();
-}
-
 MoveRanker::MoveRanker(const ai::WeightSource& weights, SearchDepths depths,
                        SolvedPositions* solved)
     : depths_(depths),

@@ -43,7 +43,6 @@ class SolvedPositions {
  public:
   std::optional<SolveResult> Find(const Node& node) const;
   void Store(const Node& node, const SolveResult& result);
-  std::size_t Size() const;
 
  private:
   struct NodeHash {
