@@ -53,8 +53,8 @@ void PrintEnd(const GameReplay& replay, bool json) {
               << "\n";
     return;
   }
-  std::cout << (replay.IsFinished() ? "game over: " : "game not finished: ") << "black " << f.mine
-            << ", white " << f.other << ", ";
+  std::cout << (replay.IsFinished() ? "game over: " : "game not finished: ") << "black "
+            << f.mine << ", white " << f.other << ", ";
   if (f.outcome == Outcome::DRAW) {
     std::cout << "draw\n";
   } else {
@@ -78,16 +78,16 @@ void RunReplay(const ReplayOptions& options) {
   PrintEnd(replay, options.json);
 }
 
-const bool registered = RegisterCommand(
-    {"replay", "Play a move list such as f5d6c3 (passes implied) and report each move",
-     [](CLI::App& app) {
-       auto options = std::make_shared<ReplayOptions>();
-       app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together")
-           ->required();
-       app.add_option("--position", options->position, POSITION_HELP);
-       app.add_flag("--json", options->json, "one JSON object per move and one for the end");
-       app.callback([options] { RunReplay(*options); });
-     }});
+const bool registered = RegisterCommand({
+    "replay", "Play a move list such as f5d6c3 (passes implied) and report each move",
+    [](CLI::App& app) {
+      auto options = std::make_shared<ReplayOptions>();
+      app.add_option("MOVES", options->moves, "the moves, squares a1-h8 written together")
+          ->required();
+      app.add_option("--position", options->position, POSITION_HELP);
+      app.add_flag("--json", options->json, "one JSON object per move and one for the end");
+      app.callback([options] { RunReplay(*options); });
+    }});
 
 }  // namespace
 }  // namespace reversi::cli
