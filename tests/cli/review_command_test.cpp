@@ -120,6 +120,26 @@ TEST(ReviewCommandTest, WritesExactlyTheFieldsOfEachMoveAndTheTotals) {
   EXPECT_EQ(classes, 2);
 }
 
+TEST(ReviewCommandTest, ReviewsAGameFromASetUpPositionWithAPass) {
+  // Black a1 takes b1; white then has no move, and black's a8 takes b8 and
+  // leaves white without a disc.
+  const auto r = RunCli(
+      "review --json --exact-empties 60 --moves a1a8 --position "
+      "\"-OX------------------------------------------------------OXXXXXX X\"");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<json> lines = JsonLines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(lines[i]["color"], "black");
+    EXPECT_EQ(lines[i]["value"], 64);
+    EXPECT_EQ(lines[i]["bestValue"], 64);
+    EXPECT_EQ(lines[i]["class"], "best");
+    EXPECT_TRUE(lines[i]["exact"].get<bool>());
+  }
+  EXPECT_EQ(lines[2]["totals"]["black"]["moves"], 2);
+  EXPECT_EQ(lines[2]["totals"]["white"]["moves"], 0);
+}
+
 TEST(ReviewCommandTest, TheTableNamesTacticsInTheLanguage) {
   const auto en = RunCli("review --lang en --depth 2 --exact-empties 0 --moves f5d6");
   ASSERT_EQ(en.status, 0) << en.out;
