@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     if (std::string(e.what()).size() > 0) std::cerr << e.what() << "\n";
     return e.get_exit_code();
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // Help exits 0; every usage error (unknown option, value out of range)
+    // exits as a command that found its input unusable.
+    return app.exit(e) == 0 ? 0 : reversi::cli::EXIT_BAD_INPUT;
   }
   return 0;
 }

@@ -173,7 +173,9 @@ TEST(ReviewCommandTest, BadInputEndsWithStatus2AndAReason) {
   for (const Case& c : {Case{"", "give the --moves"},
                         {"--moves f5f5", "move 2 (f5)"},
                         {"--moves f5 --game 3", "--game needs --wthor"},
-                        {"--wthor " + Wthor("WTH_2004.wtb") + " --game 0", "holds games 1 to"}}) {
+                        {"--wthor " + Wthor("WTH_2004.wtb") + " --game 0", "holds games 1 to"},
+                        {"--moves f5 --exact-empties 61", "--exact-empties"},
+                        {"--moves f5 --colour black", "--colour"}}) {
     const auto r = RunCli("review " + c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.out.find(c.reason), std::string::npos) << c.args << ": " << r.out;
