@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "cli/game_input.h"
 #include "cli/position_option.h"
 #include "cli/record_input.h"
-#include "rules/wthor.h"
 #include "tactics/annotation.h"
 
 namespace reversi::cli {
@@ -14,12 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;  // keeps the fields in the order written
 
 struct AnnotateOptions {
-  std::string position;
-  std::string moves;
+  GameSource source;
   std::string lang = "ja";
-  std::string wthorFile;
-  std::string ggf;
-  int game = 0;
   bool json = false;
 };
 
@@ -81,42 +77,8 @@ void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
   if (m.opponentPasses) std::cout << "   " << (m.isBlack ? "white" : "black") << " passes\n";
 }
 
-// The game to annotate: the start and the moves, from the options.
-struct GameInput {
-  BoardSetup start;
-  std::vector<Position> moves;
-};
-
-GameInput ReadInput(const AnnotateOptions& options) {
-  if (!options.ggf.empty() && options.wthorFile.empty()) {
-    const RecordInput input = ReadRecord(options.moves, options.position, options.ggf,
-                                         options.game == 0 ? 1 : options.game);
-    return {input.start, input.squares};
-  }
-  if (options.wthorFile.empty()) {
-    if (options.game != 0) Fail("--game needs --wthor or --ggf FILE");
-    if (options.moves.empty()) Fail("give the MOVES, or --wthor FILE --game N, or --ggf FILE");
-    const RecordInput input = TranscriptInput(StartSetup(options.position), options.moves);
-    return {input.start, input.squares};
-  }
-  if (!options.ggf.empty()) Fail("--wthor and --ggf exclude each other");
-  if (!options.moves.empty() || !options.position.empty()) {
-    Fail("--wthor takes no MOVES and no --position: its games start from the usual position");
-  }
-  const auto db = wthor::ReadFile(options.wthorFile);
-  if (!db) Fail(db.error);
-  const auto count = db.value->games.size();
-  if (options.game < 1 || static_cast<std::size_t>(options.game) > count) {
-    Fail("--game " + std::to_string(options.game) + ": " + options.wthorFile +
-         " holds games 1 to " + std::to_string(count));
-  }
-  const auto moves = wthor::Moves(db.value->games[static_cast<std::size_t>(options.game) - 1]);
-  if (!moves) Fail("game " + std::to_string(options.game) + ": " + moves.error);
-  return {BoardSetup{}, *moves.value};
-}
-
 void RunAnnotate(const AnnotateOptions& options) {
-  const GameInput input = ReadInput(options);
+  const GameInput input = ReadGameInput(options.source, "MOVES");
   const bool japanese = options.lang == "ja";
   Annotator annotator(input.start);
   for (std::size_t i = 0; i < input.moves.size(); ++i) {
@@ -133,14 +95,14 @@ void RunAnnotate(const AnnotateOptions& options) {
 const bool registered = RegisterCommand({
     "annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
       auto options = std::make_shared<AnnotateOptions>();
-      app.add_option("MOVES", options->moves, TRANSCRIPT_HELP);
-      app.add_option("--position", options->position, POSITION_HELP);
+      app.add_option("MOVES", options->source.moves, TRANSCRIPT_HELP);
+      app.add_option("--position", options->source.position, POSITION_HELP);
       app.add_option("--lang", options->lang, "language of the names and descriptions")
           ->check(CLI::IsMember({"ja", "en"}))
           ->capture_default_str();
-      app.add_option("--wthor", options->wthorFile, "a WTHOR game database (.wtb)");
-      app.add_option("--ggf", options->ggf, GGF_HELP);
-      app.add_option("--game", options->game, "the game of the database or GGF file, from 1");
+      app.add_option("--wthor", options->source.wthorFile, "a WTHOR game database (.wtb)");
+      app.add_option("--ggf", options->source.ggf, GGF_HELP);
+      app.add_option("--game", options->source.game, "the game of the database or GGF file, from 1");
       app.add_flag("--json", options->json, "one JSON object per move");
       app.callback([options] { RunAnnotate(*options); });
     }});

@@ -1,3 +1,4 @@
+// Loading the weights of --weights.
 #include "cli/weights_option.h"
 
 #include "cli/command.h"

@@ -1,0 +1,29 @@
+#pragma once
+// The game a command works on: a move list in any pasted form from the start
+// or from a position, a game of a GGF file, or a game of a WTHOR database.
+// Bad input ends the command.
+#include <string>
+#include <vector>
+
+#include "rules/notation.h"
+
+namespace reversi::cli {
+
+struct GameInput {
+  BoardSetup start;
+  std::vector<Position> moves;
+};
+
+struct GameSource {
+  std::string position;
+  std::string moves;
+  std::string wthorFile;
+  std::string ggf;
+  int game = 0;
+};
+
+// `movesName` is how the command names the move list in its messages
+// ("MOVES", "--moves").
+GameInput ReadGameInput(const GameSource& source, const std::string& movesName);
+
+}  // namespace reversi::cli
