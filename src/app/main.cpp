@@ -15,6 +15,7 @@
 #include "online/command_line.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/close_signals.h"
 #include "platform/log.h"
 #include "platform/script.h"
 #include "platform/system.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
   CLI11_PARSE(cli, argc, argv);
   if (quiet) Log::SetStderr(false);
+  // Ours, not SDL's: the same close in the window and headless.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  InstallCloseSignals();
 
   int w = 540, h = 960;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
@@ -144,6 +148,11 @@ int main(int argc, char** argv) {
             t.Percentile(t.intervals, 1.0), t.Dropped(), t.Percentile(t.work, 0.5),
             t.Percentile(t.work, 0.95));
       }
+    }
+    // A signal during a blocking read of the script has not been seen by a frame yet.
+    if (const int signal = CloseSignal()) {
+      engine.RequestClose();
+      status = 128 + signal;
     }
   }
   stopBusy = true;

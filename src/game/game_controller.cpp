@@ -164,6 +164,7 @@ void GameController::OnBoardTouch(int row, int col) {
   const bool mover = match_->isBlackTurn;
   const bool moverIsComputer = match_->turn == Turn::CPU;
   platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") + SquareName({row, col}));
+  moves_ += SquareName({row, col});
 
   // 2-3. Marks off, thinking mark off, the mover's turn mark off.
   if (boardController) boardController->ClearMobilityEffect();

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/object_path.h"
 #include "platform/script.h"
 #include "rules/notation.h"
 #include "screens/front/title_manager.h"
@@ -125,7 +126,7 @@ bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
 // the centre of each active object's touch area (for drivers of a real window).
 bool PrintTouch(ScriptDriver& d, const Args& a, std::string* error) {
   for (const std::string& name : a) {
-    platform::GameObject* o = d.engine().Find(name);
+    platform::GameObject* o = platform::FindByPath(d.engine(), name);
     auto* area = o ? o->GetComponent<platform::TouchArea>() : nullptr;
     if (!area) return Fail(error, "print-touch " + name + ": no active object with a touch area");
     const platform::Vec2 c = platform::CanvasToReference(platform::ScreenToCanvas(area->ScreenCenter()));
