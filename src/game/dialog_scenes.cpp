@@ -29,30 +29,35 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
   return root;
 }
 
-GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
+// The pause dialog is also opened over the option dialog: its layer lies
+// above the option dialog's layer and the filter over it.
+constexpr int OVER_OPTION = 100;
+
+GameObject* Dialog(Engine& e, const std::string& name, Vec2 size, int layer = 0) {
   GameObject* root = e.CreateObject(name);
   root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
-  dim->GetComponent<platform::Image>()->order = 200;
-  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})->order = 200;
+  dim->GetComponent<platform::Image>()->order = 200 + layer;
+  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})->order = 200 + layer;
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
-  panel->GetComponent<platform::Image>()->order = 201;
+  panel->GetComponent<platform::Image>()->order = 201 + layer;
   return root;
 }
 
 GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
-                 Color color = Color::Rgb(0xffffff)) {
+                 Color color = Color::Rgb(0xffffff), int layer = 0) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
-  t->GetComponent<platform::Text>()->order = 212;
+  t->GetComponent<platform::Text>()->order = 212 + layer;
   return t;
 }
 
 // A language pair of texts: the Japanese one and the English one.
 void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp, const std::string& en,
-          float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens) {
-  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
-  ens.emplace_back(Text(e, parent, name + "En", at, en, size));
+          float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens,
+          int layer = 0) {
+  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size, Color::Rgb(0xffffff), layer));
+  ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
 }
 
 // The captions of the dialogs' buttons, Japanese and English.
@@ -70,12 +75,12 @@ constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
 // dialog's manager through its language lists.
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
-                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8)) {
+                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
   GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
-  b->GetComponent<platform::Image>()->order = 210;
-  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
+  b->GetComponent<platform::Image>()->order = 210 + layer;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210 + layer;
   b->AddComponent<platform::Button>();
-  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens);
+  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens, layer);
   auto* game = b->AddComponent<SS6ButtonGame>();
   game->scene = parent->root()->GetComponent<screens::SceneUnload>();
   game->Bind(handler, {200, 64});
@@ -209,14 +214,17 @@ void BuildResult(Engine& e) {
 }
 
 void BuildStop(Engine& e) {
-  GameObject* root = Dialog(e, "StopDialog", {420, 380});
+  GameObject* root = Dialog(e, "StopDialog", {420, 380}, OVER_OPTION);
   auto* manager = root->AddComponent<StopManager>();
-  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
-  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48));
+  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, jps, ens, OVER_OPTION);
+  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66),
+         OVER_OPTION);
+  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens, Color::Rgb(0x2f7bd8),
+         OVER_OPTION);
+  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48),
+         OVER_OPTION);
 }
 
 void BuildOptionGame(Engine& e) {

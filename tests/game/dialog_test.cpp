@@ -158,3 +158,61 @@ TEST_F(DialogTest, OptionsSwitchedMidMatchTakeEffectAtOnce) {
 
 }  // namespace
 }  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+std::string SceneList(platform::Engine& e) {
+  std::string names;
+  for (const platform::Scene* s : e.loadedScenes()) names += (names.empty() ? "" : " ") + s->name();
+  return names;
+}
+
+// The largest drawing order of a scene's images and texts, and the smallest.
+std::pair<int, int> OrderRange(platform::Engine& e, const std::string& scene) {
+  std::pair<int, int> range{1 << 30, -(1 << 30)};
+  e.ForEachObject([&](platform::GameObject& o) {
+    if (o.root() != e.GetScene(scene)->RootObjects().front()) return;
+    int order = 0;
+    if (auto* image = o.GetComponent<platform::Image>()) order = image->order;
+    else if (auto* text = o.GetComponent<platform::Text>()) order = text->order;
+    else return;
+    range.first = std::min(range.first, order);
+    range.second = std::max(range.second, order);
+  });
+  return range;
+}
+
+class PauseOverOptions : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
+  StartMatch("2p");
+  ASSERT_TRUE(Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+                     "tap-object Option_Game/StopButton\nwait-scene Stop 2\nframes 5\n"));
+  EXPECT_EQ(SceneList(e()), "Game Option_Game Stop");
+  EXPECT_GT(OrderRange(e(), "Stop").first, OrderRange(e(), "Option_Game").second)
+      << "the pause dialog is drawn over the whole option dialog";
+  const std::string button = GetParam();
+  ASSERT_TRUE(Script("tap-object Stop/" + button + "\nframes 3\n"));
+  if (button == "BackButton") {
+    EXPECT_EQ(SceneList(e()), "Game Option_Game") << "only the pause dialog goes";
+    // The option dialog takes touches again.
+    ASSERT_TRUE(Script("tap-object Option_Game/HintOn\nframes 1\n"));
+    EXPECT_FALSE(game::Option().IsHintOff());
+    ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\nwait-idle 5\n"));
+    EXPECT_EQ(SceneList(e()), "Game");
+  } else if (button == "TitleButton") {
+    ASSERT_TRUE(Script("wait-scene Title 5\nframes 2\n"));
+    EXPECT_FALSE(Loaded("Game"));
+  } else {
+    ASSERT_TRUE(Script("wait-object HouseAd 5\nframes 30\ntap-object CloseAd\nwait-scene Game 5\nframes 2\n"));
+    EXPECT_EQ(Turns(), 0) << "a new match";
+    EXPECT_EQ(SceneList(e()), "Game");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PauseOverOptions, ::testing::Values("BackButton", "TitleButton", "RetryButton"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace reversi::testing_env
