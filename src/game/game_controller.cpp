@@ -92,7 +92,8 @@ void GameController::Update() {
   switch (state_) {
     case State::INIT: StepInit(); break;
     case State::START: StepStart(); break;
-    case State::ACTIVE: timer_ += engine().deltaTime(); break;
+    // A dialog holds the match: the computer's second of stillness starts again once it closes.
+    case State::ACTIVE: timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime(); break;
     case State::ANIME: StepAnime(); break;
     case State::END: StepEnd(); break;
     case State::NONE: break;
@@ -125,7 +126,7 @@ void GameController::StepStart() {
   }
   ShowMobility();
   state_ = State::ACTIVE;
-  if (!OptionDialogOpen() && !StopDialogOpen()) SetBoardBlocked(false);
+  if (!DialogOpen()) SetBoardBlocked(false);
 }
 
 void GameController::StepAnime() {
@@ -140,7 +141,7 @@ void GameController::StepAnime() {
   }
   if (match_->turn != Turn::CPU) {
     state_ = State::ACTIVE;
-    if (!OptionDialogOpen() && !StopDialogOpen()) SetBoardBlocked(false);
+    if (!DialogOpen()) SetBoardBlocked(false);
     ShowMobility();
     return;
   }
@@ -368,7 +369,7 @@ bool GameController::AcceptsPersonMove() const {
 
 bool GameController::IsIdle() const {
   if (state_ == State::NONE) return true;
-  return AcceptsPersonMove() && !OptionDialogOpen() && !StopDialogOpen();
+  return AcceptsPersonMove() && !DialogOpen();
 }
 
 void GameController::DisplayCounts() {
@@ -396,5 +397,6 @@ void GameController::EnqueueTurnEffect(bool on) {
 
 bool GameController::OptionDialogOpen() const { return OptionManager::Instance() != nullptr; }
 bool GameController::StopDialogOpen() const { return StopManager::Instance() != nullptr; }
+bool GameController::DialogOpen() const { return OptionDialogOpen() || StopDialogOpen(); }
 
 }  // namespace reversi::game

@@ -131,6 +131,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   SS6TurnEffect* TurnEffectOfMover() const;
   bool OptionDialogOpen() const;
   bool StopDialogOpen() const;
+  bool DialogOpen() const;
   void SetBoardBlocked(bool blocked);
   platform::Sequence RandomPut();
   platform::Sequence MonteCarlo();

@@ -87,15 +87,16 @@ TEST_F(DialogTest, RegisterAfterAWinReportsThePointsOnceTheSlowSignInSucceeds) {
   EXPECT_EQ(e().Find("RegistButton"), nullptr) << "hidden once the sign-in has succeeded";
 }
 
-TEST_F(DialogTest, TheMatchGoesOnBehindThePauseAndOptionDialogsWhileTheComputerThinks) {
+TEST_F(DialogTest, TheComputerThinksBehindThePauseAndOptionDialogsAndMovesOnceTheyClose) {
   StartMatch("ai", 6, "player");
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
-  // Pause while the computer's move is due; its move arrives behind the dialog.
+  // Pause while the computer's move is due; its move waits for the dialog.
   ASSERT_TRUE(Script("tap-object StopButton\nwait-object StopDialog 2\n"));
-  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 10)) << "the computer moves behind the pause dialog";
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 5)) << "the pause holds the computer's move";
   ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n"));
   EXPECT_EQ(e().Find("StopDialog"), nullptr);
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 2));
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
   // The option dialog closed during the computer's turn leaves the board blocked.
@@ -213,6 +214,40 @@ TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PauseOverOptions, ::testing::Values("BackButton", "TitleButton", "RetryButton"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+struct Holder {
+  const char* button;  // on the game screen
+  const char* scene;   // the dialog it opens
+  int level;           // 1 chooses at once, 6 searches on the worker
+};
+
+class DialogHoldsTheMatch : public DialogTest, public ::testing::WithParamInterface<Holder> {};
+
+TEST_P(DialogHoldsTheMatch, TheComputersMoveWaitsForTheDialogAndASecondOfStillnessAfterIt) {
+  const Holder& h = GetParam();
+  StartMatch("ai", h.level, "player");
+  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
+  ASSERT_EQ(GetMatch().turn, Turn::CPU);
+  ASSERT_TRUE(Script(std::string("tap-object Game/") + h.button + "\nwait-scene " + h.scene + " 2\n"));
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 4)) << "no move behind the dialog";
+  ASSERT_TRUE(Script(std::string("tap-object ") + h.scene + "/BackButton\nframes 2\n"));
+  ASSERT_FALSE(e().IsSceneLoaded(h.scene));
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 0.8)) << "a second of stillness after the dialog";
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHoldsTheMatch,
+                         ::testing::Values(Holder{"StopButton", "Stop", 1}, Holder{"OptionButton", "Option_Game", 1},
+                                           Holder{"StopButton", "Stop", 6}, Holder{"OptionButton", "Option_Game", 6}),
+                         [](const auto& info) {
+                           return std::string(info.param.scene) + "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace reversi::testing_env
