@@ -158,7 +158,15 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   scroll->onEndDrag.AddListener([help](const platform::PointerEvent&) { help->DragEnd(); });
   for (bool left : {true, false}) {
     GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window, {left ? -238.0f : 238.0f, 0},
-                                               {34, 80}, left ? "<" : ">", Color::Rgb(0x2c5a48));
+                                               {34, 80}, left ? "<" : ">", Color::Rgb(0xf2c14e));
+    // Above the text's drag area, which spans the whole window.
+    arrow->GetComponent<platform::Image>()->order = 38;
+    arrow->GetComponent<platform::TouchArea>()->order = 38;
+    if (platform::GameObject* glyph = arrow->FindChild("Caption")) {
+      auto* t = glyph->GetComponent<platform::Text>();
+      t->order = 39;
+      t->color = Color::Rgb(0x1b2a22);
+    }
     auto* spin = arrow->AddComponent<SpinArrow>();
     auto* button = arrow->GetComponent<platform::Button>();
     if (left) {
