@@ -46,7 +46,7 @@ bool ExpectScene(ScriptDriver& d, const Args& a, std::string* error, bool loaded
 
 bool ExpectInactive(ScriptDriver& d, const Args& a, std::string* error) {
   if (a.size() != 1) return Fail(error, "expect-inactive expects an object name");
-  if (!d.engine().Find(a[0])) return true;
+  if (!platform::FindByPath(d.engine(), a[0])) return true;
   return Fail(error, "expect-inactive " + a[0] + ": the object is active");
 }
 
