@@ -267,7 +267,8 @@ int GameController::LateGameMusic(float evaluation) {
 void GameController::DecideNextTurn() {
   switch (match_->DecideNextTurn()) {
     case MoveOutcome::PASS:
-      if (textPass) mngAnim_->Enqueue(textPass->Display());
+      // The mover moves again: the other side's turn is skipped.
+      if (textPass) mngAnim_->Enqueue(textPass->Display(SkippedSide()));
       break;
     case MoveOutcome::FINISHED:
       if (textEnd) mngAnim_->Enqueue(textEnd->Display(END_PANEL_DELAY));
@@ -397,6 +398,11 @@ void GameController::EnqueueTurnEffect(bool on) {
 
 bool GameController::OptionDialogOpen() const { return OptionManager::Instance() != nullptr; }
 bool GameController::StopDialogOpen() const { return StopManager::Instance() != nullptr; }
+Passer GameController::SkippedSide() const {
+  if (!isAIMode_) return match_->isBlackTurn ? Passer::WHITE : Passer::BLACK;
+  return match_->turn == Turn::CPU ? Passer::PERSON : Passer::COMPUTER;
+}
+
 bool GameController::DialogOpen() const { return OptionDialogOpen() || StopDialogOpen(); }
 
 }  // namespace reversi::game

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ai/search.h"
+#include "game/information_panels.h"
 #include "platform/engine.h"
 #include "rules/match.h"
 #include "screens/covered_screen.h"
@@ -132,6 +133,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   bool OptionDialogOpen() const;
   bool StopDialogOpen() const;
   bool DialogOpen() const;
+  Passer SkippedSide() const;  // after a pass
   void SetBoardBlocked(bool blocked);
   platform::Sequence RandomPut();
   platform::Sequence MonteCarlo();

@@ -321,6 +321,9 @@ void BuildGame(Engine& e) {
   textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
   textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
   textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
+  platform::GameObject* who = platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
+  who->GetComponent<platform::Text>()->order = 53;
+  textPass->who = who->GetComponent<platform::Text>();
   game->textPass = textPass;
   GameObject* end = e.CreateObject("EndPanel", ui);
   auto* textEnd = end->AddComponent<SS6InformationEnd>();
