@@ -94,6 +94,7 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   auto text = [&](const std::string& n, const std::string& t) {
     platform::AnimationRoot* root = Label(e, n, o, {0, 0}, t, 26, "#ffffff");
     root->order = 214;
+    root->Hide(true);  // until the dialog's manager names the side
     return root;
   };
   label->aiJp = text("AiJp", "コンピューター");
@@ -211,6 +212,7 @@ void BuildResult(Engine& e) {
   Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
   manager->registButton =
       Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+  ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 
 void BuildStop(Engine& e) {
@@ -225,6 +227,7 @@ void BuildStop(Engine& e) {
          OVER_OPTION);
   Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48),
          OVER_OPTION);
+  ShowLanguage(jps, ens);
 }
 
 void BuildOptionGame(Engine& e) {
@@ -275,6 +278,7 @@ void BuildOptionGame(Engine& e) {
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;
+  ShowLanguage(manager->jpObjects, manager->enObjects);
 }
 
 }  // namespace reversi::game

@@ -303,10 +303,13 @@ void BuildGame(Engine& e) {
   thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 
+  // Who is ahead, worded from the person: on the person's panel.
   GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {0, half - 182, 0};
-  Anim(e, "SituationRoot", situation, "situation.json", {0, 0}, 25);
-  game->effectSituation = situation->AddComponent<SS6Situation>();
+  situation->localPosition = {30, -half + 226, 0};
+  auto* badge = situation->AddComponent<SS6Situation>();
+  badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
+  badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
+  game->effectSituation = badge;
 
   // Panels over the board.
   GameObject* start = e.CreateObject("StartPanel", ui);

@@ -251,3 +251,23 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHoldsTheMatch,
 
 }  // namespace
 }  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+// Every text of the dialog's first drawn frame is in the options' language.
+TEST_F(DialogTest, TheResultDialogsFirstFrameShowsOneLanguage) {
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\n"));
+  std::vector<std::string> japanese;
+  e().ForEachObject([&](platform::GameObject& o) {
+    if (o.root()->name() != "ResultDialog") return;
+    auto* anim = o.GetComponent<platform::AnimationRoot>();
+    const bool jp = o.name().size() > 2 && o.name().substr(o.name().size() - 2) == "Jp";
+    if (jp && !(anim && anim->hidden)) japanese.push_back(o.parent()->name() + "/" + o.name());
+  });
+  EXPECT_TRUE(japanese.empty()) << japanese.front();
+}
+
+}  // namespace
+}  // namespace reversi::testing_env
