@@ -10,6 +10,7 @@
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
+#include "screens/screen_texts.h"
 #include "screens/scene_unload.h"
 
 namespace reversi::game {
@@ -49,6 +50,7 @@ GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at
                  Color color = Color::Rgb(0xffffff), int layer = 0) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
   t->GetComponent<platform::Text>()->order = 212 + layer;
+  t->GetComponent<platform::Text>()->style.bold = true;  // as the captions over the title
   return t;
 }
 
@@ -112,9 +114,25 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   return label;
 }
 
+using Languages = std::vector<platform::Handle<GameObject>>;
+
+// A language pair of texts of the screens' shared wording.
+void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key, float size,
+            Languages& jps, Languages& ens) {
+  const screens::FrontText& t = screens::Texts(key);
+  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
+}
+
+// A row's label, left-aligned at the dialog's left margin as over the title.
+void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key, Languages& jps,
+              Languages& ens) {
+  Worded(e, parent, name, {-215, y}, key, 24, jps, ens);
+  for (Languages* list : {&jps, &ens}) list->back()->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
+}
+
 // One choice of a group: a dark pill that lights up while chosen.
 platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-                               const std::string& caption) {
+                               const char* caption, Languages& jps, Languages& ens) {
   GameObject* o = platform::CreateImage(e, name, parent, at, size, Color::Rgb(0x0b2a21), size.y / 2);
   o->GetComponent<platform::Image>()->order = 210;
   o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size)->order = 210;
@@ -123,20 +141,21 @@ platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string&
   lit->GetComponent<platform::Image>()->order = 211;
   toggle->checkmark = lit;
   lit->SetActive(false);
-  Text(e, o, "Caption", {0, 0}, caption, 22, Color::Rgb(0xffffff));
+  Worded(e, o, "Caption", {0, 0}, caption, 22, jps, ens);
   return toggle;
 }
 
 // A row of choices at height y, right of the row's label; names are the
 // row's name followed by each choice's suffix (HintOn, HintOff, Angle0...).
 OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, float y,
-                      const std::vector<std::pair<std::string, std::string>>& choices, float width) {
+                      const std::vector<std::pair<std::string, const char*>>& choices, float width, Languages& jps,
+                      Languages& ens) {
   GameObject* o = e.CreateObject(row + "Choice", parent);
   auto* group = o->AddComponent<OptionChoice>();
   const float step = width + 12;
   float x = 170 - step * static_cast<float>(choices.size() - 1);
   for (const auto& [suffix, caption] : choices) {
-    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption));
+    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption, jps, ens));
     x += step;
   }
   group->Bind();
@@ -233,24 +252,25 @@ void BuildStop(Engine& e) {
 void BuildOptionGame(Engine& e) {
   GameObject* root = Dialog(e, "OptionDialog", {480, 720});
   auto* manager = root->AddComponent<OptionManager>();
-  Pair(e, root, "OptionTitle", {0, 310}, "オプション", "OPTIONS", 36, manager->jpObjects, manager->enObjects);
+  Languages& jps = manager->jpObjects;
+  Languages& ens = manager->enObjects;
+  // The wording and the order of the title's option dialog.
+  Worded(e, root, "OptionTitle", {0, 310}, "option.title", 36, jps, ens);
   platform::Handle<OptionManager> self(manager);
   struct Row {
     const char* name;
-    const char* jp;
-    const char* en;
+    const char* label;
     platform::Handle<OptionChoice> OptionManager::*choice;
     void (OptionManager::*onOff)(bool);
   };
-  const Row rows[] = {{"BGM", "BGM", "MUSIC", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
-                      {"SE", "効果音", "SOUND", &OptionManager::seButton, &OptionManager::SwitchSE},
-                      {"Effect", "エフェクト", "EFFECTS", &OptionManager::effectButton, &OptionManager::SwitchEffect},
-                      {"Hint", "ヒント", "HINTS", &OptionManager::hintButton, &OptionManager::SwitchHint}};
+  const Row rows[] = {{"BGM", "option.bgm", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
+                      {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
+                      {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
+                      {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
   float y = 225;
   for (const Row& row : rows) {
-    Pair(e, root, std::string(row.name) + "Label", {-150, y}, row.jp, row.en, 26, manager->jpObjects,
-         manager->enObjects);
-    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "ON"}, {"Off", "OFF"}}, 100);
+    RowLabel(e, root, std::string(row.name) + "Label", y, row.label, jps, ens);
+    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "option.on"}, {"Off", "option.off"}}, 100, jps, ens);
     auto fn = row.onOff;
     choice->onChoose = [self, fn](int index) {
       if (OptionManager* m = self.get()) (m->*fn)(index == 0);
@@ -258,19 +278,21 @@ void BuildOptionGame(Engine& e) {
     manager->*row.choice = choice;
     y -= 78;
   }
-  Pair(e, root, "LanguageLabel", {-150, y}, "言語", "LANGUAGE", 26, manager->jpObjects, manager->enObjects);
-  OptionChoice* language = Choices(e, root, "Language", y, {{"On", "日本語"}, {"Off", "English"}}, 100);
-  language->onChoose = [self](int index) {
-    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
-  };
-  manager->languageButton = language;
-  y -= 78;
-  Pair(e, root, "AngleLabel", {-150, y}, "角度", "ANGLE", 26, manager->jpObjects, manager->enObjects);
-  OptionChoice* angle = Choices(e, root, "Angle", y, {{"0", "35°"}, {"1", "20°"}, {"2", "0°"}}, 72);
+  RowLabel(e, root, "AngleLabel", y, "option.angle", jps, ens);
+  OptionChoice* angle =
+      Choices(e, root, "Angle", y, {{"0", "option.angle0"}, {"1", "option.angle1"}, {"2", "option.angle2"}}, 72, jps, ens);
   angle->onChoose = [self](int index) {
     if (OptionManager* m = self.get()) m->ChangeAngle(index);
   };
   manager->angleButton = angle;
+  y -= 78;
+  RowLabel(e, root, "LanguageLabel", y, "option.language", jps, ens);
+  OptionChoice* language =
+      Choices(e, root, "Language", y, {{"On", "option.japanese"}, {"Off", "option.english"}}, 100, jps, ens);
+  language->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
+  };
+  manager->languageButton = language;
   Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
   Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,

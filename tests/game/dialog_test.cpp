@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game_env.h"
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include "platform/object_path.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
@@ -267,6 +270,55 @@ TEST_F(DialogTest, TheResultDialogsFirstFrameShowsOneLanguage) {
     if (jp && !(anim && anim->hidden)) japanese.push_back(o.parent()->name() + "/" + o.name());
   });
   EXPECT_TRUE(japanese.empty()) << japanese.front();
+}
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+// The option dialog over the match says what the one over the title says
+// (the screens' wording file), row by row in the same order, in both languages.
+TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
+  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/front/texts.json");
+  const nlohmann::json wording = nlohmann::json::parse(in);
+  const struct {
+    const char* label;  // the row's label object
+    const char* key;
+    std::vector<std::pair<const char*, const char*>> choices;  // object, key
+  } rows[] = {
+      {"BGMLabel", "option.bgm", {{"BGMOn", "option.on"}, {"BGMOff", "option.off"}}},
+      {"SELabel", "option.se", {{"SEOn", "option.on"}, {"SEOff", "option.off"}}},
+      {"EffectLabel", "option.effect", {{"EffectOn", "option.on"}, {"EffectOff", "option.off"}}},
+      {"HintLabel", "option.hint", {{"HintOn", "option.on"}, {"HintOff", "option.off"}}},
+      {"AngleLabel", "option.angle", {{"Angle0", "option.angle0"}, {"Angle1", "option.angle1"}, {"Angle2", "option.angle2"}}},
+      {"LanguageLabel", "option.language", {{"LanguageOn", "option.japanese"}, {"LanguageOff", "option.english"}}},
+  };
+  for (const bool japanese : {true, false}) {
+    SCOPED_TRACE(japanese ? "ja" : "en");
+    game::Option().SetIsLanguageJapanese(japanese);
+    StartMatch("2p");
+    ASSERT_TRUE(Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 2\n"));
+    const std::string suffix = japanese ? "Jp" : "En";
+    const size_t language = japanese ? 0 : 1;
+    auto shows = [&](const std::string& path) {
+      platform::GameObject* o = platform::FindByPath(e(), path);
+      auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+      return t ? t->text : "(nothing at " + path + ")";
+    };
+    float above = 1e9f;
+    for (const auto& row : rows) {
+      const std::string label = std::string("Option_Game/") + row.label + suffix;
+      EXPECT_EQ(shows(label), wording[row.key][language].get<std::string>());
+      const float y = platform::FindByPath(e(), label)->position().y;
+      EXPECT_LT(y, above) << row.label << " in the title's order";
+      above = y;
+      for (const auto& [choice, key] : row.choices)
+        EXPECT_EQ(shows(std::string("Option_Game/") + choice + "/Caption" + suffix), wording[key][language].get<std::string>());
+    }
+    ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\n"));
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "screens/front/front_layout.h"
 #include "screens/front/front_scenes.h"
-#include "screens/front/front_texts.h"
+#include "screens/screen_texts.h"
 #include "screens/front/ss6_button_title.h"
 #include "screens/front/ss6_controller_title.h"
 #include "screens/front/title_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/front/front_texts.h"
+#include "screens/screen_texts.h"
 
 #include <fstream>
 #include <map>
