@@ -162,6 +162,24 @@ OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, flo
   return group;
 }
 
+// The final board behind the result: a small button lowers the dialog, and
+// the button again or a tap anywhere brings it back.
+void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
+  platform::Handle<ResultManager> self(&manager);
+  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 262}, {120, 44}, Color::Rgb(0x2c5a48), 22);
+  view->GetComponent<platform::Image>()->order = 210;
+  view->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{120, 44})->order = 210;
+  view->AddComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ResultManager* m = self.get()) m->ShowBoard(!m->showsBoard());
+  });
+  Pair(e, view, "Caption", {0, 0}, "盤面を見る", "BOARD", 18, manager.jpObjects, manager.enObjects);
+  GameObject* dim = root->FindChild("Dim");
+  manager.dim = dim;
+  dim->AddComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ResultManager* m = self.get(); m && m->showsBoard()) m->ShowBoard(false);
+  });
+}
+
 }  // namespace
 
 void BuildResult(Engine& e) {
@@ -231,6 +249,12 @@ void BuildResult(Engine& e) {
   Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
   manager->registButton =
       Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+  manager->emptiesJp = pointText("EmptiesJp", -45);
+  manager->emptiesEn = pointText("EmptiesEn", -45);
+  jps.emplace_back(&manager->emptiesJp->object());
+  ens.emplace_back(&manager->emptiesEn->object());
+  manager->panel = root->FindChild("Panel");
+  BoardViewButtons(e, root, *manager);
   ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 

@@ -323,3 +323,55 @@ TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
 
 }  // namespace
 }  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+struct Ending {
+  const char* name;
+  const char* moves;  // between two people
+  bool registers;     // black (the first person) wins
+  const char* note;   // why the counts differ from the board, if they do
+};
+
+class ResultDialog : public DialogTest, public ::testing::WithParamInterface<Ending> {
+ protected:
+  platform::GameObject* Object(const char* path) { return platform::FindByPath(e(), path); }
+};
+
+TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard) {
+  const Ending& end = GetParam();
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares(end.moves) + "wait-object ResultDialog 10\nseconds 1\n"));
+  ASSERT_NE(Object("Result/EmptiesEn"), nullptr);
+  ASSERT_NE(Object("Result/BoardButton"), nullptr);
+  auto* note = Object("Result/EmptiesEn")->GetComponent<platform::Text>();
+  EXPECT_EQ(note->text, end.note);
+  EXPECT_EQ(Object("Result/RegistButton") != nullptr, end.registers);
+  // The lowest button sits at the panel's bottom, whatever is shown.
+  platform::GameObject* panel = Object("Result/Panel");
+  const float panelBottom = panel->localPosition.y - panel->GetComponent<platform::Image>()->size.y / 2;
+  const float buttonsBottom = Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->localPosition.y - 32;
+  EXPECT_LT(buttonsBottom - panelBottom, 30) << "no blank band under the buttons";
+  EXPECT_GT(buttonsBottom - panelBottom, 5);
+  // The final board: the dialog goes down and the dim off; a tap brings it back.
+  platform::GameObject* dialog = Object("Result/ResultDialog");
+  ASSERT_TRUE(Script("tap-object Result/BoardButton\nframes 2\n"));
+  EXPECT_LT(dialog->localPosition.y, -400);
+  EXPECT_FALSE(Object("Result/Dim")->GetComponent<platform::Image>()->enabled);
+  EXPECT_EQ(Object("Game/EndPanel"), nullptr) << "no band over the board";
+  ASSERT_TRUE(Script("tap 270 400\nframes 2\n"));
+  EXPECT_EQ(dialog->localPosition.y, 0);
+  EXPECT_TRUE(Object("Result/Dim")->GetComponent<platform::Image>()->enabled);
+  ASSERT_TRUE(Script("tap-object Result/BoardButton\nframes 2\ntap-object Result/BoardButton\nframes 2\n"));
+  EXPECT_EQ(dialog->localPosition.y, 0) << "the button brings it back too";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ResultDialog,
+    ::testing::Values(Ending{"BlackWipesOut", "f5 d6 c5 f4 e3 f6 g5 e6 e7", true, "64–0 (empty squares to the winner)"},
+                      Ending{"WhiteWipesOut", "c4 c5 d6 c7 c6 c3 d3 e3 b7 a8", false, "64–0 (empty squares to the winner)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace reversi::testing_env
