@@ -18,6 +18,7 @@
 #include "game/ss6_cut_in.h"
 #include "game/ss6_information_think.h"
 #include "game/ss6_situation.h"
+#include "game/view_shift.h"
 #include "game/ss6_turn_effect.h"
 #include "game/tactics_help_manager.h"
 #include "game/tactics_list.h"
@@ -237,7 +238,9 @@ void BuildGame(Engine& e) {
   const bool ai = Setting().IsAIMode();
   const bool personBlack = !ai || Setting().IsPrevious();
 
-  GameObject* cameraObject = e.CreateObject("Main Camera");
+  GameObject* rig = e.CreateObject("CameraRig");
+  GameObject* cameraObject = e.CreateObject("Main Camera", rig);
+  rig->AddComponent<ViewShift>()->camera = cameraObject;
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->isMain = true;
   camera->fieldOfView = MainCameraFieldOfView(e);
@@ -288,7 +291,9 @@ void BuildGame(Engine& e) {
   // The opponent's side at the top, the person's at the bottom.
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
   BuildAILabel(e, top.turn->gameObject());
-  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + 226, personBlack);
+  // Nearer the raised board, clear of the help window.
+  constexpr float PERSON_Y = 250;
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_Y, personBlack);
   BuildPlayerLabel(e, bottom.turn->gameObject());
   game->effectAI = top.turn;
   game->effectPlayer = bottom.turn;
@@ -305,7 +310,7 @@ void BuildGame(Engine& e) {
 
   // Who is ahead, worded from the person: on the person's panel.
   GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {30, -half + 226, 0};
+  situation->localPosition = {30, -half + PERSON_Y, 0};
   auto* badge = situation->AddComponent<SS6Situation>();
   badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
   badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
