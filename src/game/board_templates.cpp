@@ -128,7 +128,8 @@ Template SquareTemplate() {
             touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
-            // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty square.
+            // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
+            // square.
             static auto diamondBlack = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x7fd0ff));
             static auto diamondWhite = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x1d5fae));
             for (bool black : {true, false}) {

@@ -10,8 +10,8 @@
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
-#include "screens/screen_texts.h"
 #include "screens/scene_unload.h"
+#include "screens/screen_texts.h"
 
 namespace reversi::game {
 
@@ -40,14 +40,16 @@ GameObject* Dialog(Engine& e, const std::string& name, Vec2 size, int layer = 0)
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
   dim->GetComponent<platform::Image>()->order = 200 + layer;
-  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})->order = 200 + layer;
+  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})
+      ->order = 200 + layer;
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
   panel->GetComponent<platform::Image>()->order = 201 + layer;
   return root;
 }
 
-GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
-                 Color color = Color::Rgb(0xffffff), int layer = 0) {
+GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
+                 const std::string& text, float size, Color color = Color::Rgb(0xffffff),
+                 int layer = 0) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
   t->GetComponent<platform::Text>()->order = 212 + layer;
   t->GetComponent<platform::Text>()->style.bold = true;  // as the captions over the title
@@ -55,9 +57,9 @@ GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at
 }
 
 // A language pair of texts: the Japanese one and the English one.
-void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp, const std::string& en,
-          float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens,
-          int layer = 0) {
+void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp,
+          const std::string& en, float size, std::vector<platform::Handle<GameObject>>& jps,
+          std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
   jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size, Color::Rgb(0xffffff), layer));
   ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
 }
@@ -77,10 +79,12 @@ constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
 // dialog's manager through its language lists.
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
-                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
+                   std::vector<platform::Handle<GameObject>>& ens,
+                   Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
   GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
   b->GetComponent<platform::Image>()->order = 210 + layer;
-  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210 + layer;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order =
+      210 + layer;
   b->AddComponent<platform::Button>();
   Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens, layer);
   auto* game = b->AddComponent<SS6ButtonGame>();
@@ -117,22 +121,23 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
 using Languages = std::vector<platform::Handle<GameObject>>;
 
 // A language pair of texts of the screens' shared wording.
-void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key, float size,
-            Languages& jps, Languages& ens) {
+void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
+            float size, Languages& jps, Languages& ens) {
   const screens::FrontText& t = screens::Texts(key);
   Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
 }
 
 // A row's label, left-aligned at the dialog's left margin as over the title.
-void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key, Languages& jps,
-              Languages& ens) {
+void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key,
+              Languages& jps, Languages& ens) {
   Worded(e, parent, name, {-215, y}, key, 24, jps, ens);
-  for (Languages* list : {&jps, &ens}) list->back()->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
+  for (Languages* list : {&jps, &ens})
+    list->back()->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
 }
 
 // One choice of a group: a dark pill that lights up while chosen.
-platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-                               const char* caption, Languages& jps, Languages& ens) {
+platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
+                               Vec2 size, const char* caption, Languages& jps, Languages& ens) {
   GameObject* o = platform::CreateImage(e, name, parent, at, size, Color::Rgb(0x0b2a21), size.y / 2);
   o->GetComponent<platform::Image>()->order = 210;
   o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size)->order = 210;
@@ -148,14 +153,15 @@ platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string&
 // A row of choices at height y, right of the row's label; names are the
 // row's name followed by each choice's suffix (HintOn, HintOff, Angle0...).
 OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, float y,
-                      const std::vector<std::pair<std::string, const char*>>& choices, float width, Languages& jps,
-                      Languages& ens) {
+                      const std::vector<std::pair<std::string, const char*>>& choices, float width,
+                      Languages& jps, Languages& ens) {
   GameObject* o = e.CreateObject(row + "Choice", parent);
   auto* group = o->AddComponent<OptionChoice>();
   const float step = width + 12;
   float x = 170 - step * static_cast<float>(choices.size() - 1);
   for (const auto& [suffix, caption] : choices) {
-    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption, jps, ens));
+    group->toggles.emplace_back(
+        ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption, jps, ens));
     x += step;
   }
   group->Bind();
@@ -166,9 +172,11 @@ OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, flo
 // the button again or a tap anywhere brings it back.
 void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
   platform::Handle<ResultManager> self(&manager);
-  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 262}, {120, 44}, Color::Rgb(0x2c5a48), 22);
+  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 262}, {120, 44},
+                                           Color::Rgb(0x2c5a48), 22);
   view->GetComponent<platform::Image>()->order = 210;
-  view->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{120, 44})->order = 210;
+  view->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{120, 44})
+      ->order = 210;
   view->AddComponent<platform::Button>()->onClick.AddListener([self] {
     if (ResultManager* m = self.get()) m->ShowBoard(!m->showsBoard());
   });
@@ -264,12 +272,12 @@ void BuildStop(Engine& e) {
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
   Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, jps, ens, OVER_OPTION);
-  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66),
-         OVER_OPTION);
-  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens, Color::Rgb(0x2f7bd8),
-         OVER_OPTION);
-  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48),
-         OVER_OPTION);
+  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens,
+         Color::Rgb(0x4a5a66), OVER_OPTION);
+  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens,
+         Color::Rgb(0x2f7bd8), OVER_OPTION);
+  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens,
+         Color::Rgb(0x2c5a48), OVER_OPTION);
   ShowLanguage(jps, ens);
 }
 
@@ -287,14 +295,16 @@ void BuildOptionGame(Engine& e) {
     platform::Handle<OptionChoice> OptionManager::*choice;
     void (OptionManager::*onOff)(bool);
   };
-  const Row rows[] = {{"BGM", "option.bgm", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
-                      {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
-                      {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
-                      {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
+  const Row rows[] = {
+      {"BGM", "option.bgm", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
+      {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
+      {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
+      {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
   float y = 225;
   for (const Row& row : rows) {
     RowLabel(e, root, std::string(row.name) + "Label", y, row.label, jps, ens);
-    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "option.on"}, {"Off", "option.off"}}, 100, jps, ens);
+    OptionChoice* choice =
+        Choices(e, root, row.name, y, {{"On", "option.on"}, {"Off", "option.off"}}, 100, jps, ens);
     auto fn = row.onOff;
     choice->onChoose = [self, fn](int index) {
       if (OptionManager* m = self.get()) (m->*fn)(index == 0);
@@ -303,8 +313,9 @@ void BuildOptionGame(Engine& e) {
     y -= 78;
   }
   RowLabel(e, root, "AngleLabel", y, "option.angle", jps, ens);
-  OptionChoice* angle =
-      Choices(e, root, "Angle", y, {{"0", "option.angle0"}, {"1", "option.angle1"}, {"2", "option.angle2"}}, 72, jps, ens);
+  OptionChoice* angle = Choices(
+      e, root, "Angle", y, {{"0", "option.angle0"}, {"1", "option.angle1"}, {"2", "option.angle2"}},
+      72, jps, ens);
   angle->onChoose = [self](int index) {
     if (OptionManager* m = self.get()) m->ChangeAngle(index);
   };
@@ -312,7 +323,8 @@ void BuildOptionGame(Engine& e) {
   y -= 78;
   RowLabel(e, root, "LanguageLabel", y, "option.language", jps, ens);
   OptionChoice* language =
-      Choices(e, root, "Language", y, {{"On", "option.japanese"}, {"Off", "option.english"}}, 100, jps, ens);
+      Choices(e, root, "Language", y, {{"On", "option.japanese"}, {"Off", "option.english"}}, 100,
+              jps, ens);
   language->onChoose = [self](int index) {
     if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
   };

@@ -93,7 +93,9 @@ void GameController::Update() {
     case State::INIT: StepInit(); break;
     case State::START: StepStart(); break;
     // A dialog holds the match: the computer's second of stillness starts again once it closes.
-    case State::ACTIVE: timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime(); break;
+    case State::ACTIVE:
+      timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime();
+      break;
     case State::ANIME: StepAnime(); break;
     case State::END: StepEnd(); break;
     case State::NONE: break;

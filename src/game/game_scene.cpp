@@ -1,9 +1,8 @@
 // The layout of the game screen and the settings of a match started on it.
 #include "game/game_scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/board_controller.h"
 #include "game/board_templates.h"
@@ -18,19 +17,19 @@
 #include "game/ss6_cut_in.h"
 #include "game/ss6_information_think.h"
 #include "game/ss6_situation.h"
-#include "game/view_shift.h"
 #include "game/ss6_turn_effect.h"
 #include "game/tactics_help_manager.h"
 #include "game/tactics_list.h"
 #include "game/tactics_text_panel.h"
 #include "game/thread_manager.h"
+#include "game/view_shift.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "platform/anim2d.h"
 #include "platform/camera.h"
+#include "screens/scene_fade.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
-#include "screens/scene_fade.h"
 #include "services/sound_manager.h"
 
 namespace reversi::game {
@@ -158,8 +157,9 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   scroll->onDrag.AddListener([help](const platform::PointerEvent& d) { help->Dragging(d); });
   scroll->onEndDrag.AddListener([help](const platform::PointerEvent&) { help->DragEnd(); });
   for (bool left : {true, false}) {
-    GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window, {left ? -238.0f : 238.0f, 0},
-                                               {34, 80}, left ? "<" : ">", Color::Rgb(0xf2c14e));
+    GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window,
+                                               {left ? -238.0f : 238.0f, 0}, {34, 80},
+                                               left ? "<" : ">", Color::Rgb(0xf2c14e));
     // Above the text's drag area, which spans the whole window.
     arrow->GetComponent<platform::Image>()->order = 38;
     arrow->GetComponent<platform::TouchArea>()->order = 38;
@@ -329,7 +329,8 @@ void BuildGame(Engine& e) {
   textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
   textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
   textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
-  platform::GameObject* who = platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
+  platform::GameObject* who =
+      platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
   who->GetComponent<platform::Text>()->order = 53;
   textPass->who = who->GetComponent<platform::Text>();
   game->textPass = textPass;

@@ -119,12 +119,13 @@ void RegisterGameScriptCommands() {
     platform::Log::Info("tap-legal: no legal move marked");
     return true;
   });
-  ScriptDriver::Register("print-state", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
-    if (!a.empty()) return *error = "print-state takes no arguments", false;
-    std::printf("state: %s\n", StateProbe(d.engine()).dump().c_str());
-    std::fflush(stdout);
-    return true;
-  });
+  ScriptDriver::Register(
+      "print-state", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
+        if (!a.empty()) return *error = "print-state takes no arguments", false;
+        std::printf("state: %s\n", StateProbe(d.engine()).dump().c_str());
+        std::fflush(stdout);
+        return true;
+      });
   ScriptDriver::Register("match-stats", [](ScriptDriver&, const std::vector<std::string>&, std::string* error) {
     GameController* game = GameController::Instance();
     if (!game) return *error = "no match", false;

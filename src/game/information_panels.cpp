@@ -67,10 +67,14 @@ void SS6InformationPass::Start() {
 
 const char* SS6InformationPass::WhoText(Passer passer, bool japanese) {
   switch (passer) {
-    case Passer::PERSON: return japanese ? "あなたは打てる所がありません" : "You have no move";
-    case Passer::COMPUTER: return japanese ? "コンピューターは打てる所がありません" : "The computer has no move";
-    case Passer::BLACK: return japanese ? "黒（1P）は打てる所がありません" : "Black (1P) has no move";
-    case Passer::WHITE: return japanese ? "白（2P）は打てる所がありません" : "White (2P) has no move";
+    case Passer::PERSON:
+      return japanese ? "あなたは打てる所がありません" : "You have no move";
+    case Passer::COMPUTER:
+      return japanese ? "コンピューターは打てる所がありません" : "The computer has no move";
+    case Passer::BLACK:
+      return japanese ? "黒（1P）は打てる所がありません" : "Black (1P) has no move";
+    case Passer::WHITE:
+      return japanese ? "白（2P）は打てる所がありません" : "White (2P) has no move";
   }
   return "";
 }

@@ -7,8 +7,8 @@
 #include "game/information_panels.h"
 #include "game/name_labels.h"
 #include "game/option_manager.h"
-#include "services/sound_manager.h"
 #include "game/ss6_counter.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
@@ -128,8 +128,10 @@ void ResultManager::SetUpEmpties() {
   const GameController* game = GameController::Instance();
   const Match* match = game ? game->GetMatch() : nullptr;
   // The counts credit a wipe-out's empty squares to the winner: say so.
-  const bool credited = match && result.countWin + result.countLose != match->countBlack + match->countWhite;
-  const std::string score = std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
+  const bool credited =
+      match && result.countWin + result.countLose != match->countBlack + match->countWhite;
+  const std::string score =
+      std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
   if (emptiesJp) emptiesJp->text = credited ? score + "（空きマスは勝者のもの）" : "";
   if (emptiesEn) emptiesEn->text = credited ? score + " (empty squares to the winner)" : "";
 }
@@ -149,7 +151,8 @@ void ResultManager::ShowBoard(bool show) {
   if (platform::GameObject* d = dim.get())
     if (auto* image = d->GetComponent<platform::Image>()) image->enabled = !show;
   // The "game over" band lies over the board.
-  if (GameController* game = GameController::Instance(); game && game->textEnd) game->textEnd->object().SetActive(!show);
+  if (GameController* game = GameController::Instance(); game && game->textEnd)
+    game->textEnd->object().SetActive(!show);
 }
 
 void ResultManager::Update() { ShowLanguage(jpObjects, enObjects); }

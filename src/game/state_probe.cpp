@@ -22,16 +22,21 @@ ordered_json HelpJson() {
   const TacticsHelpManager* help = TacticsHelpManager::Instance();
   const TacticsList* list = TacticsList::Instance();
   const int count = list ? static_cast<int>(list->list.listTactics.size()) : 0;
-  return {{"visible", help && help->isWindowOn() && help->state() != TacticsHelpManager::State::HIDE},
-          {"page", list ? list->list.index + 1 : 0},
-          {"count", count}};
+  return {
+      {"visible", help && help->isWindowOn() && help->state() != TacticsHelpManager::State::HIDE},
+      {"page", list ? list->list.index + 1 : 0},
+      {"count", count}};
 }
 
 ordered_json OptionsJson(const data::OptionRecord& o) {
-  return {{"version", o.version},           {"isBGMOff", o.isBGMOff},
-          {"isSEOff", o.isSEOff},           {"isEffectOff", o.isEffectOff},
-          {"isHintOff", o.isHintOff},       {"angleNo", o.angleNo},
-          {"isDecideTerms", o.isDecideTerms}, {"isLanguageJapanese", o.isLanguageJapanese}};
+  return {{"version", o.version},
+          {"isBGMOff", o.isBGMOff},
+          {"isSEOff", o.isSEOff},
+          {"isEffectOff", o.isEffectOff},
+          {"isHintOff", o.isHintOff},
+          {"angleNo", o.angleNo},
+          {"isDecideTerms", o.isDecideTerms},
+          {"isLanguageJapanese", o.isLanguageJapanese}};
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::vector<std::string_view> Split(std::string_view path) {
   std::vector<std::string_view> parts;
   for (size_t from = 0;;) {
     const size_t slash = path.find('/', from);
-    parts.push_back(path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
+    parts.push_back(
+        path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
     if (slash == std::string_view::npos) return parts;
     from = slash + 1;
   }

@@ -48,7 +48,8 @@ Sequence SceneFade::FadeOut() {
 platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colour) {
   platform::GameObject* o = e.CreateObject("SceneFade");
   // Opaque from the first drawn frame: the screen shows only once its fade-in starts.
-  platform::GameObject* image = platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour);
+  platform::GameObject* image =
+      platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour);
   image->GetComponent<platform::Image>()->order = kFadeOrder;
   image
       ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,

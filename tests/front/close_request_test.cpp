@@ -2,11 +2,11 @@
 // the application pause saves, then quits; signals also end a script line
 // that would run for hours, and a read of the script from standard input.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "run_reversi.h"
 
@@ -26,7 +26,9 @@ class Running {
       ::dup2(out[1], 1);
       ::close(in[1]);
       ::close(out[0]);
-      const std::string cmd = "cd '" + dir + "' && exec '" REVERSI_BIN_DIR "/reversi' --headless --quiet --data-dir data " + args;
+      const std::string cmd =
+          "cd '" + dir +
+          "' && exec '" REVERSI_BIN_DIR "/reversi' --headless --quiet --data-dir data " + args;
       ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -39,7 +41,9 @@ class Running {
     if (script_ >= 0) ::close(script_);
     if (output_ >= 0) ::close(output_);
   }
-  void Send(const std::string& lines) { ASSERT_EQ(::write(script_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size())); }
+  void Send(const std::string& lines) {
+    ASSERT_EQ(::write(script_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  }
   // Reads until "state: " has been printed (the script has got that far).
   bool AwaitState() {
     std::string seen;
@@ -66,7 +70,7 @@ struct Case {
   int signal;
   const char* args;
   const char* change;  // script lines changing options, then printing the state
-  const char* busy;    // a line still running when the signal comes ("" : waiting for the next line)
+  const char* busy;  // a line still running when the signal comes ("" : waiting for the next line)
 };
 
 class CloseBySignal : public ReversiRun, public ::testing::WithParamInterface<Case> {};
@@ -95,11 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IntDuringWaitIdle", SIGINT, kMatch, kInMatch, "wait-idle 100000\n"},
         Case{"TermWhileReadingTheScript", SIGTERM, kMatch, kInMatch, ""},
         Case{"TermWhileTheComputerThinks", SIGTERM, "--lang en --scene Game --mode ai --level 12",
-             "wait-idle 30\ntap-legal\nframes 1\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+             "wait-idle 30\ntap-legal\nframes 1\ntap-object Game/OptionButton\nwait-scene "
+             "Option_Game 2\nframes 5\n"
              "tap-object Option_Game/HintOn\ntap-object Option_Game/Angle0\n",
              "frames 100000000\n"},
         Case{"TermOverTheTitlesOptions", SIGTERM, "--lang en",
-             "wait-scene Terms 2\nseconds 1.1\ntap-object AcceptButton\nwait-scene Title 2\nwait-title-active 6\n"
+             "wait-scene Terms 2\nseconds 1.1\ntap-object AcceptButton\nwait-scene Title "
+             "2\nwait-title-active 6\n"
              "tap-object OptionButton\nwait-scene Option_Title 1\nframes 30\n"
              "tap-object Option_Title/Hint/On\ntap-object Option_Title/Angle0\nframes 2\n",
              "frames 100000000\n"}),

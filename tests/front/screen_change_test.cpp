@@ -29,16 +29,18 @@ int Brightest(const std::filesystem::path& png) {
 
 // Script lines: screenshots of the first frames of a screen, then one after its fade-in.
 std::string FirstFrames(const std::string& scene) {
-  return "wait-scene " + scene + " 5\nshot " + scene + "0.png\nframes 1\nshot " + scene + "1.png\nframes 1\nshot " +
-         scene + "2.png\nseconds 1.5\nshot " + scene + "Shown.png\n";
+  return "wait-scene " + scene + " 5\nshot " + scene + "0.png\nframes 1\nshot " + scene +
+         "1.png\nframes 1\nshot " + scene + "2.png\nseconds 1.5\nshot " + scene + "Shown.png\n";
 }
 
 TEST_F(ScreenChange, TheTermsAndTheGameStartCoveredAndThenFadeIn) {
-  Outcome r = Play(FirstFrames("Terms") +
-                       "tap-object AcceptButton\nwait-scene Title 2\nwait-title-active 6\n"
-                       "tap-object VsAIButton\nwait-scene Setting 1\nseconds 0.3\ntap-object First\n"
-                       "tap-object StartButton\n" + FirstFrames("Game") + "quit\n",
-                   "--lang en");
+  Outcome r =
+      Play(FirstFrames("Terms") +
+               "tap-object AcceptButton\nwait-scene Title 2\nwait-title-active 6\n"
+               "tap-object VsAIButton\nwait-scene Setting 1\nseconds 0.3\ntap-object First\n"
+               "tap-object StartButton\n" +
+               FirstFrames("Game") + "quit\n",
+           "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
   for (const char* scene : {"Terms", "Game"}) {
     SCOPED_TRACE(scene);

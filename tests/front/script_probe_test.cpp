@@ -19,7 +19,8 @@ using nlohmann::json;
 // The JSON of every "state: " line, in order.
 std::vector<json> States(const Outcome& r) {
   std::vector<json> states;
-  for (size_t at = r.output.find("state: "); at != std::string::npos; at = r.output.find("state: ", at + 1)) {
+  for (size_t at = r.output.find("state: "); at != std::string::npos;
+       at = r.output.find("state: ", at + 1)) {
     const size_t end = r.output.find('\n', at);
     states.push_back(json::parse(r.output.substr(at + 7, end - at - 7)));
   }
@@ -29,7 +30,8 @@ std::vector<json> States(const Outcome& r) {
 // The position after a move list from the start, as the probe writes it.
 std::string PositionAfter(const std::string& moves) {
   Match match;
-  const std::vector<Position> squares = ParseMoveList(moves).value.value_or(std::vector<Position>{});
+  const std::vector<Position> squares =
+      ParseMoveList(moves).value.value_or(std::vector<Position>{});
   for (Position p : squares) {
     EXPECT_NE(match.OnBoardTouch(p.row, p.col), MoveOutcome::IGNORED) << moves;
   }
@@ -39,8 +41,10 @@ std::string PositionAfter(const std::string& moves) {
 constexpr const char* kMatch = "--lang en --scene Game --mode ai --level 1 --first player";
 
 TEST_F(Probe, PrintStateFollowsTheMatchMoveByMove) {
-  Outcome r = Play("wait-idle 30\nprint-state\ntap-square f5\nframes 1\nprint-state\nwait-idle 30\nprint-state\nquit\n",
-                   kMatch);
+  Outcome r = Play(
+      "wait-idle 30\nprint-state\ntap-square f5\nframes 1\nprint-state\nwait-idle "
+      "30\nprint-state\nquit\n",
+      kMatch);
   ASSERT_EQ(r.status, 0) << r.output;
   const std::vector<json> s = States(r);
   ASSERT_EQ(s.size(), 3u) << r.output;
@@ -58,14 +62,15 @@ TEST_F(Probe, PrintStateFollowsTheMatchMoveByMove) {
   EXPECT_EQ(moves.substr(0, 2), "f5");
   EXPECT_EQ(s[2]["position"], PositionAfter(moves));
   EXPECT_EQ(s[2]["turn"], "person");
-  for (const char* member : {"version", "isBGMOff", "isSEOff", "isEffectOff", "isHintOff", "angleNo",
-                             "isDecideTerms", "isLanguageJapanese"})
+  for (const char* member : {"version", "isBGMOff", "isSEOff", "isEffectOff", "isHintOff",
+                             "angleNo", "isDecideTerms", "isLanguageJapanese"})
     EXPECT_TRUE(s[2]["options"].contains(member)) << member;
 }
 
 TEST_F(Probe, PathsTellTheGameScreensButtonsFromTheOptionDialogs) {
   Outcome r = Play(
-      "wait-idle 30\nprint-touch Game/StopButton\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+      "wait-idle 30\nprint-touch Game/StopButton\ntap-object Game/OptionButton\nwait-scene "
+      "Option_Game 2\nframes 5\n"
       "print-touch Option_Game/StopButton\n"
       "tap-object Option_Game/HintOn\nframes 2\nprint-state\n"
       "tap-object Option_Game/BackButton\nframes 20\nprint-state\n"
@@ -82,9 +87,10 @@ TEST_F(Probe, PathsTellTheGameScreensButtonsFromTheOptionDialogs) {
 }
 
 TEST_F(Probe, CloseSavesWhatThePauseSavesAndEndsTheScript) {
-  Outcome r = Play("wait-idle 30\ntap-object OptionButton\nwait-scene Option_Game 2\nframes 5\n"
-                   "tap-object HintOn\ntap-object Angle0\nframes 2\nclose\nprint-state\n",
-                   kMatch);
+  Outcome r = Play(
+      "wait-idle 30\ntap-object OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+      "tap-object HintOn\ntap-object Angle0\nframes 2\nclose\nprint-state\n",
+      kMatch);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output.find("state: "), std::string::npos) << "the script ends at the close";
   const data::OptionRecord saved = Files().LoadOptionData();

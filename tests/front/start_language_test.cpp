@@ -21,15 +21,17 @@ class StartLanguage : public ReversiRun, public ::testing::WithParamInterface<Pa
 
 TEST_P(StartLanguage, TheDeviceLanguageReachesTheOptions) {
   const Path& p = GetParam();
-  Outcome r = Play(std::string("frames 3\nexpect-option isLanguageJapanese ") + (p.japanese ? "true" : "false") +
-                       "\nseconds 1.5\nwait-object " + p.shown + " 0\nquit\n",
+  Outcome r = Play(std::string("frames 3\nexpect-option isLanguageJapanese ") +
+                       (p.japanese ? "true" : "false") + "\nseconds 1.5\nwait-object " + p.shown +
+                       " 0\nquit\n",
                    p.args);
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StartLanguage,
-    ::testing::Values(Path{"GameEn", "--lang en --scene Game --mode ai --level 1", "HelpTitleEn", false},
+    ::testing::Values(Path{"GameEn", "--lang en --scene Game --mode ai --level 1", "HelpTitleEn",
+                           false},
                       Path{"GameJa", "--lang ja --scene Game --mode 2p", "HelpTitleJp", true},
                       Path{"TitleEn", "--lang en --scene Title", "CaptionEn", false},
                       Path{"SplashEn", "--lang en", "TitleText", false}),

@@ -21,7 +21,9 @@ bool CoversItsCentre(const platform::Mesh& m) {
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
     const platform::Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
                          c = m.positions[m.indices[i + 2]];
-    auto side = [](platform::Vec3 p, platform::Vec3 q) { return p.x * q.z - p.z * q.x; };  // origin vs edge p->q
+    auto side = [](platform::Vec3 p, platform::Vec3 q) {
+      return p.x * q.z - p.z * q.x;
+    };  // origin vs edge p->q
     const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
     if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
   }
@@ -29,11 +31,13 @@ bool CoversItsCentre(const platform::Mesh& m) {
 }
 
 float Distance(platform::Color p, platform::Color q) {
-  return std::sqrt((p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) + (p.b - q.b) * (p.b - q.b));
+  return std::sqrt((p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) +
+                   (p.b - q.b) * (p.b - q.b));
 }
 
 TEST(BoardMarksShape, ARingDoesNotCoverItsCentre) {
-  EXPECT_FALSE(CoversItsCentre(*platform::Mesh::Ring(0.07f, 0.095f, 32, platform::Color::Rgb(0xffffff))));
+  EXPECT_FALSE(
+      CoversItsCentre(*platform::Mesh::Ring(0.07f, 0.095f, 32, platform::Color::Rgb(0xffffff))));
   EXPECT_TRUE(CoversItsCentre(*platform::Mesh::Quad({0.1f, 0.1f}, platform::Color::Rgb(0xffffff))));
 }
 

@@ -4,16 +4,17 @@
 // match.
 #include <gtest/gtest.h>
 
-#include "game_env.h"
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include "platform/object_path.h"
+
 #include "game/option_manager.h"
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
 #include "game/stop_manager.h"
+#include "game_env.h"
 #include "online/service_settings.h"
 #include "platform/camera.h"
+#include "platform/object_path.h"
 #include "screens/holders/flg_retry.h"
 
 namespace reversi::testing_env {
@@ -96,7 +97,8 @@ TEST_F(DialogTest, TheComputerThinksBehindThePauseAndOptionDialogsAndMovesOnceTh
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
   // Pause while the computer's move is due; its move waits for the dialog.
   ASSERT_TRUE(Script("tap-object StopButton\nwait-object StopDialog 2\n"));
-  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 5)) << "the pause holds the computer's move";
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 5))
+      << "the pause holds the computer's move";
   ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n"));
   EXPECT_EQ(e().Find("StopDialog"), nullptr);
   EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 2));
@@ -178,9 +180,12 @@ std::pair<int, int> OrderRange(platform::Engine& e, const std::string& scene) {
   e.ForEachObject([&](platform::GameObject& o) {
     if (o.root() != e.GetScene(scene)->RootObjects().front()) return;
     int order = 0;
-    if (auto* image = o.GetComponent<platform::Image>()) order = image->order;
-    else if (auto* text = o.GetComponent<platform::Text>()) order = text->order;
-    else return;
+    if (auto* image = o.GetComponent<platform::Image>())
+      order = image->order;
+    else if (auto* text = o.GetComponent<platform::Text>())
+      order = text->order;
+    else
+      return;
     range.first = std::min(range.first, order);
     range.second = std::max(range.second, order);
   });
@@ -191,8 +196,9 @@ class PauseOverOptions : public DialogTest, public ::testing::WithParamInterface
 
 TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
   StartMatch("2p");
-  ASSERT_TRUE(Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
-                     "tap-object Option_Game/StopButton\nwait-scene Stop 2\nframes 5\n"));
+  ASSERT_TRUE(
+      Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+             "tap-object Option_Game/StopButton\nwait-scene Stop 2\nframes 5\n"));
   EXPECT_EQ(SceneList(e()), "Game Option_Game Stop");
   EXPECT_GT(OrderRange(e(), "Stop").first, OrderRange(e(), "Option_Game").second)
       << "the pause dialog is drawn over the whole option dialog";
@@ -209,13 +215,15 @@ TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
     ASSERT_TRUE(Script("wait-scene Title 5\nframes 2\n"));
     EXPECT_FALSE(Loaded("Game"));
   } else {
-    ASSERT_TRUE(Script("wait-object HouseAd 5\nframes 30\ntap-object CloseAd\nwait-scene Game 5\nframes 2\n"));
+    ASSERT_TRUE(Script(
+        "wait-object HouseAd 5\nframes 30\ntap-object CloseAd\nwait-scene Game 5\nframes 2\n"));
     EXPECT_EQ(Turns(), 0) << "a new match";
     EXPECT_EQ(SceneList(e()), "Game");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PauseOverOptions, ::testing::Values("BackButton", "TitleButton", "RetryButton"),
+INSTANTIATE_TEST_SUITE_P(Buttons, PauseOverOptions,
+                         ::testing::Values("BackButton", "TitleButton", "RetryButton"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
@@ -237,20 +245,23 @@ TEST_P(DialogHoldsTheMatch, TheComputersMoveWaitsForTheDialogAndASecondOfStillne
   StartMatch("ai", h.level, "player");
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
-  ASSERT_TRUE(Script(std::string("tap-object Game/") + h.button + "\nwait-scene " + h.scene + " 2\n"));
+  ASSERT_TRUE(
+      Script(std::string("tap-object Game/") + h.button + "\nwait-scene " + h.scene + " 2\n"));
   EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 4)) << "no move behind the dialog";
   ASSERT_TRUE(Script(std::string("tap-object ") + h.scene + "/BackButton\nframes 2\n"));
   ASSERT_FALSE(e().IsSceneLoaded(h.scene));
-  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 0.8)) << "a second of stillness after the dialog";
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 0.8))
+      << "a second of stillness after the dialog";
   EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 0.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHoldsTheMatch,
-                         ::testing::Values(Holder{"StopButton", "Stop", 1}, Holder{"OptionButton", "Option_Game", 1},
-                                           Holder{"StopButton", "Stop", 6}, Holder{"OptionButton", "Option_Game", 6}),
-                         [](const auto& info) {
-                           return std::string(info.param.scene) + "Level" + std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogHoldsTheMatch,
+    ::testing::Values(Holder{"StopButton", "Stop", 1}, Holder{"OptionButton", "Option_Game", 1},
+                      Holder{"StopButton", "Stop", 6}, Holder{"OptionButton", "Option_Game", 6}),
+    [](const auto& info) {
+      return std::string(info.param.scene) + "Level" + std::to_string(info.param.level);
+    });
 
 }  // namespace
 }  // namespace reversi::testing_env
@@ -292,14 +303,19 @@ TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
       {"SELabel", "option.se", {{"SEOn", "option.on"}, {"SEOff", "option.off"}}},
       {"EffectLabel", "option.effect", {{"EffectOn", "option.on"}, {"EffectOff", "option.off"}}},
       {"HintLabel", "option.hint", {{"HintOn", "option.on"}, {"HintOff", "option.off"}}},
-      {"AngleLabel", "option.angle", {{"Angle0", "option.angle0"}, {"Angle1", "option.angle1"}, {"Angle2", "option.angle2"}}},
-      {"LanguageLabel", "option.language", {{"LanguageOn", "option.japanese"}, {"LanguageOff", "option.english"}}},
+      {"AngleLabel",
+       "option.angle",
+       {{"Angle0", "option.angle0"}, {"Angle1", "option.angle1"}, {"Angle2", "option.angle2"}}},
+      {"LanguageLabel",
+       "option.language",
+       {{"LanguageOn", "option.japanese"}, {"LanguageOff", "option.english"}}},
   };
   for (const bool japanese : {true, false}) {
     SCOPED_TRACE(japanese ? "ja" : "en");
     game::Option().SetIsLanguageJapanese(japanese);
     StartMatch("2p");
-    ASSERT_TRUE(Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 2\n"));
+    ASSERT_TRUE(
+        Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 2\n"));
     const std::string suffix = japanese ? "Jp" : "En";
     const size_t language = japanese ? 0 : 1;
     auto shows = [&](const std::string& path) {
@@ -315,7 +331,8 @@ TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
       EXPECT_LT(y, above) << row.label << " in the title's order";
       above = y;
       for (const auto& [choice, key] : row.choices)
-        EXPECT_EQ(shows(std::string("Option_Game/") + choice + "/Caption" + suffix), wording[key][language].get<std::string>());
+        EXPECT_EQ(shows(std::string("Option_Game/") + choice + "/Caption" + suffix),
+                  wording[key][language].get<std::string>());
     }
     ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\n"));
   }
@@ -350,8 +367,10 @@ TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard)
   EXPECT_EQ(Object("Result/RegistButton") != nullptr, end.registers);
   // The lowest button sits at the panel's bottom, whatever is shown.
   platform::GameObject* panel = Object("Result/Panel");
-  const float panelBottom = panel->localPosition.y - panel->GetComponent<platform::Image>()->size.y / 2;
-  const float buttonsBottom = Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->localPosition.y - 32;
+  const float panelBottom =
+      panel->localPosition.y - panel->GetComponent<platform::Image>()->size.y / 2;
+  const float buttonsBottom =
+      Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->localPosition.y - 32;
   EXPECT_LT(buttonsBottom - panelBottom, 30) << "no blank band under the buttons";
   EXPECT_GT(buttonsBottom - panelBottom, 5);
   // The final board: the dialog goes down and the dim off; a tap brings it back.
@@ -363,15 +382,17 @@ TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard)
   ASSERT_TRUE(Script("tap 270 400\nframes 2\n"));
   EXPECT_EQ(dialog->localPosition.y, 0);
   EXPECT_TRUE(Object("Result/Dim")->GetComponent<platform::Image>()->enabled);
-  ASSERT_TRUE(Script("tap-object Result/BoardButton\nframes 2\ntap-object Result/BoardButton\nframes 2\n"));
+  ASSERT_TRUE(
+      Script("tap-object Result/BoardButton\nframes 2\ntap-object Result/BoardButton\nframes 2\n"));
   EXPECT_EQ(dialog->localPosition.y, 0) << "the button brings it back too";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, ResultDialog,
-    ::testing::Values(Ending{"BlackWipesOut", "f5 d6 c5 f4 e3 f6 g5 e6 e7", true, "64–0 (empty squares to the winner)"},
-                      Ending{"WhiteWipesOut", "c4 c5 d6 c7 c6 c3 d3 e3 b7 a8", false, "64–0 (empty squares to the winner)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, ResultDialog,
+                         ::testing::Values(Ending{"BlackWipesOut", "f5 d6 c5 f4 e3 f6 g5 e6 e7",
+                                                  true, "64–0 (empty squares to the winner)"},
+                                           Ending{"WhiteWipesOut", "c4 c5 d6 c7 c6 c3 d3 e3 b7 a8",
+                                                  false, "64–0 (empty squares to the winner)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace reversi::testing_env

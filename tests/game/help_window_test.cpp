@@ -29,7 +29,8 @@ TEST_F(HelpWindow, TheArrowsTurnThePagesAndShowOnlyWhereThereIsAPage) {
   EXPECT_EQ(Page(), count - 2);
   ASSERT_TRUE(Script("tap-object HelpNext\nframes 2\n"));
   EXPECT_EQ(Page(), count - 1);
-  for (int page = count - 1; page > 1; --page) ASSERT_TRUE(Script("tap-object HelpPrevious\nframes 2\n"));
+  for (int page = count - 1; page > 1; --page)
+    ASSERT_TRUE(Script("tap-object HelpPrevious\nframes 2\n"));
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(e().Find("HelpPrevious"), nullptr) << "no page before the first";
   EXPECT_NE(e().Find("HelpNext"), nullptr);
@@ -54,12 +55,14 @@ TEST_P(HelpButton, ShowsAndHidesTheWindowAndTheEffectsOptionStillDecidesWhenItCh
   EXPECT_EQ(Visible(), shown);
   // The option changed in the match decides again.
   const std::string other = shown ? "Option_Game/EffectOff" : "Option_Game/EffectOn";
-  ASSERT_TRUE(Script("tap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\ntap-object " + other +
-                     "\nseconds 0.5\ntap-object Option_Game/BackButton\nframes 5\n"));
+  ASSERT_TRUE(
+      Script("tap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\ntap-object " +
+             other + "\nseconds 0.5\ntap-object Option_Game/BackButton\nframes 5\n"));
   EXPECT_EQ(Visible(), !shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, HelpButton, ::testing::Values(Start{"EffectsOn", false}, Start{"EffectsOff", true}),
+INSTANTIATE_TEST_SUITE_P(Effects, HelpButton,
+                         ::testing::Values(Start{"EffectsOn", false}, Start{"EffectsOff", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,23 +24,28 @@ class LanguageSwitch : public GameScreenTest {
     });
     return shown;
   }
-  std::string PanelName() { return game::TacticsHelpManager::Instance()->current()->text().tactics.text; }
+  std::string PanelName() {
+    return game::TacticsHelpManager::Instance()->current()->text().tactics.text;
+  }
 };
 
 TEST_F(LanguageSwitch, EveryTextFollowsAtOnce) {
   StartMatch("ai", 1, "player");
   ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(6)));
   ASSERT_NE(game::TacticsHelpManager::Instance()->current(), nullptr) << "a tactic is explained";
-  const TacticsList::TacticsInfo shown = game::TacticsList::Instance()->list.GetCurrentTacticsInfo();
+  const TacticsList::TacticsInfo shown =
+      game::TacticsList::Instance()->list.GetCurrentTacticsInfo();
   const struct {
     const char* choice;
     bool japanese;
     const char* other;
-  } steps[] = {{"LanguageOn", true, "En"}, {"LanguageOff", false, "Jp"}, {"LanguageOn", true, "En"}};
+  } steps[] = {
+      {"LanguageOn", true, "En"}, {"LanguageOff", false, "Jp"}, {"LanguageOn", true, "En"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.choice);
-    ASSERT_TRUE(Script(std::string("tap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 3\n") +
-                       "tap-object Option_Game/" + step.choice + "\nframes 1\n"));
+    ASSERT_TRUE(
+        Script(std::string("tap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 3\n") +
+               "tap-object Option_Game/" + step.choice + "\nframes 1\n"));
     EXPECT_EQ(Shown(step.other), std::vector<std::string>{}) << "over the options";
     ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\n"));
     EXPECT_EQ(Shown(step.other), std::vector<std::string>{});

@@ -36,7 +36,9 @@ TEST_P(PassPanel, NamesThePlayerWhoseTurnIsSkipped) {
 INSTANTIATE_TEST_SUITE_P(Languages, PassPanel,
                          ::testing::Values(Said{false, "Black (1P) has no move"},
                                            Said{true, "黒（1P）は打てる所がありません"}),
-                         [](const auto& info) { return std::string(info.param.japanese ? "ja" : "en"); });
+                         [](const auto& info) {
+                           return std::string(info.param.japanese ? "ja" : "en");
+                         });
 
 }  // namespace
 }  // namespace reversi::testing_env

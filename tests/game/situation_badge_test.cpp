@@ -39,7 +39,8 @@ TEST_P(SituationBadge, StandsByThePersonInTheOptionsLanguage) {
   EXPECT_EQ(shown->object().name(), s.root);
   EXPECT_EQ(shown->animation(), s.animation);
   const char* other = s.japanese ? "SituationEn" : "SituationJp";
-  EXPECT_TRUE(e().Find(other)->GetComponent<platform::AnimationRoot>()->hidden) << "one language only";
+  EXPECT_TRUE(e().Find(other)->GetComponent<platform::AnimationRoot>()->hidden)
+      << "one language only";
   // Nearer the person's panel than the computer's, and within the result dialog's panel.
   const float y = shown->object().position().y;
   EXPECT_LT(std::abs(y - CanvasY("PlayerSide")), std::abs(y - CanvasY("OpponentSide")));
@@ -50,11 +51,12 @@ TEST_P(SituationBadge, StandsByThePersonInTheOptionsLanguage) {
   EXPECT_EQ(badge->shownRoot()->object().name(), other);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SituationBadge,
-                         ::testing::Values(BadgeCase{"AheadEn", false, -40, "SituationEn", game::SS6Situation::WIN},
-                                           BadgeCase{"BehindEn", false, 40, "SituationEn", game::SS6Situation::LOSE},
-                                           BadgeCase{"AheadJa", true, -40, "SituationJp", game::SS6Situation::WIN}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SituationBadge,
+    ::testing::Values(BadgeCase{"AheadEn", false, -40, "SituationEn", game::SS6Situation::WIN},
+                      BadgeCase{"BehindEn", false, 40, "SituationEn", game::SS6Situation::LOSE},
+                      BadgeCase{"AheadJa", true, -40, "SituationJp", game::SS6Situation::WIN}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace reversi::testing_env

@@ -1,9 +1,10 @@
 // Objects named by script paths: the scene, then names from its roots down,
 // where levels may be skipped; inactive objects and other scenes never match.
+#include "platform/object_path.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/object_path.h"
 
 using namespace platform;
 

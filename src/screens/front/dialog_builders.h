@@ -32,7 +32,8 @@ struct DialogButtonSpec {
 template <class C>
 C* DialogButton(platform::Engine& e, platform::GameObject* parent, const DialogButtonSpec& spec, Objects& jpObjects,
                 Objects& enObjects) {
-  Widget w = WidgetObject(e, spec.name, parent, spec.at, spec.file, layer::WIDGET + spec.layerOffset);
+  Widget w =
+      WidgetObject(e, spec.name, parent, spec.at, spec.file, layer::WIDGET + spec.layerOffset);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
   button->isLongButton = spec.isLong;
   BindTitleButton(*button, spec.handler, spec.size);

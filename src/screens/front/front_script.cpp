@@ -1,9 +1,8 @@
 #include "screens/front/front_script.h"
 
+#include <cmath>
 #include <map>
 #include <string>
-
-#include <cmath>
 
 #include "game/board_controller.h"
 #include "platform/camera.h"
