@@ -155,7 +155,8 @@ TEST_F(DialogTest, OptionsSwitchedMidMatchTakeEffectAtOnce) {
   for (const auto& a : angles) {
     ASSERT_TRUE(Script(std::string("tap-object ") + a.button + "\nframes 1\n"));
     EXPECT_EQ(game::Option().AngleNo(), a.angleNo);
-    EXPECT_NEAR(platform::Camera::Main()->object().position().y, a.cameraY, 1e-3) << a.button;
+    // Set on the camera under its rig, which only raises the board on the screen.
+    EXPECT_NEAR(platform::Camera::Main()->object().localPosition.y, a.cameraY, 1e-3) << a.button;
   }
   ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n" + PlayMoves(2)));
   EXPECT_GE(Turns(), 10) << "the match goes on after the options changed";
