@@ -150,9 +150,10 @@ int main(int argc, char** argv) {
       }
     }
     // A signal during a blocking read of the script has not been seen by a frame yet.
+    // The window closes as by its button (status 0); a script cut short says so.
     if (const int signal = CloseSignal()) {
       engine.RequestClose();
-      status = 128 + signal;
+      if (headless) status = 128 + signal;
     }
   }
   stopBusy = true;

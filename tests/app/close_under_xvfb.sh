@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The close request in a real window under Xvfb: options changed in a match
 # (hints on, the 35-degree view) are in the save file after Ctrl+Q and after
-# SIGTERM, and the program ends by itself within ten seconds. The touch
+# SIGTERM, and the program ends by itself within ten seconds with status 0. The touch
 # points come from a headless run of the same screens.
 #   close_under_xvfb.sh REVERSI REVERSI_CLI OUT_DIR
 set -euo pipefail
@@ -37,7 +37,7 @@ for way in ctrl+q sigterm; do
       sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then echo "$way: still running after 10 s"; kill -9 "$pid"; exit 1; fi
-    wait "$pid" || true
+    wait "$pid" || { echo "$way: exit status $?, not 0"; exit 1; }
   ' _ "$bin" "$out" "$way"
   saved=$("$cli" save show --data-dir "$out/$way" --json)
   grep -q '"isHintOff":false' <<<"$saved" && grep -q '"angleNo":0' <<<"$saved" || {
