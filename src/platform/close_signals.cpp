@@ -1,5 +1,7 @@
 #include "platform/close_signals.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 namespace platform {
@@ -7,7 +9,12 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 
-extern "C" void NoteSignal(int signal) { received = signal; }
+// Closing standard input also ends a read of the script that starts after
+// the signal (one already waiting returns with EINTR).
+extern "C" void NoteSignal(int signal) {
+  received = signal;
+  close(STDIN_FILENO);
+}
 
 }  // namespace
 

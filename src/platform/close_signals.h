@@ -6,7 +6,7 @@
 namespace platform {
 
 // Installs the handlers (without SA_RESTART, so that a blocking read of a
-// script from standard input returns).
+// script from standard input returns); the handler closes standard input.
 void InstallCloseSignals();
 // The signal received since, or 0.
 int CloseSignal();
