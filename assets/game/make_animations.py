@@ -84,10 +84,11 @@ def turn_glow():
         "glow": {"alpha": [[8, 0.25, "inout"], [50, 0.55, "inout"], [91, 0.25]]}}}]}
 
 
-def situation():
-    parts = [{"name": "badge", "type": "rect", "size": [150, 34], "radius": 17},
-             {"name": "lose", "type": "text", "parent": "badge", "text": "▼ 劣勢 / behind", "fontSize": 17, "bold": True, "color": "#ffffff"},
-             {"name": "win", "type": "text", "parent": "badge", "text": "▲ 優勢 / ahead", "fontSize": 17, "bold": True, "color": "#ffffff"}]
+def situation(lose, win):
+    """The badge beside the person's panel, in one language, worded from the person."""
+    parts = [{"name": "badge", "type": "rect", "size": [210, 34], "radius": 17},
+             {"name": "lose", "type": "text", "parent": "badge", "text": lose, "fontSize": 17, "bold": True, "color": "#ffffff"},
+             {"name": "win", "type": "text", "parent": "badge", "text": win, "fontSize": 17, "bold": True, "color": "#ffffff"}]
     anims = []
     for name, color, text in (("lose", "#c0392bd0", "lose"), ("win", "#1e9b5ad0", "win")):
         anims.append({"name": name, "frames": 189, "parts": ["badge", text], "tracks": {
@@ -156,7 +157,8 @@ write("think_dots.json", think())
 write("think_frame.json", think_frame("", ""))
 write("turn_frame.json", turn_frame())
 write("turn_glow.json", turn_glow())
-write("situation.json", situation())
+write("situation_jp.json", situation("▼ あなたが劣勢", "▲ あなたが優勢"))
+write("situation_en.json", situation("▼ YOU ARE BEHIND", "▲ YOU ARE AHEAD"))
 write("result_win.json", result_headline("勝者", "WINNER"))
 write("result_draw.json", result_headline("引き分け", "DRAW"))
 write("result_win_en.json", result_headline("WINNER", ""))

@@ -17,6 +17,7 @@
 #include "online/command_line.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/close_signals.h"
 #include "platform/log.h"
 #include "platform/script.h"
 #include "platform/system.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     return cli.exit(e) == 0 ? 0 : 2;  // every usage error exits 2; --help 0
   }
   if (quiet) Log::SetStderr(false);
+  // Ours, not SDL's: the same close in the window and headless.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  InstallCloseSignals();
 
   int w = 540, h = 960;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
@@ -162,6 +166,12 @@ int main(int argc, char** argv) {
             t.Percentile(t.intervals, 1.0), t.Dropped(), t.Percentile(t.work, 0.5),
             t.Percentile(t.work, 0.95));
       }
+    }
+    // A signal during a blocking read of the script has not been seen by a frame yet.
+    // The window closes as by its button (status 0); a script cut short says so.
+    if (const int signal = CloseSignal()) {
+      engine.RequestClose();
+      if (headless) status = 128 + signal;
     }
   }
   stopBusy = true;

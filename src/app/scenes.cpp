@@ -3,6 +3,7 @@
 
 #include "game/game_scene.h"
 #include "game/game_script.h"
+#include "platform/object_path.h"
 #include "platform/script.h"
 #include "platform/ui.h"
 #include "screens/front/front_scenes.h"
@@ -28,7 +29,7 @@ void RegisterScriptCommands() {
         if (a.size() < 2) return *err = "expect-text expects NAME TEXT", false;
         std::string want;
         for (size_t i = 1; i < a.size(); ++i) want += (i > 1 ? " " : "") + a[i];
-        platform::GameObject* o = d.engine().Find(a[0]);
+        platform::GameObject* o = platform::FindByPath(d.engine(), a[0]);
         auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
         if (!t) return *err = "expect-text " + a[0] + ": no active object with a text", false;
         if (t->text != want)

@@ -128,12 +128,15 @@ Template SquareTemplate() {
             touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
-            static auto ringBlack = Mesh::Ring(0.05f, 0.075f, 24, Color::Rgb(0xffd54a));
-            static auto ringWhite = Mesh::Ring(0.05f, 0.075f, 24, Color::Rgb(0xc58a12));
+            // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
+            // square.
+            static auto diamondBlack = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x7fd0ff));
+            static auto diamondWhite = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x1d5fae));
             for (bool black : {true, false}) {
               GameObject* mark = e.CreateObject(black ? "FixBlack" : "FixWhite", fix);
               mark->localPosition = {0, 0.059f, 0};
-              auto* mr = mark->AddComponent<MeshRenderer>(black ? ringBlack : ringWhite);
+              mark->localRotation = platform::Quat::AxisAngle({0, 1, 0}, 45);
+              auto* mr = mark->AddComponent<MeshRenderer>(black ? diamondBlack : diamondWhite);
               mr->order = 4;
               mr->lit = false;
               mark->SetActive(false);

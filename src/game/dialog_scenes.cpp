@@ -11,6 +11,7 @@
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
 #include "screens/scene_unload.h"
+#include "screens/screen_texts.h"
 
 namespace reversi::game {
 
@@ -29,30 +30,38 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
   return root;
 }
 
-GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
+// The pause dialog is also opened over the option dialog: its layer lies
+// above the option dialog's layer and the filter over it.
+constexpr int OVER_OPTION = 100;
+
+GameObject* Dialog(Engine& e, const std::string& name, Vec2 size, int layer = 0) {
   GameObject* root = e.CreateObject(name);
   root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
-  dim->GetComponent<platform::Image>()->order = 200;
-  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})->order = 200;
+  dim->GetComponent<platform::Image>()->order = 200 + layer;
+  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})
+      ->order = 200 + layer;
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
-  panel->GetComponent<platform::Image>()->order = 201;
+  panel->GetComponent<platform::Image>()->order = 201 + layer;
   return root;
 }
 
-GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
-                 Color color = Color::Rgb(0xffffff)) {
+GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
+                 const std::string& text, float size, Color color = Color::Rgb(0xffffff),
+                 int layer = 0) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
-  t->GetComponent<platform::Text>()->order = 212;
+  t->GetComponent<platform::Text>()->order = 212 + layer;
+  t->GetComponent<platform::Text>()->style.bold = true;  // as the captions over the title
   return t;
 }
 
 // A language pair of texts: the Japanese one and the English one.
-void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp, const std::string& en,
-          float size, std::vector<platform::Handle<GameObject>>& jps, std::vector<platform::Handle<GameObject>>& ens) {
-  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
-  ens.emplace_back(Text(e, parent, name + "En", at, en, size));
+void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp,
+          const std::string& en, float size, std::vector<platform::Handle<GameObject>>& jps,
+          std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
+  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size, Color::Rgb(0xffffff), layer));
+  ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
 }
 
 // The captions of the dialogs' buttons, Japanese and English.
@@ -70,12 +79,14 @@ constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
 // dialog's manager through its language lists.
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
-                   std::vector<platform::Handle<GameObject>>& ens, Color color = Color::Rgb(0x2f7bd8)) {
+                   std::vector<platform::Handle<GameObject>>& ens,
+                   Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
   GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
-  b->GetComponent<platform::Image>()->order = 210;
-  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
+  b->GetComponent<platform::Image>()->order = 210 + layer;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order =
+      210 + layer;
   b->AddComponent<platform::Button>();
-  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens);
+  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens, layer);
   auto* game = b->AddComponent<SS6ButtonGame>();
   game->scene = parent->root()->GetComponent<screens::SceneUnload>();
   game->Bind(handler, {200, 64});
@@ -89,6 +100,7 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   auto text = [&](const std::string& n, const std::string& t) {
     platform::AnimationRoot* root = Label(e, n, o, {0, 0}, t, 26, "#ffffff");
     root->order = 214;
+    root->Hide(true);  // until the dialog's manager names the side
     return root;
   };
   label->aiJp = text("AiJp", "コンピューター");
@@ -106,9 +118,26 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   return label;
 }
 
+using Languages = std::vector<platform::Handle<GameObject>>;
+
+// A language pair of texts of the screens' shared wording.
+void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
+            float size, Languages& jps, Languages& ens) {
+  const screens::FrontText& t = screens::Texts(key);
+  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
+}
+
+// A row's label, left-aligned at the dialog's left margin as over the title.
+void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key,
+              Languages& jps, Languages& ens) {
+  Worded(e, parent, name, {-215, y}, key, 24, jps, ens);
+  for (Languages* list : {&jps, &ens})
+    list->back()->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
+}
+
 // One choice of a group: a dark pill that lights up while chosen.
-platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-                               const std::string& caption) {
+platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
+                               Vec2 size, const char* caption, Languages& jps, Languages& ens) {
   GameObject* o = platform::CreateImage(e, name, parent, at, size, Color::Rgb(0x0b2a21), size.y / 2);
   o->GetComponent<platform::Image>()->order = 210;
   o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, size)->order = 210;
@@ -117,24 +146,46 @@ platform::Toggle* ChoiceButton(Engine& e, GameObject* parent, const std::string&
   lit->GetComponent<platform::Image>()->order = 211;
   toggle->checkmark = lit;
   lit->SetActive(false);
-  Text(e, o, "Caption", {0, 0}, caption, 22, Color::Rgb(0xffffff));
+  Worded(e, o, "Caption", {0, 0}, caption, 22, jps, ens);
   return toggle;
 }
 
 // A row of choices at height y, right of the row's label; names are the
 // row's name followed by each choice's suffix (HintOn, HintOff, Angle0...).
 OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, float y,
-                      const std::vector<std::pair<std::string, std::string>>& choices, float width) {
+                      const std::vector<std::pair<std::string, const char*>>& choices, float width,
+                      Languages& jps, Languages& ens) {
   GameObject* o = e.CreateObject(row + "Choice", parent);
   auto* group = o->AddComponent<OptionChoice>();
   const float step = width + 12;
   float x = 170 - step * static_cast<float>(choices.size() - 1);
   for (const auto& [suffix, caption] : choices) {
-    group->toggles.emplace_back(ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption));
+    group->toggles.emplace_back(
+        ChoiceButton(e, parent, row + suffix, {x, y}, {width, 50}, caption, jps, ens));
     x += step;
   }
   group->Bind();
   return group;
+}
+
+// The final board behind the result: a small button lowers the dialog, and
+// the button again or a tap anywhere brings it back.
+void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
+  platform::Handle<ResultManager> self(&manager);
+  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 262}, {120, 44},
+                                           Color::Rgb(0x2c5a48), 22);
+  view->GetComponent<platform::Image>()->order = 210;
+  view->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{120, 44})
+      ->order = 210;
+  view->AddComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ResultManager* m = self.get()) m->ShowBoard(!m->showsBoard());
+  });
+  Pair(e, view, "Caption", {0, 0}, "盤面を見る", "BOARD", 18, manager.jpObjects, manager.enObjects);
+  GameObject* dim = root->FindChild("Dim");
+  manager.dim = dim;
+  dim->AddComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ResultManager* m = self.get(); m && m->showsBoard()) m->ShowBoard(false);
+  });
 }
 
 }  // namespace
@@ -206,40 +257,54 @@ void BuildResult(Engine& e) {
   Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
   manager->registButton =
       Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+  manager->emptiesJp = pointText("EmptiesJp", -45);
+  manager->emptiesEn = pointText("EmptiesEn", -45);
+  jps.emplace_back(&manager->emptiesJp->object());
+  ens.emplace_back(&manager->emptiesEn->object());
+  manager->panel = root->FindChild("Panel");
+  BoardViewButtons(e, root, *manager);
+  ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 
 void BuildStop(Engine& e) {
-  GameObject* root = Dialog(e, "StopDialog", {420, 380});
+  GameObject* root = Dialog(e, "StopDialog", {420, 380}, OVER_OPTION);
   auto* manager = root->AddComponent<StopManager>();
-  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, manager->jpObjects, manager->enObjects);
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
-  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x2c5a48));
+  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, jps, ens, OVER_OPTION);
+  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens,
+         Color::Rgb(0x4a5a66), OVER_OPTION);
+  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens,
+         Color::Rgb(0x2f7bd8), OVER_OPTION);
+  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens,
+         Color::Rgb(0x2c5a48), OVER_OPTION);
+  ShowLanguage(jps, ens);
 }
 
 void BuildOptionGame(Engine& e) {
   GameObject* root = Dialog(e, "OptionDialog", {480, 720});
   auto* manager = root->AddComponent<OptionManager>();
-  Pair(e, root, "OptionTitle", {0, 310}, "オプション", "OPTIONS", 36, manager->jpObjects, manager->enObjects);
+  Languages& jps = manager->jpObjects;
+  Languages& ens = manager->enObjects;
+  // The wording and the order of the title's option dialog.
+  Worded(e, root, "OptionTitle", {0, 310}, "option.title", 36, jps, ens);
   platform::Handle<OptionManager> self(manager);
   struct Row {
     const char* name;
-    const char* jp;
-    const char* en;
+    const char* label;
     platform::Handle<OptionChoice> OptionManager::*choice;
     void (OptionManager::*onOff)(bool);
   };
-  const Row rows[] = {{"BGM", "BGM", "MUSIC", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
-                      {"SE", "効果音", "SOUND", &OptionManager::seButton, &OptionManager::SwitchSE},
-                      {"Effect", "エフェクト", "EFFECTS", &OptionManager::effectButton, &OptionManager::SwitchEffect},
-                      {"Hint", "ヒント", "HINTS", &OptionManager::hintButton, &OptionManager::SwitchHint}};
+  const Row rows[] = {
+      {"BGM", "option.bgm", &OptionManager::bgmButton, &OptionManager::SwitchBGM},
+      {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
+      {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
+      {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
   float y = 225;
   for (const Row& row : rows) {
-    Pair(e, root, std::string(row.name) + "Label", {-150, y}, row.jp, row.en, 26, manager->jpObjects,
-         manager->enObjects);
-    OptionChoice* choice = Choices(e, root, row.name, y, {{"On", "ON"}, {"Off", "OFF"}}, 100);
+    RowLabel(e, root, std::string(row.name) + "Label", y, row.label, jps, ens);
+    OptionChoice* choice =
+        Choices(e, root, row.name, y, {{"On", "option.on"}, {"Off", "option.off"}}, 100, jps, ens);
     auto fn = row.onOff;
     choice->onChoose = [self, fn](int index) {
       if (OptionManager* m = self.get()) (m->*fn)(index == 0);
@@ -247,19 +312,23 @@ void BuildOptionGame(Engine& e) {
     manager->*row.choice = choice;
     y -= 78;
   }
-  Pair(e, root, "LanguageLabel", {-150, y}, "言語", "LANGUAGE", 26, manager->jpObjects, manager->enObjects);
-  OptionChoice* language = Choices(e, root, "Language", y, {{"On", "日本語"}, {"Off", "English"}}, 100);
-  language->onChoose = [self](int index) {
-    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
-  };
-  manager->languageButton = language;
-  y -= 78;
-  Pair(e, root, "AngleLabel", {-150, y}, "角度", "ANGLE", 26, manager->jpObjects, manager->enObjects);
-  OptionChoice* angle = Choices(e, root, "Angle", y, {{"0", "35°"}, {"1", "20°"}, {"2", "0°"}}, 72);
+  RowLabel(e, root, "AngleLabel", y, "option.angle", jps, ens);
+  OptionChoice* angle = Choices(
+      e, root, "Angle", y, {{"0", "option.angle0"}, {"1", "option.angle1"}, {"2", "option.angle2"}},
+      72, jps, ens);
   angle->onChoose = [self](int index) {
     if (OptionManager* m = self.get()) m->ChangeAngle(index);
   };
   manager->angleButton = angle;
+  y -= 78;
+  RowLabel(e, root, "LanguageLabel", y, "option.language", jps, ens);
+  OptionChoice* language =
+      Choices(e, root, "Language", y, {{"On", "option.japanese"}, {"Off", "option.english"}}, 100,
+              jps, ens);
+  language->onChoose = [self](int index) {
+    if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
+  };
+  manager->languageButton = language;
   Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
   Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
@@ -267,6 +336,7 @@ void BuildOptionGame(Engine& e) {
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;
+  ShowLanguage(manager->jpObjects, manager->enObjects);
 }
 
 }  // namespace reversi::game

@@ -92,7 +92,10 @@ void GameController::Update() {
   switch (state_) {
     case State::INIT: StepInit(); break;
     case State::START: StepStart(); break;
-    case State::ACTIVE: timer_ += engine().deltaTime(); break;
+    // A dialog holds the match: the computer's second of stillness starts again once it closes.
+    case State::ACTIVE:
+      timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime();
+      break;
     case State::ANIME: StepAnime(); break;
     case State::END: StepEnd(); break;
     case State::NONE: break;
@@ -125,7 +128,7 @@ void GameController::StepStart() {
   }
   ShowMobility();
   state_ = State::ACTIVE;
-  if (!OptionDialogOpen() && !StopDialogOpen()) SetBoardBlocked(false);
+  if (!DialogOpen()) SetBoardBlocked(false);
 }
 
 void GameController::StepAnime() {
@@ -140,7 +143,7 @@ void GameController::StepAnime() {
   }
   if (match_->turn != Turn::CPU) {
     state_ = State::ACTIVE;
-    if (!OptionDialogOpen() && !StopDialogOpen()) SetBoardBlocked(false);
+    if (!DialogOpen()) SetBoardBlocked(false);
     ShowMobility();
     return;
   }
@@ -164,6 +167,7 @@ void GameController::OnBoardTouch(int row, int col) {
   const bool mover = match_->isBlackTurn;
   const bool moverIsComputer = match_->turn == Turn::CPU;
   platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") + SquareName({row, col}));
+  moves_ += SquareName({row, col});
 
   // 2-3. Marks off, thinking mark off, the mover's turn mark off.
   if (boardController) boardController->ClearMobilityEffect();
@@ -265,7 +269,8 @@ int GameController::LateGameMusic(float evaluation) {
 void GameController::DecideNextTurn() {
   switch (match_->DecideNextTurn()) {
     case MoveOutcome::PASS:
-      if (textPass) mngAnim_->Enqueue(textPass->Display());
+      // The mover moves again: the other side's turn is skipped.
+      if (textPass) mngAnim_->Enqueue(textPass->Display(SkippedSide()));
       break;
     case MoveOutcome::FINISHED:
       if (textEnd) mngAnim_->Enqueue(textEnd->Display(END_PANEL_DELAY));
@@ -367,7 +372,7 @@ bool GameController::AcceptsPersonMove() const {
 
 bool GameController::IsIdle() const {
   if (state_ == State::NONE) return true;
-  return AcceptsPersonMove() && !OptionDialogOpen() && !StopDialogOpen();
+  return AcceptsPersonMove() && !DialogOpen();
 }
 
 void GameController::DisplayCounts() {
@@ -395,5 +400,11 @@ void GameController::EnqueueTurnEffect(bool on) {
 
 bool GameController::OptionDialogOpen() const { return OptionManager::Instance() != nullptr; }
 bool GameController::StopDialogOpen() const { return StopManager::Instance() != nullptr; }
+Passer GameController::SkippedSide() const {
+  if (!isAIMode_) return match_->isBlackTurn ? Passer::WHITE : Passer::BLACK;
+  return match_->turn == Turn::CPU ? Passer::PERSON : Passer::COMPUTER;
+}
+
+bool GameController::DialogOpen() const { return OptionDialogOpen() || StopDialogOpen(); }
 
 }  // namespace reversi::game

@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "ai/search.h"
+#include "game/information_panels.h"
 #include "platform/engine.h"
 #include "rules/match.h"
 #include "screens/covered_screen.h"
@@ -108,6 +110,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   const TouchTiming& touchTiming() const { return touchTiming_; }
   double timer() const { return timer_; }
   int computerMoves() const { return computerMoves_; }
+  // The moves played so far, as "f5d6c3" (passes implied).
+  const std::string& moves() const { return moves_; }
 
  private:
   void BuildMatch();
@@ -128,6 +132,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   SS6TurnEffect* TurnEffectOfMover() const;
   bool OptionDialogOpen() const;
   bool StopDialogOpen() const;
+  bool DialogOpen() const;
+  Passer SkippedSide() const;  // after a pass
   void SetBoardBlocked(bool blocked);
   platform::Sequence RandomPut();
   platform::Sequence MonteCarlo();
@@ -152,6 +158,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   std::mt19937 random_;  // the playouts' generator
   double timer_ = 0;
   int computerMoves_ = 0;
+  std::string moves_;
   TouchTiming touchTiming_;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
 };

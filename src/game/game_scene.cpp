@@ -1,9 +1,8 @@
 // The layout of the game screen and the settings of a match started on it.
 #include "game/game_scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/board_controller.h"
 #include "game/board_templates.h"
@@ -23,13 +22,14 @@
 #include "game/tactics_list.h"
 #include "game/tactics_text_panel.h"
 #include "game/thread_manager.h"
+#include "game/view_shift.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "platform/anim2d.h"
 #include "platform/camera.h"
+#include "screens/scene_fade.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
-#include "screens/scene_fade.h"
 #include "services/sound_manager.h"
 
 namespace reversi::game {
@@ -157,8 +157,17 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   scroll->onDrag.AddListener([help](const platform::PointerEvent& d) { help->Dragging(d); });
   scroll->onEndDrag.AddListener([help](const platform::PointerEvent&) { help->DragEnd(); });
   for (bool left : {true, false}) {
-    GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window, {left ? -238.0f : 238.0f, 0},
-                                               {34, 80}, left ? "<" : ">", Color::Rgb(0x2c5a48));
+    GameObject* arrow = platform::CreateButton(e, left ? "HelpPrevious" : "HelpNext", window,
+                                               {left ? -238.0f : 238.0f, 0}, {34, 80},
+                                               left ? "<" : ">", Color::Rgb(0xf2c14e));
+    // Above the text's drag area, which spans the whole window.
+    arrow->GetComponent<platform::Image>()->order = 38;
+    arrow->GetComponent<platform::TouchArea>()->order = 38;
+    if (platform::GameObject* glyph = arrow->FindChild("Caption")) {
+      auto* t = glyph->GetComponent<platform::Text>();
+      t->order = 39;
+      t->color = Color::Rgb(0x1b2a22);
+    }
     auto* spin = arrow->AddComponent<SpinArrow>();
     auto* button = arrow->GetComponent<platform::Button>();
     if (left) {
@@ -229,7 +238,9 @@ void BuildGame(Engine& e) {
   const bool ai = Setting().IsAIMode();
   const bool personBlack = !ai || Setting().IsPrevious();
 
-  GameObject* cameraObject = e.CreateObject("Main Camera");
+  GameObject* rig = e.CreateObject("CameraRig");
+  GameObject* cameraObject = e.CreateObject("Main Camera", rig);
+  rig->AddComponent<ViewShift>()->camera = cameraObject;
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->isMain = true;
   camera->fieldOfView = MainCameraFieldOfView(e);
@@ -280,7 +291,9 @@ void BuildGame(Engine& e) {
   // The opponent's side at the top, the person's at the bottom.
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
   BuildAILabel(e, top.turn->gameObject());
-  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + 226, personBlack);
+  // Nearer the raised board, clear of the help window.
+  constexpr float PERSON_Y = 250;
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_Y, personBlack);
   BuildPlayerLabel(e, bottom.turn->gameObject());
   game->effectAI = top.turn;
   game->effectPlayer = bottom.turn;
@@ -295,10 +308,13 @@ void BuildGame(Engine& e) {
   thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 
+  // Who is ahead, worded from the person: on the person's panel.
   GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {0, half - 182, 0};
-  Anim(e, "SituationRoot", situation, "situation.json", {0, 0}, 25);
-  game->effectSituation = situation->AddComponent<SS6Situation>();
+  situation->localPosition = {30, -half + PERSON_Y, 0};
+  auto* badge = situation->AddComponent<SS6Situation>();
+  badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
+  badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
+  game->effectSituation = badge;
 
   // Panels over the board.
   GameObject* start = e.CreateObject("StartPanel", ui);
@@ -313,6 +329,10 @@ void BuildGame(Engine& e) {
   textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
   textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
   textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
+  platform::GameObject* who =
+      platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
+  who->GetComponent<platform::Text>()->order = 53;
+  textPass->who = who->GetComponent<platform::Text>();
   game->textPass = textPass;
   GameObject* end = e.CreateObject("EndPanel", ui);
   auto* textEnd = end->AddComponent<SS6InformationEnd>();

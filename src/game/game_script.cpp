@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/result_manager.h"
+#include "game/state_probe.h"
 #include "game/thread_manager.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -69,7 +71,7 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
   // do not count against the limit, so a long search never times out.
   double waited = 0;
   while (!done()) {
-    if (waited >= seconds) return false;
+    if (waited >= seconds || d.engine().quitRequested()) return false;
     platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
     ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
     const bool thinking = jobs && jobs->JobCount() > 0;
@@ -116,6 +118,13 @@ void RegisterGameScriptCommands() {
     platform::Log::Info("tap-legal: no legal move marked");
     return true;
   });
+  ScriptDriver::Register(
+      "print-state", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
+        if (!a.empty()) return *error = "print-state takes no arguments", false;
+        std::printf("state: %s\n", StateProbe(d.engine()).dump().c_str());
+        std::fflush(stdout);
+        return true;
+      });
   ScriptDriver::Register("match-stats", [](ScriptDriver&, const std::vector<std::string>&, std::string* error) {
     GameController* game = GameController::Instance();
     if (!game) return *error = "no match", false;

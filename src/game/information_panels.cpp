@@ -62,10 +62,33 @@ Sequence SS6InformationStart::Display() {
 void SS6InformationPass::Start() {
   isTextForceHide = true;
   Show(back, false);
-  TextPanel::Update();
+  Update();
 }
 
-Sequence SS6InformationPass::Display() {
+const char* SS6InformationPass::WhoText(Passer passer, bool japanese) {
+  switch (passer) {
+    case Passer::PERSON:
+      return japanese ? "あなたは打てる所がありません" : "You have no move";
+    case Passer::COMPUTER:
+      return japanese ? "コンピューターは打てる所がありません" : "The computer has no move";
+    case Passer::BLACK:
+      return japanese ? "黒（1P）は打てる所がありません" : "Black (1P) has no move";
+    case Passer::WHITE:
+      return japanese ? "白（2P）は打てる所がありません" : "White (2P) has no move";
+  }
+  return "";
+}
+
+void SS6InformationPass::Update() {
+  TextPanel::Update();
+  if (platform::Text* line = who.get()) {
+    line->enabled = !isTextForceHide;
+    line->text = WhoText(passer_, Option().IsLanguageJapanese());
+  }
+}
+
+Sequence SS6InformationPass::Display(Passer passer) {
+  passer_ = passer;
   isAnimating_ = true;
   WatchTextEnd();
   PlayOnce(textJp, DISPLAY);
@@ -76,6 +99,7 @@ Sequence SS6InformationPass::Display() {
   if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(services::SoundManager::PASS, object().position());
   co_await platform::NextFrame{};
   while (isAnimating_) co_await platform::NextFrame{};
+  isTextForceHide = true;
 }
 
 void SS6InformationEnd::Start() {

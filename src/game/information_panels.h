@@ -5,6 +5,7 @@
 // while its texts are forced hidden.
 #include "platform/anim2d.h"
 #include "platform/object.h"
+#include "platform/ui.h"
 
 namespace reversi::game {
 
@@ -34,12 +35,22 @@ class SS6InformationStart : public TextPanel {
   platform::Sequence Display();
 };
 
+// Whose turn a pass skips: the person or the computer, or a colour between two people.
+enum class Passer { PERSON, COMPUTER, BLACK, WHITE };
+
 class SS6InformationPass : public TextPanel {
  public:
   enum AnimState { DISPLAY = 0 };
   RootHandle back;
+  platform::Handle<platform::Text> who;  // says whose turn is skipped
   void Start() override;
-  platform::Sequence Display();
+  void Update() override;
+  platform::Sequence Display(Passer passer);
+  // The line under "PASS" in either language.
+  static const char* WhoText(Passer passer, bool japanese);
+
+ private:
+  Passer passer_ = Passer::PERSON;
 };
 
 class SS6InformationEnd : public TextPanel {

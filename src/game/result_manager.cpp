@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "game/game_controller.h"
 #include "game/holders.h"
+#include "game/information_panels.h"
 #include "game/name_labels.h"
 #include "game/option_manager.h"
-#include "services/sound_manager.h"
 #include "game/ss6_counter.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
@@ -74,6 +76,8 @@ void ResultManager::Start() {
   if (textLos) textLos->DisplayFillZero(result.countLose);
   SetUpPoints();
   if (registButton) registButton->SetActive(result.result == ResultData::Result::WIN);
+  if (result.result != ResultData::Result::WIN) CloseRegisterGap();
+  SetUpEmpties();
   Update();
   // Developer log: scripts wait for it before they touch the dialog.
   platform::Log::Info("ResultManager: the result is shown");
@@ -117,6 +121,38 @@ void ResultManager::SetUpPoints() {
   if (currentPointJp) currentPointJp->text = CURRENT_POINT_JP + total;
   if (getPointEn) getPointEn->text = GET_POINT_EN + gained;
   if (currentPointEn) currentPointEn->text = CURRENT_POINT_EN + total;
+}
+
+void ResultManager::SetUpEmpties() {
+  const ResultData& result = Result();
+  const GameController* game = GameController::Instance();
+  const Match* match = game ? game->GetMatch() : nullptr;
+  // The counts credit a wipe-out's empty squares to the winner: say so.
+  const bool credited =
+      match && result.countWin + result.countLose != match->countBlack + match->countWhite;
+  const std::string score =
+      std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
+  if (emptiesJp) emptiesJp->text = credited ? score + "（空きマスは勝者のもの）" : "";
+  if (emptiesEn) emptiesEn->text = credited ? score + " (empty squares to the winner)" : "";
+}
+
+void ResultManager::CloseRegisterGap() {
+  platform::GameObject* plate = panel.get();
+  auto* image = plate ? plate->GetComponent<platform::Image>() : nullptr;
+  if (!image) return;
+  constexpr float REGISTER_ROW = 70;
+  image->size.y -= REGISTER_ROW;
+  plate->localPosition.y += REGISTER_ROW / 2;
+}
+
+void ResultManager::ShowBoard(bool show) {
+  showsBoard_ = show;
+  object().localPosition.y = show ? LOWERED_Y : 0;
+  if (platform::GameObject* d = dim.get())
+    if (auto* image = d->GetComponent<platform::Image>()) image->enabled = !show;
+  // The "game over" band lies over the board.
+  if (GameController* game = GameController::Instance(); game && game->textEnd)
+    game->textEnd->object().SetActive(!show);
 }
 
 void ResultManager::Update() { ShowLanguage(jpObjects, enObjects); }

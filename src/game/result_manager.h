@@ -2,7 +2,8 @@
 // The result dialog at the end of a match: the headline, the two names with
 // their disc icons and counts, the points gained and the total (awarded and
 // saved here on a win), confetti unless the person lost to the computer,
-// and the title, retry and register buttons.
+// the title, retry and register buttons, and a button that lowers it to
+// show the final board.
 #include "services/singleton.h"
 #include <string>
 #include <vector>
@@ -55,13 +56,24 @@ class ResultManager : public services::SingletonComponent<ResultManager> {
   std::vector<platform::Handle<platform::GameObject>> enObjects;
   platform::Handle<platform::Text> getPointJp, currentPointJp, getPointEn, currentPointEn;
   platform::Handle<platform::GameObject> registButton;
+  platform::Handle<platform::GameObject> panel;  // shortened when there is no register button
+  platform::Handle<platform::GameObject> dim;    // hidden while the board is looked at
+  // Shown when a wipe-out's empty squares went to the winner.
+  platform::Handle<platform::Text> emptiesJp, emptiesEn;
+  static constexpr float LOWERED_Y = -560;  // the dialog's place while the board shows
 
   void Start() override;
   void Update() override;
+  // Lowers the dialog to show the final board, or brings it back.
+  void ShowBoard(bool show);
+  bool showsBoard() const { return showsBoard_; }
 
  private:
   void SetUpNames();
   void SetUpPoints();
+  void SetUpEmpties();
+  void CloseRegisterGap();
+  bool showsBoard_ = false;
 };
 
 }  // namespace reversi::game

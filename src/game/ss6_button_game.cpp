@@ -40,7 +40,7 @@ void SS6ButtonGame::Bind(void (SS6ButtonGame::*handler)(), platform::Vec2 size) 
 
 void SS6ButtonGame::OnHelp() {
   Push();
-  if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->OnHelp();
+  if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->ToggleWindow();
 }
 
 void SS6ButtonGame::OnStopIcon() {

@@ -6,8 +6,22 @@ namespace reversi::game {
 
 using platform::AnimationRoot;
 
-void SS6Situation::Start() {
-  if (AnimationRoot* root = root_.get()) root->Hide(situation_ == Situation::EVEN);
+void SS6Situation::Start() { Show(situation_ != Situation::EVEN); }
+
+void SS6Situation::Show(bool shown) {
+  shown_ = shown;
+  Update();
+}
+
+void SS6Situation::Update() {
+  const bool japanese = Option().IsLanguageJapanese();
+  if (AnimationRoot* root = rootJp.get()) root->Hide(!(shown_ && japanese));
+  if (AnimationRoot* root = rootEn.get()) root->Hide(!(shown_ && !japanese));
+}
+
+AnimationRoot* SS6Situation::shownRoot() const {
+  if (!shown_) return nullptr;
+  return Option().IsLanguageJapanese() ? rootJp.get() : rootEn.get();
 }
 
 SS6Situation::Situation SS6Situation::StateOf(float evaluation) const {
@@ -30,7 +44,7 @@ platform::Sequence SS6Situation::SetSituation(float evaluation) {
   }
   situation_ = next;
   if (situation_ != Situation::EVEN) {
-    if (AnimationRoot* root = root_.get()) root->Hide(false);
+    Show(true);
     StartEffect(situation_ == Situation::WIN);
   }
   co_await platform::NextFrame{};
@@ -45,34 +59,38 @@ void SS6Situation::SetSituationHide(float evaluation) {
 
 void SS6Situation::SetHide(bool hide) {
   if (!Setting().IsAIMode() || situation_ == Situation::EVEN) return;
-  if (AnimationRoot* root = root_.get()) root->Hide(hide);
+  Show(!hide);
 }
 
 void SS6Situation::StartEffect(bool isWin) {
-  AnimationRoot* root = root_.get();
-  if (!root) return;
   const int animation = isWin ? WIN : LOSE;
-  root->onPlayEnd = [animation](AnimationRoot& r) {
-    r.onPlayEnd = nullptr;
-    r.PlayRange(animation, 0, "_start", 91, "_start", 180);
-  };
-  root->PlayRange(animation, 1, "_start", 0, "_start", 90);
+  for (AnimationRoot* root : {rootJp.get(), rootEn.get()}) {
+    if (!root) continue;
+    root->onPlayEnd = [animation](AnimationRoot& r) {
+      r.onPlayEnd = nullptr;
+      r.PlayRange(animation, 0, "_start", 91, "_start", 180);
+    };
+    root->PlayRange(animation, 1, "_start", 0, "_start", 90);
+  }
 }
 
 void SS6Situation::EndEffect(bool isWon) {
-  AnimationRoot* root = root_.get();
-  if (!root) {
-    isAnimating_ = false;
-    return;
+  bool playing = false;
+  for (AnimationRoot* root : {rootJp.get(), rootEn.get()}) {
+    if (!root) continue;
+    root->onPlayEnd = [this](AnimationRoot& r) {
+      r.onPlayEnd = nullptr;
+      Show(false);
+      isAnimating_ = false;
+    };
+    if (root->PlayRange(isWon ? WIN : LOSE, 1, "_start", 181, "_start", 188)) {
+      playing = true;
+    } else {
+      root->onPlayEnd = nullptr;
+    }
   }
-  root->onPlayEnd = [this](AnimationRoot& r) {
-    r.onPlayEnd = nullptr;
-    r.Hide(true);
-    isAnimating_ = false;
-  };
-  if (!root->PlayRange(isWon ? WIN : LOSE, 1, "_start", 181, "_start", 188)) {
-    root->onPlayEnd = nullptr;
-    root->Hide(true);
+  if (!playing) {
+    Show(false);
     isAnimating_ = false;
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Who is ahead in a match against the computer, seen from the person: a
-// "winning" or "losing" effect chosen from the computer's evaluation after
-// each of its moves. With effects off the state is still followed, on the
-// hidden root, so that turning effects on shows the running effect at once.
+// "winning" or "losing" badge beside the person's panel, chosen from the
+// computer's evaluation after each of its moves, in the language of the
+// options. With effects off the state is still followed, hidden, so that
+// turning effects on shows the running badge at once.
 #include "services/singleton.h"
 #include "platform/anim2d.h"
 #include "platform/object.h"
@@ -17,21 +18,26 @@ class SS6Situation : public services::SingletonComponent<SS6Situation> {
 
   float upperEval = 25.0f;  // above: the person is losing
   float lowerEval = -25.0f;  // below: the person is winning
+  // The badge in each language; both play, the one of the language shows.
+  platform::Handle<platform::AnimationRoot> rootJp;
+  platform::Handle<platform::AnimationRoot> rootEn;
 
-  void Awake() override { root_ = object().GetComponentInChildren<platform::AnimationRoot>(true); }
   void Start() override;
+  void Update() override;
   platform::Sequence SetSituation(float evaluation);
   void SetSituationHide(float evaluation);
   void SetHide(bool hide);
   Situation situation() const { return situation_; }
-  platform::AnimationRoot* root() const { return root_.get(); }
+  // The badge shown now, or null.
+  platform::AnimationRoot* shownRoot() const;
 
  private:
   Situation StateOf(float evaluation) const;
   void StartEffect(bool isWin);
   void EndEffect(bool isWon);
-  platform::Handle<platform::AnimationRoot> root_;
+  void Show(bool shown);
   Situation situation_ = Situation::EVEN;
+  bool shown_ = false;
   bool isAnimating_ = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pause dialog over the game: back to the match, a new match, or the
-// title screen. The match goes on behind it.
+// title screen. The match holds while it is open.
 #include "services/singleton.h"
 #include <vector>
 

@@ -12,16 +12,15 @@ namespace reversi::game {
 using platform::GameObject;
 using platform::Handle;
 
+// An arrow shows only where there is a page to turn to.
 void SpinArrow::Enable(bool) {
   enabled_ = true;
-  if (auto* b = object().GetComponent<platform::Button>()) b->interactable = true;
-  if (auto* image = object().GetComponent<platform::Image>()) image->color.a = 1.0f;
+  object().SetActive(true);
 }
 
 void SpinArrow::Disable(bool) {
   enabled_ = false;
-  if (auto* b = object().GetComponent<platform::Button>()) b->interactable = false;
-  if (auto* image = object().GetComponent<platform::Image>()) image->color.a = 0.3f;
+  object().SetActive(false);
 }
 
 void TacticsHelpManager::Awake() {
@@ -58,12 +57,18 @@ reversi::TacticsList* TacticsHelpManager::History() const {
   return list ? &list->list : nullptr;
 }
 
-void TacticsHelpManager::OnHelp() {
-  const bool effectOff = Option().IsEffectOff();
-  if (state_ == State::ACTIVE && effectOff) {
+void TacticsHelpManager::OnHelp() { ShowWindow(!Option().IsEffectOff()); }
+
+void TacticsHelpManager::ToggleWindow() {
+  if (state_ == State::ACTIVE) ShowWindow(false);
+  if (state_ == State::HIDE) ShowWindow(true);
+}
+
+void TacticsHelpManager::ShowWindow(bool show) {
+  if (state_ == State::ACTIVE && !show) {
     StartSequence(HelpWindowOn(false));
     state_ = State::SWEEP;
-  } else if (state_ == State::HIDE && !effectOff) {
+  } else if (state_ == State::HIDE && show) {
     SetButtonInteractable();
     StartSequence(HelpWindowOn(true));
     state_ = State::INIT;

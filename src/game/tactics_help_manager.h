@@ -12,7 +12,7 @@ namespace reversi::game {
 
 class TacticsTextPanel;
 
-// An arrow of the help window: dimmed and refusing touches while disabled.
+// An arrow of the help window: hidden while there is no page in its direction.
 class SpinArrow : public platform::Component {
  public:
   void Enable(bool isLeft);
@@ -44,7 +44,10 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   void Start() override;
   void Update() override;
 
+  // The effects option decides: shown with effects on, hidden with them off.
   void OnHelp();
+  // The help button: shows the hidden window, hides the shown one.
+  void ToggleWindow();
   void ToCurrent();
   void ToNext();
   void ToPrevious();
@@ -66,6 +69,7 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   void DisplayTactics();
   void DestroyTactics();
   void SetButtonInteractable();
+  void ShowWindow(bool show);
   platform::GameObject* MakePanel(const TacticsList::TacticsInfo& info, float x);
   static void DestroyPanel(platform::Handle<platform::GameObject>& panel);
   void PlaceWindow(float y);

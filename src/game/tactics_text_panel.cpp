@@ -69,7 +69,13 @@ std::vector<std::string> Wrap(platform::DrawContext& dc, const std::string& text
 }  // namespace
 
 void TacticsTextPanel::SetTacticsText(const TacticsList::TacticsInfo& info) {
-  text_.SetTacticsText(info, Option().IsLanguageJapanese());
+  info_ = info;
+  japanese_ = Option().IsLanguageJapanese();
+  text_.SetTacticsText(info, japanese_);
+}
+
+void TacticsTextPanel::Update() {
+  if (Option().IsLanguageJapanese() != japanese_) SetTacticsText(info_);
 }
 
 void TacticsTextPanel::Draw(platform::DrawContext& dc) {

@@ -1,7 +1,7 @@
 #pragma once
 // One text panel of the tactics help window: a tactic's name over its
 // description, wrapped to the panel's width (Japanese by character, English
-// by word).
+// by word), in the language of the options.
 #include "platform/render.h"
 #include "platform/object.h"
 #include "tactics/tactics_text.h"
@@ -19,10 +19,14 @@ class TacticsTextPanel : public platform::Component {
 
   void SetTacticsText(const TacticsList::TacticsInfo& info);
   const TacticsText& text() const { return text_; }
+  // Follows the language option at once.
+  void Update() override;
   void Draw(platform::DrawContext& dc) override;
 
  private:
   TacticsText text_;
+  TacticsList::TacticsInfo info_;
+  bool japanese_ = true;
 };
 
 }  // namespace reversi::game

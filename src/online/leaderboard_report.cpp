@@ -30,7 +30,7 @@ Sequence AdThenLeaderboard() {
 
 void RegistPoint() {
   PointData* p = PointData::Instance();
-  p->leaderboardId = p->ConfiguredIds().test;
+  p->leaderboardId = p->ConfiguredIds().main;
   if (p->isRegisted) return;
   GamesServicesClient* c = Client();
   if (!c) return;

@@ -180,7 +180,10 @@ int WindowBackend::Run() {
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT:
-          e_.Quit();
+          e_.RequestClose();
+          break;
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL)) e_.RequestClose();
           break;
         case SDL_MOUSEMOTION:
           if (ev.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "platform/close_signals.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -359,6 +360,7 @@ void Engine::ProcessDestroyed() {
 // ---- frame loop ----
 
 void Engine::Step(double dt) {
+  if (CloseSignal()) RequestClose();
   stepping_ = true;
   ++frame_;
   dt_ = dt;
@@ -400,6 +402,12 @@ void Engine::SetPaused(bool paused) {
   std::vector<Handle<Component>> all(components_.begin(), components_.end());
   for (auto& h : all)
     if (Component* c = h.get(); c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void Engine::RequestClose() {
+  if (quit_) return;
+  SetPaused(true);
+  Quit();
 }
 
 std::string Engine::DataDir() const {

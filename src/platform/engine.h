@@ -176,6 +176,9 @@ class Engine {
   void SetPaused(bool paused);  // sends OnApplicationPause to every component
   bool paused() const { return paused_; }
   void Quit() { quit_ = true; }
+  // The window's close request (its button, Ctrl+Q, SIGTERM, SIGINT): what
+  // the application pause does (the options are saved), then quit.
+  void RequestClose();
   bool quitRequested() const { return quit_; }
 
   SequenceRunner& sequences() { return sequences_; }

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/script_number.h"
+#include "platform/object_path.h"
 
 namespace platform {
 namespace {
@@ -97,7 +98,7 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     if (cmd == "tap") Tap(p);
   } else if (cmd == "tap-object") {
     if (a.size() != 1) return *err = "tap-object expects a name", 1;
-    GameObject* o = e_.Find(a[0]);
+    GameObject* o = FindByPath(e_, a[0]);
     TouchArea* t = o ? o->GetComponent<TouchArea>() : nullptr;
     if (!t) return *err = "tap-object " + a[0] + ": no active object with a touch area", 1;
     Tap(t->ScreenCenter());
@@ -108,7 +109,7 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     const double s = *limit;
     std::string name = a[0];
     bool ok = cmd == "wait-scene" ? WaitFor([&] { return e_.IsSceneLoaded(name); }, s)
-                                  : WaitFor([&] { return e_.Find(name) != nullptr; }, s);
+                                  : WaitFor([&] { return FindByPath(e_, name) != nullptr; }, s);
     if (!ok) {
       std::ostringstream m;
       m << cmd << " " << name << ": "
@@ -125,6 +126,8 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     e_.SetPaused(false);
   } else if (cmd == "quit") {
     return -1;
+  } else if (cmd == "close") {
+    e_.RequestClose();
   } else if (auto it = Commands().find(cmd); it != Commands().end()) {
     if (!it->second(*this, a, err)) {
       if (err->empty()) *err = cmd + " failed";

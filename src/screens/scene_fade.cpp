@@ -47,15 +47,14 @@ Sequence SceneFade::FadeOut() {
 
 platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colour) {
   platform::GameObject* o = e.CreateObject("SceneFade");
+  // Opaque from the first drawn frame: the screen shows only once its fade-in starts.
   platform::GameObject* image =
-      platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour.WithAlpha(0));
+      platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour);
   image->GetComponent<platform::Image>()->order = kFadeOrder;
   image
       ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
                                           platform::kReferenceCanvas)
       ->order = kFadeOrder;
-  image->GetComponent<platform::Image>()->enabled = false;
-  image->GetComponent<platform::TouchArea>()->enabled = false;
   o->AddComponent<SceneFade>();
   return o;
 }

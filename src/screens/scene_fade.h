@@ -1,7 +1,8 @@
-// SceneFade: the one-second fade of a full screen. FadeIn runs when a screen
-// starts; every change of full screen is preceded by FadeOut, after which the
-// fade image stays enabled and opaque, covering the screen (and taking its
-// touches) until the next scene replaces it. One instance per full screen.
+// SceneFade: the one-second fade of a full screen. The fade covers the
+// screen from its first frame until FadeIn, which runs once the screen has
+// started; every change of full screen is preceded by FadeOut, after which
+// the fade image stays enabled and opaque, covering the screen (and taking
+// its touches) until the next scene replaces it. One instance per full screen.
 #pragma once
 
 #include "platform/ui.h"
@@ -30,7 +31,8 @@ class SceneFade : public services::SingletonComponent<SceneFade> {
 };
 
 // A scene object carrying a SceneFade with a full-screen image of `colour`
-// drawn above the screens and dialogs (the fade starts clear).
+// drawn above the screens and dialogs; it starts opaque, covering the screen
+// while it is built, until FadeIn.
 platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colour);
 
 }  // namespace reversi::screens

@@ -141,21 +141,26 @@ TEST_F(Start, TheRecordDialogShowsEveryLevelAndClearsTheFile) {
   records.records[11] = {7, 9999, 0};
   ASSERT_TRUE(Files().SaveRecordData(records));
   Outcome r = Play(std::string(kAcceptTerms) +
-                   "tap-object RecordButton\n"
-                   "wait-scene Record 1\n"
-                   "seconds 0.3\n"
-                   "expect-text Win1 150\n"
-                   "expect-text Lose1 2\n"
-                   "expect-text Lose12 9999\n"
-                   "tap-object ClearButton\n"
-                   "expect-text Win1 0\n"
-                   "expect-text Lose12 0\n"
-                   "tap-object BackButton\n"
-                   "seconds 0.5\n"
-                   "expect-no-scene Record\n"
-                   "expect-filter off\n"
-                   "quit\n",
-               "--lang en");
+                       "tap-object RecordButton\n"
+                       "wait-scene Record 1\n"
+                       "seconds 0.3\n"
+                       "expect-text Win1 150\n"
+                       "expect-text Lose1 2\n"
+                       "expect-text Lose12 9999\n"
+                       "tap-object ClearButton\n"
+                       "frames 1\n"
+                       "expect-text Win1 150\n"
+                       "tap-object ConfirmClearButton\n"
+                       "frames 1\n"
+                       "expect-inactive ClearConfirm\n"
+                       "expect-text Win1 0\n"
+                       "expect-text Lose12 0\n"
+                       "tap-object BackButton\n"
+                       "seconds 0.5\n"
+                       "expect-no-scene Record\n"
+                       "expect-filter off\n"
+                       "quit\n",
+                   "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
   for (const data::Record& level : Files().LoadRecordData().records) {
     EXPECT_EQ(level.win, 0);
@@ -191,6 +196,38 @@ TEST_F(Start, TheOptionDialogChangesTheLanguageAtOnceAndSavesOnlyAtAPause) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(Files().LoadOptionData().isLanguageJapanese);
 }
+
+struct Question {
+  const char* lang;
+  const char* suffix;  // of the question's caption in that language
+  const char* other;
+};
+
+class ClearQuestion : public ReversiRun, public ::testing::WithParamInterface<Question> {};
+
+TEST_P(ClearQuestion, TheRecordsClearOnlyAfterTheQuestionIsConfirmed) {
+  data::RecordsRecord records;
+  records.records[2] = {5, 4, 3};
+  ASSERT_TRUE(Files().SaveRecordData(records));
+  Outcome r =
+      Play(std::string(kAcceptTerms) +
+               "tap-object RecordButton\nwait-scene Record 1\nseconds 0.3\n"
+               "tap-object ClearButton\nframes 1\n"
+               "wait-object Record/ClearConfirm/Question" +
+               GetParam().suffix + " 0\nexpect-inactive Question" + GetParam().other +
+               "\ntap-object Record/BackButton\nframes 1\n"  // the question covers the dialog
+               "expect-scene Record\n"
+               "tap-object CancelClearButton\nframes 1\nexpect-inactive ClearConfirm\nexpect-text "
+               "Win3 5\n"
+               "quit\n",
+           std::string("--lang ") + GetParam().lang);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(Files().LoadRecordData().records[2].win, 5) << "kept after the cancel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClearQuestion,
+                         ::testing::Values(Question{"en", "En", "Jp"}, Question{"ja", "Jp", "En"}),
+                         [](const auto& info) { return std::string(info.param.lang); });
 
 TEST_F(Start, TheRankingButtonOfflineShowsTheConnectionErrorOverTheCoveredTitle) {
   Outcome r = Play(std::string(kAcceptTerms) +

@@ -45,6 +45,9 @@ tap-object First
 seconds 0.3"
   shoot "$lang" option "" "$(dialog OptionButton Option_Title)"
   shoot "$lang" record "" "$(dialog RecordButton Record)"
+  shoot "$lang" record-clear "" "$(dialog RecordButton Record)
+tap-object ClearButton
+frames 5"
   shoot "$lang" connection-error "--network off" "$(dialog RankingButton ConnectionError)"
   shoot "$lang" signin-error "--signin refuse" "$(dialog RankingButton SigninError)"
 done

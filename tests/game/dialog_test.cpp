@@ -4,13 +4,17 @@
 // match.
 #include <gtest/gtest.h>
 
-#include "game_env.h"
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "game/option_manager.h"
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
 #include "game/stop_manager.h"
+#include "game_env.h"
 #include "online/service_settings.h"
 #include "platform/camera.h"
+#include "platform/object_path.h"
 #include "screens/holders/flg_retry.h"
 
 namespace reversi::testing_env {
@@ -87,15 +91,17 @@ TEST_F(DialogTest, RegisterAfterAWinReportsThePointsOnceTheSlowSignInSucceeds) {
   EXPECT_EQ(e().Find("RegistButton"), nullptr) << "hidden once the sign-in has succeeded";
 }
 
-TEST_F(DialogTest, TheMatchGoesOnBehindThePauseAndOptionDialogsWhileTheComputerThinks) {
+TEST_F(DialogTest, TheComputerThinksBehindThePauseAndOptionDialogsAndMovesOnceTheyClose) {
   StartMatch("ai", 6, "player");
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
-  // Pause while the computer's move is due; its move arrives behind the dialog.
+  // Pause while the computer's move is due; its move waits for the dialog.
   ASSERT_TRUE(Script("tap-object StopButton\nwait-object StopDialog 2\n"));
-  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 10)) << "the computer moves behind the pause dialog";
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 5))
+      << "the pause holds the computer's move";
   ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n"));
   EXPECT_EQ(e().Find("StopDialog"), nullptr);
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 2));
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
   // The option dialog closed during the computer's turn leaves the board blocked.
@@ -149,12 +155,245 @@ TEST_F(DialogTest, OptionsSwitchedMidMatchTakeEffectAtOnce) {
   for (const auto& a : angles) {
     ASSERT_TRUE(Script(std::string("tap-object ") + a.button + "\nframes 1\n"));
     EXPECT_EQ(game::Option().AngleNo(), a.angleNo);
-    EXPECT_NEAR(platform::Camera::Main()->object().position().y, a.cameraY, 1e-3) << a.button;
+    // Set on the camera under its rig, which only raises the board on the screen.
+    EXPECT_NEAR(platform::Camera::Main()->object().localPosition.y, a.cameraY, 1e-3) << a.button;
   }
   ASSERT_TRUE(Script("tap-object BackButton\nframes 2\n" + PlayMoves(2)));
   EXPECT_GE(Turns(), 10) << "the match goes on after the options changed";
   EXPECT_NE(board, nullptr);
 }
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+std::string SceneList(platform::Engine& e) {
+  std::string names;
+  for (const platform::Scene* s : e.loadedScenes()) names += (names.empty() ? "" : " ") + s->name();
+  return names;
+}
+
+// The largest drawing order of a scene's images and texts, and the smallest.
+std::pair<int, int> OrderRange(platform::Engine& e, const std::string& scene) {
+  std::pair<int, int> range{1 << 30, -(1 << 30)};
+  e.ForEachObject([&](platform::GameObject& o) {
+    if (o.root() != e.GetScene(scene)->RootObjects().front()) return;
+    int order = 0;
+    if (auto* image = o.GetComponent<platform::Image>())
+      order = image->order;
+    else if (auto* text = o.GetComponent<platform::Text>())
+      order = text->order;
+    else
+      return;
+    range.first = std::min(range.first, order);
+    range.second = std::max(range.second, order);
+  });
+  return range;
+}
+
+class PauseOverOptions : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
+  StartMatch("2p");
+  ASSERT_TRUE(
+      Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
+             "tap-object Option_Game/StopButton\nwait-scene Stop 2\nframes 5\n"));
+  EXPECT_EQ(SceneList(e()), "Game Option_Game Stop");
+  EXPECT_GT(OrderRange(e(), "Stop").first, OrderRange(e(), "Option_Game").second)
+      << "the pause dialog is drawn over the whole option dialog";
+  const std::string button = GetParam();
+  ASSERT_TRUE(Script("tap-object Stop/" + button + "\nframes 3\n"));
+  if (button == "BackButton") {
+    EXPECT_EQ(SceneList(e()), "Game Option_Game") << "only the pause dialog goes";
+    // The option dialog takes touches again.
+    ASSERT_TRUE(Script("tap-object Option_Game/HintOn\nframes 1\n"));
+    EXPECT_FALSE(game::Option().IsHintOff());
+    ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\nwait-idle 5\n"));
+    EXPECT_EQ(SceneList(e()), "Game");
+  } else if (button == "TitleButton") {
+    ASSERT_TRUE(Script("wait-scene Title 5\nframes 2\n"));
+    EXPECT_FALSE(Loaded("Game"));
+  } else {
+    ASSERT_TRUE(Script(
+        "wait-object HouseAd 5\nframes 30\ntap-object CloseAd\nwait-scene Game 5\nframes 2\n"));
+    EXPECT_EQ(Turns(), 0) << "a new match";
+    EXPECT_EQ(SceneList(e()), "Game");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PauseOverOptions,
+                         ::testing::Values("BackButton", "TitleButton", "RetryButton"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+struct Holder {
+  const char* button;  // on the game screen
+  const char* scene;   // the dialog it opens
+  int level;           // 1 chooses at once, 6 searches on the worker
+};
+
+class DialogHoldsTheMatch : public DialogTest, public ::testing::WithParamInterface<Holder> {};
+
+TEST_P(DialogHoldsTheMatch, TheComputersMoveWaitsForTheDialogAndASecondOfStillnessAfterIt) {
+  const Holder& h = GetParam();
+  StartMatch("ai", h.level, "player");
+  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
+  ASSERT_EQ(GetMatch().turn, Turn::CPU);
+  ASSERT_TRUE(
+      Script(std::string("tap-object Game/") + h.button + "\nwait-scene " + h.scene + " 2\n"));
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 4)) << "no move behind the dialog";
+  ASSERT_TRUE(Script(std::string("tap-object ") + h.scene + "/BackButton\nframes 2\n"));
+  ASSERT_FALSE(e().IsSceneLoaded(h.scene));
+  EXPECT_FALSE(FramesUntil([&] { return Turns() == 2; }, 0.8))
+      << "a second of stillness after the dialog";
+  EXPECT_TRUE(FramesUntil([&] { return Turns() == 2; }, 0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogHoldsTheMatch,
+    ::testing::Values(Holder{"StopButton", "Stop", 1}, Holder{"OptionButton", "Option_Game", 1},
+                      Holder{"StopButton", "Stop", 6}, Holder{"OptionButton", "Option_Game", 6}),
+    [](const auto& info) {
+      return std::string(info.param.scene) + "Level" + std::to_string(info.param.level);
+    });
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+// Every text of the dialog's first drawn frame is in the options' language.
+TEST_F(DialogTest, TheResultDialogsFirstFrameShowsOneLanguage) {
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\n"));
+  std::vector<std::string> japanese;
+  e().ForEachObject([&](platform::GameObject& o) {
+    if (o.root()->name() != "ResultDialog") return;
+    auto* anim = o.GetComponent<platform::AnimationRoot>();
+    const bool jp = o.name().size() > 2 && o.name().substr(o.name().size() - 2) == "Jp";
+    if (jp && !(anim && anim->hidden)) japanese.push_back(o.parent()->name() + "/" + o.name());
+  });
+  EXPECT_TRUE(japanese.empty()) << japanese.front();
+}
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+// The option dialog over the match says what the one over the title says
+// (the screens' wording file), row by row in the same order, in both languages.
+TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
+  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/front/texts.json");
+  const nlohmann::json wording = nlohmann::json::parse(in);
+  const struct {
+    const char* label;  // the row's label object
+    const char* key;
+    std::vector<std::pair<const char*, const char*>> choices;  // object, key
+  } rows[] = {
+      {"BGMLabel", "option.bgm", {{"BGMOn", "option.on"}, {"BGMOff", "option.off"}}},
+      {"SELabel", "option.se", {{"SEOn", "option.on"}, {"SEOff", "option.off"}}},
+      {"EffectLabel", "option.effect", {{"EffectOn", "option.on"}, {"EffectOff", "option.off"}}},
+      {"HintLabel", "option.hint", {{"HintOn", "option.on"}, {"HintOff", "option.off"}}},
+      {"AngleLabel",
+       "option.angle",
+       {{"Angle0", "option.angle0"}, {"Angle1", "option.angle1"}, {"Angle2", "option.angle2"}}},
+      {"LanguageLabel",
+       "option.language",
+       {{"LanguageOn", "option.japanese"}, {"LanguageOff", "option.english"}}},
+  };
+  for (const bool japanese : {true, false}) {
+    SCOPED_TRACE(japanese ? "ja" : "en");
+    game::Option().SetIsLanguageJapanese(japanese);
+    StartMatch("2p");
+    ASSERT_TRUE(
+        Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 2\n"));
+    const std::string suffix = japanese ? "Jp" : "En";
+    const size_t language = japanese ? 0 : 1;
+    auto shows = [&](const std::string& path) {
+      platform::GameObject* o = platform::FindByPath(e(), path);
+      auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
+      return t ? t->text : "(nothing at " + path + ")";
+    };
+    float above = 1e9f;
+    for (const auto& row : rows) {
+      const std::string label = std::string("Option_Game/") + row.label + suffix;
+      EXPECT_EQ(shows(label), wording[row.key][language].get<std::string>());
+      const float y = platform::FindByPath(e(), label)->position().y;
+      EXPECT_LT(y, above) << row.label << " in the title's order";
+      above = y;
+      for (const auto& [choice, key] : row.choices)
+        EXPECT_EQ(shows(std::string("Option_Game/") + choice + "/Caption" + suffix),
+                  wording[key][language].get<std::string>());
+    }
+    ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\n"));
+  }
+}
+
+}  // namespace
+}  // namespace reversi::testing_env
+
+namespace reversi::testing_env {
+namespace {
+
+struct Ending {
+  const char* name;
+  const char* moves;  // between two people
+  bool registers;     // black (the first person) wins
+  const char* note;   // why the counts differ from the board, if they do
+};
+
+class ResultDialog : public DialogTest, public ::testing::WithParamInterface<Ending> {
+ protected:
+  platform::GameObject* Object(const char* path) { return platform::FindByPath(e(), path); }
+};
+
+TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard) {
+  const Ending& end = GetParam();
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares(end.moves) + "wait-object ResultDialog 10\nseconds 1\n"));
+  ASSERT_NE(Object("Result/EmptiesEn"), nullptr);
+  ASSERT_NE(Object("Result/BoardButton"), nullptr);
+  auto* note = Object("Result/EmptiesEn")->GetComponent<platform::Text>();
+  EXPECT_EQ(note->text, end.note);
+  EXPECT_EQ(Object("Result/RegistButton") != nullptr, end.registers);
+  // The lowest button sits at the panel's bottom, whatever is shown.
+  platform::GameObject* panel = Object("Result/Panel");
+  const float panelBottom =
+      panel->localPosition.y - panel->GetComponent<platform::Image>()->size.y / 2;
+  const float buttonsBottom =
+      Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->localPosition.y - 32;
+  EXPECT_LT(buttonsBottom - panelBottom, 30) << "no blank band under the buttons";
+  EXPECT_GT(buttonsBottom - panelBottom, 5);
+  // The final board: the dialog goes down and the dim off; a tap brings it back.
+  platform::GameObject* dialog = Object("Result/ResultDialog");
+  ASSERT_TRUE(Script("tap-object Result/BoardButton\nframes 2\n"));
+  EXPECT_LT(dialog->localPosition.y, -400);
+  EXPECT_FALSE(Object("Result/Dim")->GetComponent<platform::Image>()->enabled);
+  EXPECT_EQ(Object("Game/EndPanel"), nullptr) << "no band over the board";
+  ASSERT_TRUE(Script("tap 270 400\nframes 2\n"));
+  EXPECT_EQ(dialog->localPosition.y, 0);
+  EXPECT_TRUE(Object("Result/Dim")->GetComponent<platform::Image>()->enabled);
+  ASSERT_TRUE(
+      Script("tap-object Result/BoardButton\nframes 2\ntap-object Result/BoardButton\nframes 2\n"));
+  EXPECT_EQ(dialog->localPosition.y, 0) << "the button brings it back too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ResultDialog,
+                         ::testing::Values(Ending{"BlackWipesOut", "f5 d6 c5 f4 e3 f6 g5 e6 e7",
+                                                  true, "64–0 (empty squares to the winner)"},
+                                           Ending{"WhiteWipesOut", "c4 c5 d6 c7 c6 c3 d3 e3 b7 a8",
+                                                  false, "64–0 (empty squares to the winner)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace reversi::testing_env

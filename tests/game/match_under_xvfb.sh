@@ -6,6 +6,10 @@ set -euo pipefail
 bin=$1
 out=$2
 . "$(dirname "$0")/../xvfb_setup.sh" "$out"
+# The squares at the 35-degree view of the 540x960 window, from a headless run.
+printf 'wait-idle 30\nprint-squares\nquit\n' >"$out/probe.script"
+"$bin" --headless --data-dir "$out/probe" --lang en --scene Game --mode 2p --script "$out/probe.script" 2>&1 |
+  grep -E '^square ' >"$out/squares.txt"
 xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   set -euo pipefail
   bin=$1 out=$2
@@ -13,13 +17,11 @@ xvfb-run -a -s "-screen 0 720x1080x24 -nolisten tcp" bash -c '
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Reversi$" | head -1)
   sleep 3
-  # The squares at the 35-degree view of the 540x960 window. A click while
-  # the discs still turn is ignored, so each square is clicked until the
-  # program logs its move.
+  # A click while the discs still turn is ignored, so each square is
+  # clicked until the program logs its move.
   colour=black
-  for move in "f5 342 493" "d6 245 539" "c5 197 493" "f4 340 448" "e3 293 405" "f6 343 539" "g5 390 493" \
-              "e6 294 539" "e7 295 587"; do
-    read -r square x y <<<"$move"
+  for square in f5 d6 c5 f4 e3 f6 g5 e6 e7; do
+    read -r x y < <(awk -v s="$square" "\$2 == s { print \$3, \$4 }" "$out/squares.txt")
     for try in $(seq 20); do
       xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
       sleep 0.1

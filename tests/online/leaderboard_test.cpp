@@ -76,17 +76,17 @@ TEST_F(LeaderboardTest, IdentifiersComeFromTheSettingsFile) {
   EXPECT_TRUE(log.Contains("cannot read"));
 }
 
-TEST_F(LeaderboardTest, RegistPointReportsToTheTestLeaderboardOnceAndShowsIt) {
+TEST_F(LeaderboardTest, RegistPointReportsToTheLeaderboardTheTitleShowsOnceAndShowsIt) {
   SignedIn();
   PointData::Instance()->point = 620;
   online::RegistPoint();
-  EXPECT_EQ(PointData::Instance()->leaderboardId, kTestBoard);
+  EXPECT_EQ(PointData::Instance()->leaderboardId, kMainBoard);
   EXPECT_FALSE(PointData::Instance()->isRegisted) << "the report completes later";
   Frames(1);
   EXPECT_TRUE(log.Contains("Succeeded report score620"));
   EXPECT_TRUE(PointData::Instance()->isRegisted);
-  EXPECT_EQ(Stored(kTestBoard), 620);
-  EXPECT_FALSE(Stored(kMainBoard));
+  EXPECT_EQ(Stored(kMainBoard), 620);
+  EXPECT_FALSE(Stored(kTestBoard));
   EXPECT_TRUE(Shown("Leaderboard"));
 
   Tap("CloseLeaderboard");
@@ -96,7 +96,7 @@ TEST_F(LeaderboardTest, RegistPointReportsToTheTestLeaderboardOnceAndShowsIt) {
   online::RegistPoint();
   Frames(2);
   EXPECT_FALSE(log.Contains("report score")) << "the total was already reported";
-  EXPECT_EQ(Stored(kTestBoard), 620);
+  EXPECT_EQ(Stored(kMainBoard), 620);
   EXPECT_FALSE(Shown("Leaderboard"));
 }
 

@@ -24,6 +24,7 @@ struct DialogButtonSpec {
   const char* text;  // key of the caption pair
   bool isLong;
   TitleHandler handler;
+  int layerOffset = 0;  // layer::CONFIRM on a confirmation over a dialog
 };
 
 // A title button on a dialog: its picture, touch target and caption pair;
@@ -31,12 +32,15 @@ struct DialogButtonSpec {
 template <class C>
 C* DialogButton(platform::Engine& e, platform::GameObject* parent, const DialogButtonSpec& spec, Objects& jpObjects,
                 Objects& enObjects) {
-  Widget w = WidgetObject(e, spec.name, parent, spec.at, spec.file, layer::WIDGET);
+  Widget w =
+      WidgetObject(e, spec.name, parent, spec.at, spec.file, layer::WIDGET + spec.layerOffset);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
   button->isLongButton = spec.isLong;
   BindTitleButton(*button, spec.handler, spec.size);
-  w.object->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
-  Captions(e, "Caption", w.object, {0, 2}, spec.text, {spec.isLong ? 32.0f : 26.0f}, jpObjects, enObjects);
+  w.object->GetComponent<platform::TouchArea>()->order = layer::WIDGET + spec.layerOffset;
+  CaptionStyle style{spec.isLong ? 32.0f : 26.0f};
+  style.order += spec.layerOffset;
+  Captions(e, "Caption", w.object, {0, 2}, spec.text, style, jpObjects, enObjects);
   return w.object->AddComponent<C>();
 }
 

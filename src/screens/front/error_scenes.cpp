@@ -3,8 +3,8 @@
 #include "screens/front/dialog_builders.h"
 #include "screens/front/error_managers.h"
 #include "screens/front/front_scenes.h"
-#include "screens/front/front_texts.h"
 #include "screens/front/text_block.h"
+#include "screens/screen_texts.h"
 
 namespace reversi::screens {
 

@@ -6,8 +6,8 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "screens/front/front_texts.h"
 #include "screens/scene_fade.h"
+#include "screens/screen_texts.h"
 #include "services/angle.h"
 #include "services/sound_manager.h"
 

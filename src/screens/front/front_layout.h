@@ -20,6 +20,7 @@ inline constexpr int FILTER = 150;   // the title's filter, under every dialog
 inline constexpr int DIALOG = 200;   // a dialog's touch blocker and panel
 inline constexpr int WIDGET = 220;   // a dialog's widgets
 inline constexpr int CAPTION = 240;  // captions over widgets
+inline constexpr int CONFIRM = 100;  // added to the above for a confirmation over a dialog
 }  // namespace layer
 
 // Colours of the front screens.

@@ -1,14 +1,14 @@
 #include "screens/front/front_script.h"
 
+#include <cmath>
 #include <map>
 #include <string>
-
-#include <cmath>
 
 #include "game/board_controller.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/object_path.h"
 #include "platform/script.h"
 #include "platform/script_number.h"
 #include "rules/notation.h"
@@ -44,7 +44,7 @@ bool ExpectScene(ScriptDriver& d, const Args& a, std::string* error, bool loaded
 
 bool ExpectInactive(ScriptDriver& d, const Args& a, std::string* error) {
   if (a.size() != 1) return Fail(error, "expect-inactive expects an object name");
-  if (!d.engine().Find(a[0])) return true;
+  if (!platform::FindByPath(d.engine(), a[0])) return true;
   return Fail(error, "expect-inactive " + a[0] + ": the object is active");
 }
 
@@ -124,7 +124,7 @@ bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
 // the centre of each active object's touch area (for drivers of a real window).
 bool PrintTouch(ScriptDriver& d, const Args& a, std::string* error) {
   for (const std::string& name : a) {
-    platform::GameObject* o = d.engine().Find(name);
+    platform::GameObject* o = platform::FindByPath(d.engine(), name);
     auto* area = o ? o->GetComponent<platform::TouchArea>() : nullptr;
     if (!area) return Fail(error, "print-touch " + name + ": no active object with a touch area");
     const platform::Vec2 c = platform::CanvasToReference(platform::ScreenToCanvas(area->ScreenCenter()));

@@ -14,6 +14,14 @@ void RecordManager::Update() {
   state = State::ACTIVE;
 }
 
+void RecordManager::ShowConfirm(bool show) {
+  if (!confirm) return;
+  confirm->SetActive(show);
+  if (show)
+    for (SS6ControllerRecord* b : confirmButton)
+      if (b) b->InitButton();
+}
+
 void RecordManager::DisplayRecord() {
   const auto& records = RecordData::Instance()->data.records;
   for (size_t i = 0; i < record.size() && i < records.size(); ++i)

@@ -20,8 +20,12 @@ class RecordManager : public services::SingletonComponent<RecordManager> {
   Objects jpObjects;
   Objects enObjects;
   State state = State::NONE;
+  // The question before the records of every level are cleared.
+  platform::Handle<platform::GameObject> confirm;
+  std::vector<SS6ControllerRecord*> confirmButton;
 
   void DisplayRecord();
+  void ShowConfirm(bool show);
 
   void Awake() override { state = State::INIT; }
   void Update() override;

@@ -1,5 +1,6 @@
 // The layout of the record dialog: a table of the twelve levels' wins,
-// losses and draws, the clear button and the back button.
+// losses and draws, the clear button with its confirmation, and the back
+// button.
 #include <string>
 
 #include "platform/ui.h"
@@ -40,6 +41,54 @@ SS6Record* Line(Engine& e, GameObject* panel, int level) {
   return record;
 }
 
+// The question over the dialog before every level's records are cleared:
+// its own blocker and plate, drawn above the dialog.
+void Confirm(Engine& e, GameObject* root, RecordManager& manager) {
+  GameObject* confirm = e.CreateObject("ClearConfirm", root);
+  platform::CreateTouchBlocker(e, "Blocker", confirm, {2000, 3000}, layer::DIALOG + layer::CONFIRM);
+  platform::CreateImage(e, "Dim", confirm, {0, 0}, {2000, 3000},
+                        platform::Color::Rgb(0x000000, 0.5f), 0)
+      ->GetComponent<platform::Image>()
+      ->order = layer::DIALOG + layer::CONFIRM;
+  platform::CreateImage(e, "Edge", confirm, {0, 0}, {446, 286},
+                        platform::Color::Rgb(colour::PANEL_EDGE), 26)
+      ->GetComponent<platform::Image>()
+      ->order = layer::DIALOG + layer::CONFIRM;
+  platform::CreateImage(e, "Plate", confirm, {0, 0}, {440, 280},
+                        platform::Color::Rgb(colour::PANEL), 24)
+      ->GetComponent<platform::Image>()
+      ->order = layer::DIALOG + layer::CONFIRM;
+  CaptionStyle question{24};
+  question.order += layer::CONFIRM;
+  Captions(e, "Question", confirm, {0, 70}, "record.confirm", question, manager.jpObjects,
+           manager.enObjects);
+  CaptionStyle note{20, colour::SOFT_TEXT, false};
+  note.order += layer::CONFIRM;
+  Captions(e, "Note", confirm, {0, 28}, "record.confirm.note", note, manager.jpObjects,
+           manager.enObjects);
+  const DialogButtonSpec clear{"ConfirmClearButton",
+                               "button_clear.json",
+                               {-100, -70},
+                               {180, 72},
+                               "record.confirm.clear",
+                               false,
+                               &SS6ButtonTitle::OnConfirmClear,
+                               layer::CONFIRM};
+  const DialogButtonSpec cancel{"CancelClearButton",
+                                "button_back.json",
+                                {100, -70},
+                                {180, 72},
+                                "record.confirm.cancel",
+                                false,
+                                &SS6ButtonTitle::OnCancelClear,
+                                layer::CONFIRM};
+  for (const DialogButtonSpec& spec : {clear, cancel})
+    manager.confirmButton.push_back(
+        DialogButton<SS6ControllerRecord>(e, confirm, spec, manager.jpObjects, manager.enObjects));
+  confirm->SetActive(false);
+  manager.confirm = confirm;
+}
+
 }  // namespace
 
 void BuildRecord(Engine& e) {
@@ -55,6 +104,7 @@ void BuildRecord(Engine& e) {
                               &SS6ButtonTitle::OnBackFromRecord};
   for (const DialogButtonSpec& spec : {clear, back})
     manager->button.push_back(DialogButton<SS6ControllerRecord>(e, panel, spec, manager->jpObjects, manager->enObjects));
+  Confirm(e, panel, *manager);
 }
 
 }  // namespace reversi::screens

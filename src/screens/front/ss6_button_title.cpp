@@ -92,9 +92,22 @@ void SS6ButtonTitle::OnRecord() {
 
 void SS6ButtonTitle::OnClear() {
   if (!AcceptRelease()) return;
+  if (RecordManager* records = RecordManager::Instance()) records->ShowConfirm(true);
+}
+
+void SS6ButtonTitle::OnConfirmClear() {
+  if (!AcceptRelease()) return;
   RecordData::Instance()->Clear();
   SaveManager::Require().SaveRecordData();
-  if (RecordManager* records = RecordManager::Instance()) records->DisplayRecord();
+  if (RecordManager* records = RecordManager::Instance()) {
+    records->DisplayRecord();
+    records->ShowConfirm(false);
+  }
+}
+
+void SS6ButtonTitle::OnCancelClear() {
+  if (!CancelRelease()) return;
+  if (RecordManager* records = RecordManager::Instance()) records->ShowConfirm(false);
 }
 
 void SS6ButtonTitle::OnBackFromRecord() {

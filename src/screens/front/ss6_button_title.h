@@ -29,7 +29,9 @@ class SS6ButtonTitle : public SS6Button {
   void OnOption();
   void OnBackFromOption();
   void OnRecord();
-  void OnClear();
+  void OnClear();  // asks first
+  void OnConfirmClear();
+  void OnCancelClear();
   void OnBackFromRecord();
   void OnRanking();
   void OnBackFromConnectionError();

@@ -3,10 +3,10 @@
 #include "platform/ui.h"
 #include "screens/front/front_layout.h"
 #include "screens/front/front_scenes.h"
-#include "screens/front/front_texts.h"
 #include "screens/front/ss6_button_terms.h"
 #include "screens/front/terms_manager.h"
 #include "screens/front/widget_builders.h"
+#include "screens/screen_texts.h"
 #include "screens/widget_binding.h"
 
 namespace reversi::screens {

@@ -4,11 +4,11 @@
 #include "platform/ui.h"
 #include "screens/front/front_layout.h"
 #include "screens/front/front_scenes.h"
-#include "screens/front/front_texts.h"
 #include "screens/front/ss6_button_title.h"
 #include "screens/front/ss6_controller_title.h"
 #include "screens/front/title_manager.h"
 #include "screens/front/widget_builders.h"
+#include "screens/screen_texts.h"
 
 namespace reversi::screens {
 

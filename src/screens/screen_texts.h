@@ -1,6 +1,6 @@
-// The captions and texts of the splash, terms and title screens and of the
-// dialogs over the title, in Japanese and English, read once from
-// front/texts.json of the assets folder.
+// The captions and texts of the screens and their dialogs (the options'
+// wording is shared by the title's and the match's option dialog), in
+// Japanese and English, read once from front/texts.json of the assets folder.
 #pragma once
 
 #include <string>

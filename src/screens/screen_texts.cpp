@@ -1,4 +1,4 @@
-#include "screens/front/front_texts.h"
+#include "screens/screen_texts.h"
 
 #include <fstream>
 #include <map>
@@ -18,7 +18,8 @@ Table Read(const std::string& path) {
   std::ifstream in(path);
   try {
     const nlohmann::json j = nlohmann::json::parse(in);
-    for (const auto& [key, pair] : j.items()) table[key] = {pair.at(0).get<std::string>(), pair.at(1).get<std::string>()};
+    for (const auto& [key, pair] : j.items())
+      table[key] = {pair.at(0).get<std::string>(), pair.at(1).get<std::string>()};
   } catch (const std::exception& e) {
     platform::Log::Error("screen texts: cannot read " + path + ": " + e.what());
   }
@@ -36,7 +37,8 @@ const FrontText& Texts(std::string_view key) {
   Table& table = file->second;
   if (auto it = table.find(key); it != table.end()) return it->second;
   platform::Log::Error("screen texts: no text \"" + std::string(key) + "\"");
-  return table.emplace(std::string(key), FrontText{std::string(key), std::string(key)}).first->second;
+  return table.emplace(std::string(key), FrontText{std::string(key), std::string(key)})
+      .first->second;
 }
 
 }  // namespace reversi::screens
