@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "dev/dev_layer.h"
 #include "game/game_scene.h"
 #include "online/command_line.h"
 #include "platform/audio.h"
@@ -56,8 +57,19 @@ int main(int argc, char** argv) {
   cli.add_option("--first", match.first, "with --scene Game: who moves first, player or cpu")
       ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
+  reversi::dev::DevOptions dev;
+  std::string pace = "normal";
+  cli.add_flag("--dev", dev.enabled, "developer mode: F1 log window, F12 screenshot, scene-load times (Ctrl+Shift+D toggles)");
+  cli.add_option("--black", dev.watch.black, "with --scene Watch: the first-named level, black in the first game")
+      ->check(CLI::Range(1, 12));
+  cli.add_option("--white", dev.watch.white, "with --scene Watch: the other level")->check(CLI::Range(1, 12));
+  cli.add_option("--games", dev.watch.games, "with --scene Watch: games in the series (0: until left)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--pace", pace, "with --scene Watch: normal, or quick (shorter waits)")
+      ->check(CLI::IsMember({"normal", "quick"}));
   CLI11_PARSE(cli, argc, argv);
   if (quiet) Log::SetStderr(false);
+  dev.watch.quick = pace == "quick";
 
   int w = 540, h = 960;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
@@ -96,6 +108,7 @@ int main(int argc, char** argv) {
     Audio::Init();
     ClipBank::Get();
     if (scene == "Game") reversi::game::ApplyMatchOptions(match);
+    reversi::dev::Install(engine, dev);
     auto firstFrame = [&] {
       if (stats) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

@@ -1,0 +1,105 @@
+#include "dev/watch_scene.h"
+
+#include <cstdio>
+
+#include "dev/dev_tools.h"
+#include "game/game_controller.h"
+#include "game/game_scene.h"
+#include "platform/log.h"
+
+namespace reversi::dev {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+
+namespace {
+
+std::string Level(int level) { return "Lv" + std::to_string(level); }
+
+}  // namespace
+
+void StartWatch(Engine& e, const WatchOptions& options) {
+  Series().Begin(options);
+  platform::Log::Info("watch: level " + std::to_string(options.black) + " against level " +
+                      std::to_string(options.white) +
+                      (options.games ? ", " + std::to_string(options.games) + " games" : ", game after game"));
+  e.LoadScene("Watch");
+}
+
+void StartWatch(Engine& e) { StartWatch(e, Series().options()); }
+
+void BuildWatch(Engine& e) {
+  const WatchSeries& series = Series();
+  const int black = series.NextBlackLevel();
+  const int white = series.NextWhiteLevel();
+  // The screen's own parts (labels, badges) show the white side as the computer.
+  game::ApplyMatchOptions({"ai", white, "player"});
+  game::BuildGame(e);
+  auto* controller = e.FindObjectOfType<game::GameController>(true);
+  controller->PlayBothSides(black, white,
+                            series.options().quick ? WatchDirector::MOVE_WAIT_QUICK
+                                                   : game::GameController::CPU_WAIT_SECONDS);
+
+  const platform::Vec2 half = VisibleCanvasHalfSize(e);
+  GameObject* panel = platform::CreateImage(e, "WatchPanel", nullptr, {0, half.y - 124}, {520, 96},
+                                            Color::Rgb(0x0b1d16, 0.88f), 12);
+  panel->GetComponent<platform::Image>()->order = 40;
+  auto* director = panel->AddComponent<WatchDirector>();
+  auto text = [&](const char* name, float y, float size) {
+    GameObject* o = platform::CreateText(e, name, panel, {0, y}, "", size, Color::Rgb(0xffffff));
+    auto* t = o->GetComponent<platform::Text>();
+    t->order = 41;
+    return platform::Handle<platform::Text>(t);
+  };
+  director->heading = text("WatchHeading", 28, 17);
+  director->counts = text("WatchCounts", 0, 15);
+  director->lastGame = text("WatchLastGame", -28, 14);
+  GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28}, "Title",
+                                            Color::Rgb(0x37474f));
+  back->GetComponent<platform::Button>()->onClick.AddListener([] { Engine::Get().LoadScene("Title"); });
+  RaiseAbove(*back, 42);
+}
+
+void WatchDirector::ShowSeries() {
+  const WatchSeries& s = Series();
+  const WatchOptions& o = s.options();
+  const int number = s.games() + (recorded_ ? 0 : 1);
+  std::string heading = Level(s.NextBlackLevel()) + " (black) vs " + Level(s.NextWhiteLevel()) + " (white)";
+  if (recorded_) heading = s.over() ? "series over" : "next game…";
+  heading += "   game " + std::to_string(number) + (o.games ? " of " + std::to_string(o.games) : "");
+  char mean[32];
+  std::snprintf(mean, sizeof mean, "%+.1f", s.meanDiscs());
+  const std::string counts = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " + Level(o.white) +
+                             " wins " + std::to_string(s.secondWins()) + " · draws " + std::to_string(s.draws()) +
+                             " · mean discs " + Level(o.black) + " " + mean;
+  if (this->heading) this->heading->text = heading;
+  if (this->counts) this->counts->text = counts;
+  if (lastGame) lastGame->text = s.last() ? "last: " + WatchSeries::Describe(s.games(), *s.last()) : "last: none yet";
+}
+
+void WatchDirector::Update() {
+  // Leaving the series goes through the title, never through the match's own
+  // stop dialog, whose choices count a match.
+  if (GameObject* stop = engine().Find("StopButton")) stop->SetActive(false);
+  auto* controller = game::GameController::Instance();
+  if (controller && !recorded_ && controller->IsFinished() &&
+      controller->state() == game::GameController::State::NONE) {
+    const Match& m = *controller->GetMatch();
+    WatchSeries& s = Series();
+    const WatchGame g{s.NextBlackLevel(), s.NextWhiteLevel(), m.countBlack, m.countWhite};
+    s.Record(g);
+    recorded_ = true;
+    platform::Log::Info("watch: " + WatchSeries::Describe(s.games(), g));
+    platform::Log::Info("watch: series " + s.Json() + (s.over() ? ", over" : ""));
+  }
+  ShowSeries();
+  if (!recorded_ || Series().over()) return;
+  sinceEnd_ += engine().deltaTime();
+  if (sinceEnd_ >= (Series().options().quick ? NEXT_GAME_QUICK : NEXT_GAME) - 1e-9) {
+    sinceEnd_ = -1e9;  // once
+    engine().LoadScene("Watch");
+  }
+}
+
+}  // namespace reversi::dev
