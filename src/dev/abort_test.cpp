@@ -81,7 +81,9 @@ platform::Sequence AbortTest::Run() {
   for (;;) {
     const int endedBefore = ended_->load();
     ai::AISearch* search = search_.get();
-    worker_->RequestWork([search, ended = ended_, aborted = aborted_] {
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    worker_->RequestWork([search, started, ended = ended_, aborted = aborted_] {
+      started->store(true);
       try {
         const Position p = search->Search();
         ++*ended;
@@ -92,6 +94,9 @@ platform::Sequence AbortTest::Run() {
         throw;
       }
     });
+    // Headless frames are far shorter than their clock says: the delay
+    // counts from the search's start, so that every abort meets a search.
+    co_await platform::WaitUntil{[started] { return started->load(); }};
     const int delay = engine().random().Range(0, MAX_DELAY_MS + 1);
     co_await platform::Seconds{static_cast<float>(delay) / 1000.0f};
     const int abortedBefore = aborted_->load();
@@ -126,7 +131,7 @@ std::vector<std::string> AbortTest::PanelLines() const {
               std::to_string(s.finished) + ")",
           "board restored " + std::to_string(s.boardsRestored),
           "longest abort " + Ms(s.longestAbortMs) + " ms",
-          "longest frame " + Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + ")"};
+          "longest frame " + Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + " ms)"};
 }
 
 std::string AbortTest::Summary() const {

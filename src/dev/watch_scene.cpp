@@ -43,7 +43,7 @@ void BuildWatch(Engine& e) {
 
   const platform::Vec2 half = VisibleCanvasHalfSize(e);
   GameObject* panel = platform::CreateImage(e, "WatchPanel", nullptr, {0, half.y - 124}, {520, 96},
-                                            Color::Rgb(0x0b1d16, 0.88f), 12);
+                                            Color::Rgb(0x0b1d16), 12);
   panel->GetComponent<platform::Image>()->order = 40;
   auto* director = panel->AddComponent<WatchDirector>();
   auto text = [&](const char* name, float y, float size) {
@@ -55,6 +55,13 @@ void BuildWatch(Engine& e) {
   director->heading = text("WatchHeading", 28, 17);
   director->counts = text("WatchCounts", 0, 15);
   director->lastGame = text("WatchLastGame", -28, 14);
+  // Over the person's name on the lower side: black's level.
+  GameObject* name = platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + 226}, {120, 46},
+                                           Color::Rgb(0x1e3a2e), 10);
+  name->GetComponent<platform::Image>()->order = 40;
+  platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black) + " ●", 24, Color::Rgb(0xffffff))
+      ->GetComponent<platform::Text>()
+      ->order = 41;
   GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28}, "Title",
                                             Color::Rgb(0x37474f));
   back->GetComponent<platform::Button>()->onClick.AddListener([] { Engine::Get().LoadScene("Title"); });
@@ -64,17 +71,25 @@ void BuildWatch(Engine& e) {
 void WatchDirector::ShowSeries() {
   const WatchSeries& s = Series();
   const WatchOptions& o = s.options();
-  const int number = s.games() + (recorded_ ? 0 : 1);
-  std::string heading = Level(s.NextBlackLevel()) + " (black) vs " + Level(s.NextWhiteLevel()) + " (white)";
-  if (recorded_) heading = s.over() ? "series over" : "next game…";
-  heading += "   game " + std::to_string(number) + (o.games ? " of " + std::to_string(o.games) : "");
+  const std::string of = o.games ? " of " + std::to_string(o.games) : "";
+  std::string heading;
+  if (!recorded_) {
+    const auto* controller = game::GameController::Instance();
+    const int black = controller ? controller->GetStoneCount(true) : 2;
+    const int white = controller ? controller->GetStoneCount(false) : 2;
+    heading = "game " + std::to_string(s.games() + 1) + of + ":  " + Level(s.NextBlackLevel()) + " ● " +
+              std::to_string(black) + " – " + std::to_string(white) + " ○ " + Level(s.NextWhiteLevel());
+  } else {
+    heading = s.over() ? "series over: " + std::to_string(s.games()) + " games"
+                       : "game " + std::to_string(s.games()) + of + " over; colours exchange";
+  }
   char mean[32];
   std::snprintf(mean, sizeof mean, "%+.1f", s.meanDiscs());
-  const std::string counts = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " + Level(o.white) +
-                             " wins " + std::to_string(s.secondWins()) + " · draws " + std::to_string(s.draws()) +
-                             " · mean discs " + Level(o.black) + " " + mean;
   if (this->heading) this->heading->text = heading;
-  if (this->counts) this->counts->text = counts;
+  if (counts)
+    counts->text = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " + Level(o.white) + " wins " +
+                   std::to_string(s.secondWins()) + " · draws " + std::to_string(s.draws()) + " · mean discs " +
+                   Level(o.black) + " " + mean;
   if (lastGame) lastGame->text = s.last() ? "last: " + WatchSeries::Describe(s.games(), *s.last()) : "last: none yet";
 }
 
