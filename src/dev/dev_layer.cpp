@@ -95,6 +95,14 @@ void RegisterDevScriptCommands() {
     platform::Log::Info("state: {\"watch\":" + Series().Json() + "}");
     return true;
   });
+  ScriptDriver::Register("watch-panel", [](ScriptDriver& d, const Args&, std::string* error) {
+    auto* director = d.engine().FindObjectOfType<WatchDirector>();
+    if (!director) return *error = "watch-panel: no Watch scene", false;
+    auto text = [](const platform::Handle<platform::Text>& t) { return t ? t->text : std::string(); };
+    platform::Log::Info("watch-panel: " + text(director->heading) + " | " + text(director->counts) + " | " +
+                        text(director->lastGame));
+    return true;
+  });
   ScriptDriver::Register("expect-dev", ExpectDev);
   ScriptDriver::Register("expect-log-line", ExpectLogLine);
   ScriptDriver::Register("wait-watch", WaitForCount("wait-watch", [] { return Series().games(); }, [] {}));

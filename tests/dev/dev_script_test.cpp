@@ -1,0 +1,150 @@
+// The developer tools in the `reversi` program, played headless by scripts:
+// off without developer mode, the log window, the screenshot key, the
+// scene-load lines of a journey, a Watch series and the abort test.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "../front/run_reversi.h"
+
+namespace reversi::front_test {
+namespace {
+
+using DevRun = ReversiRun;
+
+std::vector<std::filesystem::path> Screenshots(const std::filesystem::path& data) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::directory_iterator(data / "screenshots", ec)) out.push_back(f.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(DevRun, WithoutDeveloperModeNoKeyOfTheToolsActsAndNothingOfThemShows) {
+  const std::string keys = "key F1\nkey F12\nkey PageUp\nframes 2\n";
+  Outcome r = Play(std::string(kAcceptTerms) + keys + "expect-dev off hidden\nquit\n", "--lang en");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(Screenshots(dir_ / "data").empty());
+  EXPECT_EQ(r.output.find("loaded in"), std::string::npos) << r.output;
+  // No developer buttons on the title.
+  Outcome buttons = Play("wait-title-active 6\nwait-object DevWatchButton 0\nquit\n", "--lang en");
+  EXPECT_EQ(buttons.status, 1) << buttons.output;
+
+  // Ctrl+Shift+D turns the mode on at any time, and off again.
+  Outcome toggled = Play("wait-title-active 6\nkey ctrl+shift+D\nwait-object DevWatchButton 0\nkey F1\n"
+                         "expect-dev on shown\nkey ctrl+shift+D\nexpect-dev off hidden\n" +
+                             keys + "expect-dev off hidden\nquit\n",
+                         "--lang en");
+  ASSERT_EQ(toggled.status, 0) << toggled.output;
+  EXPECT_TRUE(toggled.Logged({"developer mode on", "developer mode off"}));
+  EXPECT_TRUE(Screenshots(dir_ / "data").empty());
+  // Other shortcuts of the same letter do not toggle it.
+  Outcome other = Play("frames 2\nkey D\nkey ctrl+D\nkey shift+D\nexpect-dev off hidden\nquit\n", "--lang en");
+  EXPECT_EQ(other.status, 0) << other.output;
+}
+
+TEST_F(DevRun, TheLogWindowShowsTheLinesTheGameLogsAndF1HidesItAgain) {
+  // The house advertisement's stand-in logs its load on the splash screen.
+  Outcome r = Play("frames 30\nkey F1\nexpect-dev on shown\nexpect-log-line HandleAdLoaded event received\n"
+                   "expect-log-line scene Splash loaded in\nshot window.png\nkey F1\nexpect-dev on hidden\nquit\n",
+                   "--lang en --dev");
+  ASSERT_EQ(r.status, 0) << r.output;
+  Outcome wrong = Play("frames 2\nkey F1\nexpect-log-line no such line was ever logged\nquit\n", "--lang en --dev");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.output.find("no shown line contains"), std::string::npos) << wrong.output;
+}
+
+TEST_F(DevRun, F12WritesADecodablePngOfTheScreenSizeAndLogsItsPath) {
+  Outcome r = Play("frames 5\nkey F12\nkey F12\nframes 2\nquit\n", "--lang en --dev --size 360x640");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::vector<std::filesystem::path> shots = Screenshots(dir_ / "data");
+  // Two in the same second do not overwrite each other.
+  ASSERT_EQ(shots.size(), 2u) << r.output;
+  for (const auto& shot : shots) {
+    EXPECT_TRUE(std::regex_match(shot.filename().string(), std::regex(R"(reversi-\d{8}-\d{6}(-2)?\.png)")))
+        << shot;
+    EXPECT_TRUE(r.Logged({"screenshot data/screenshots/" + shot.filename().string()})) << r.output;
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 360);
+    EXPECT_EQ(image->h, 640);
+    SDL_FreeSurface(image);
+  }
+}
+
+TEST_F(DevRun, EverySceneAndDialogOfAJourneyLogsItsLoadTime) {
+  const std::string journey = std::string(kAcceptTerms) +
+                              "tap-object VsAIButton\nwait-scene Setting 1\nseconds 0.3\n"
+                              "tap-object First\ntap-object StartButton\nwait-scene Game 2\nwait-idle 60\n"
+                              "tap-object StopButton\nwait-scene Stop 2\nseconds 1\nquit\n";
+  Outcome r = Play(journey, "--lang en --dev");
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (const char* scene : {"Splash", "Terms", "Title", "Setting", "Game", "Stop"}) {
+    const std::regex line(std::string("scene ") + scene + R"( loaded in \d+\.\d ms)");
+    EXPECT_TRUE(std::regex_search(r.output, line)) << scene << "\n" << r.output;
+  }
+}
+
+TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLoggedResults) {
+  Outcome r = Play("wait-watch 4 1200\nprint-state\nwatch-panel\nframes 120\nprint-state\nquit\n",
+                   "--lang en --dev --scene Watch --black 2 --white 6 --games 4 --pace quick");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::regex game(R"(watch: game (\d): level (\d+) \(black\) (\d+), level (\d+) \(white\) (\d+))");
+  int games = 0, wins2 = 0, wins6 = 0, draws = 0, discs2 = 0;
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), game); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    ++games;
+    EXPECT_EQ(std::stoi(m[1]), games);
+    const int black = std::stoi(m[2]), blackDiscs = std::stoi(m[3]), whiteDiscs = std::stoi(m[5]);
+    EXPECT_EQ(black, games % 2 == 1 ? 2 : 6) << "colours exchange after every game";
+    EXPECT_EQ(std::stoi(m[4]), black == 2 ? 6 : 2);
+    EXPECT_EQ(blackDiscs + whiteDiscs <= 64, true);
+    const int mine = black == 2 ? blackDiscs : whiteDiscs, theirs = black == 2 ? whiteDiscs : blackDiscs;
+    wins2 += mine > theirs;
+    wins6 += theirs > mine;
+    draws += mine == theirs;
+    discs2 += mine - theirs;
+  }
+  ASSERT_EQ(games, 4) << r.output;
+  // The series stops after its games: the state does not change any more.
+  const std::regex state(R"(state: (\{.*\}))");
+  std::vector<nlohmann::json> states;
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), state); it != std::sregex_iterator(); ++it)
+    states.push_back(nlohmann::json::parse((*it)[1].str()));
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0], states[1]);
+  const nlohmann::json& watch = states[0]["watch"];
+  EXPECT_EQ(watch["games"], 4);
+  EXPECT_EQ(watch["wins"]["2"], wins2);
+  EXPECT_EQ(watch["wins"]["6"], wins6);
+  EXPECT_EQ(watch["draws"], draws);
+  EXPECT_DOUBLE_EQ(watch["meanDiscs"].get<double>(), discs2 / 4.0);
+  char mean[32];
+  std::snprintf(mean, sizeof mean, "%+.1f", discs2 / 4.0);
+  EXPECT_TRUE(r.Logged({"watch-panel: series over: 4 games | Lv2 wins " + std::to_string(wins2) + " · Lv6 wins " +
+                        std::to_string(wins6) + " · draws " + std::to_string(draws) + " · mean discs Lv2 " + mean +
+                        " | last: game 4: level 6 (black)"}))
+      << r.output;
+  // Neither the records nor the points changed, and no result dialog came.
+  EXPECT_EQ(r.output.find("scene Result loaded"), std::string::npos);
+  EXPECT_EQ(Files().LoadRecordData(), data::RecordsRecord{});
+  EXPECT_EQ(Files().LoadPointData(), 0);
+}
+
+TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
+  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 600\nquit\n", "--lang en --dev --scene AbortTest");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::regex summary(R"(abort-test: 200 aborts, (\d+) stopped \((\d+) mid-search, (\d+) done\), (\d+) boards restored.*)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.output, m, summary)) << r.output;
+  EXPECT_EQ(m[1], "200");
+  EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]), 200);
+  EXPECT_EQ(m[4], "200");
+  // The longest frame is reported, not judged here (figures belong to benchmarks).
+  std::printf("%s\n", m[0].str().c_str());
+}
+
+}  // namespace
+}  // namespace reversi::front_test
