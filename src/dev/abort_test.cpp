@@ -96,7 +96,10 @@ platform::Sequence AbortTest::Run() {
     });
     // Headless frames are far shorter than their clock says: the delay
     // counts from the search's start, so that every abort meets a search.
-    co_await platform::WaitUntil{[started] { return started->load(); }};
+    // A named awaiter: GCC 12 destroys a capturing temporary of a co_await
+    // expression twice.
+    platform::WaitUntil searching{[flag = started.get()] { return flag->load(); }};
+    co_await searching;
     const int delay = engine().random().Range(0, MAX_DELAY_MS + 1);
     co_await platform::Seconds{static_cast<float>(delay) / 1000.0f};
     const int abortedBefore = aborted_->load();

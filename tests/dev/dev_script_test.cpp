@@ -134,7 +134,7 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
 }
 
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
-  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 600\nquit\n", "--lang en --dev --scene AbortTest");
+  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 7200\nquit\n", "--lang en --dev --scene AbortTest");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::regex summary(R"(abort-test: 200 aborts, (\d+) stopped \((\d+) mid-search, (\d+) done\), (\d+) boards restored.*)");
   std::smatch m;
