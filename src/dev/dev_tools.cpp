@@ -173,7 +173,7 @@ void DevTools::Draw(platform::DrawContext& dc) {
   const Vec2 half = VisibleCanvasHalfSize(engine());
   const Vec2 size = dc.MeasureText(toast_, style);
   const platform::Mat4 m = object().LocalToWorld();
-  const Vec2 at{0, half.y - 80};
+  const Vec2 at{0, half.y - 230};  // below the top bars of the screens
   dc.Rect2D(m, at, {size.x + 28, size.y + 14}, Color{0, 0, 0, 0.75f}, ORDER + 10, 10);
   dc.Text2D(m, at, toast_, style, Color::Rgb(0xffffff), ORDER + 11);
 }

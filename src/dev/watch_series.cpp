@@ -4,7 +4,7 @@
 
 namespace reversi::dev {
 
-void WatchSeries::Begin(const WatchOptions& options) {
+void WatchSeries::Begin(WatchOptions options) {  // by value: may be options() itself
   *this = WatchSeries{};
   options_ = options;
 }

@@ -25,7 +25,7 @@ struct WatchGame {
 
 class WatchSeries {
  public:
-  void Begin(const WatchOptions& options);
+  void Begin(WatchOptions options);
   const WatchOptions& options() const { return options_; }
   // The levels of the game to be played next.
   int NextBlackLevel() const;

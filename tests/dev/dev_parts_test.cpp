@@ -119,9 +119,14 @@ TEST(WatchSeriesTest, EqualLevelsShareOneWinsEntryAndAnEndlessSeriesNeverEnds) {
   EXPECT_EQ(j["wins"].size(), 1u);
   EXPECT_EQ(j["wins"]["5"], 2);
   EXPECT_DOUBLE_EQ(s.meanDiscs(), 0);
-  s.Begin({5, 5, 0, false});  // a new series starts from nothing
+  s.Begin({5, 7, 0, false});  // a new series starts from nothing
   EXPECT_EQ(s.games(), 0);
   EXPECT_FALSE(s.last().has_value());
+  s.Record({5, 7, 40, 24});
+  s.Begin(s.options());  // again with its own options, as the title's button does
+  EXPECT_EQ(s.games(), 0);
+  EXPECT_EQ(s.NextBlackLevel(), 5);
+  EXPECT_EQ(s.NextWhiteLevel(), 7);
 }
 
 TEST(LogBufferTest, KeepsTheNewestLinesOfEveryThreadWithTheirLevels) {
