@@ -114,13 +114,15 @@ platform::Sequence AbortTest::Run() {
       ++stats_.finished;
     }
     if (BoardSnapshot() == searched) ++stats_.boardsRestored;
+    if (stats_.aborts % SUMMARY_EVERY == 0) platform::Log::Info(Summary());
     co_await platform::NextFrame{};
   }
 }
 
 void AbortTest::Update() {
   const double now = WallMilliseconds();
-  if (lastFrame_ >= 0) stats_.longestFrameMs = std::max(stats_.longestFrameMs, now - lastFrame_);
+  // From the first abort on: the frames of the start (window, weights) are not the aborts' doing.
+  if (lastFrame_ >= 0 && stats_.aborts > 0) stats_.longestFrameMs = std::max(stats_.longestFrameMs, now - lastFrame_);
   lastFrame_ = now;
   const std::vector<std::string> texts = PanelLines();
   for (size_t i = 0; i < lines.size() && i < texts.size(); ++i)

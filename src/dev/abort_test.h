@@ -35,7 +35,8 @@ class AbortTest : public platform::Component {
  public:
   static constexpr int LEVEL = 12;
   static constexpr int MAX_DELAY_MS = 500;
-  static constexpr double FRAME_GOAL_MS = 25;  // 1.5 frames at 60 per second
+  static constexpr double FRAME_GOAL_MS = 25;
+  static constexpr int SUMMARY_EVERY = 50;  // aborts between summaries in the log  // 1.5 frames at 60 per second
   // The searched position: ten moves of a common opening, white to move.
   static constexpr const char* OPENING = "f5d6c3d3c4f4f6f3e6e7";
 

@@ -59,7 +59,7 @@ void BuildWatch(Engine& e) {
   GameObject* name = platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + 226}, {120, 46},
                                            Color::Rgb(0x1e3a2e), 10);
   name->GetComponent<platform::Image>()->order = 40;
-  platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black) + " ●", 24, Color::Rgb(0xffffff))
+  platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black), 24, Color::Rgb(0xffffff))
       ->GetComponent<platform::Text>()
       ->order = 41;
   GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28}, "Title",
@@ -77,8 +77,8 @@ void WatchDirector::ShowSeries() {
     const auto* controller = game::GameController::Instance();
     const int black = controller ? controller->GetStoneCount(true) : 2;
     const int white = controller ? controller->GetStoneCount(false) : 2;
-    heading = "game " + std::to_string(s.games() + 1) + of + ":  " + Level(s.NextBlackLevel()) + " ● " +
-              std::to_string(black) + " – " + std::to_string(white) + " ○ " + Level(s.NextWhiteLevel());
+    heading = "game " + std::to_string(s.games() + 1) + of + ":  black " + Level(s.NextBlackLevel()) + " " +
+              std::to_string(black) + " – " + std::to_string(white) + " " + Level(s.NextWhiteLevel()) + " white";
   } else {
     heading = s.over() ? "series over: " + std::to_string(s.games()) + " games"
                        : "game " + std::to_string(s.games()) + of + " over; colours exchange";
