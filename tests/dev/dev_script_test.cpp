@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <sstream>
 
 #include "../front/run_reversi.h"
 
@@ -20,6 +22,40 @@ std::vector<std::filesystem::path> Screenshots(const std::filesystem::path& data
   for (const auto& f : std::filesystem::directory_iterator(data / "screenshots", ec)) out.push_back(f.path());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// reversi-YYYYMMDD-HHMMSS.png, or with -N before the extension.
+bool IsScreenshotName(const std::string& name) {
+  auto digits = [&](size_t from, size_t n) {
+    if (name.size() < from + n) return false;
+    for (size_t i = from; i < from + n; ++i)
+      if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+  };
+  if (name.rfind("reversi-", 0) != 0 || !digits(8, 8) || name[16] != '-' || !digits(17, 6)) return false;
+  const std::string rest = name.substr(23);
+  return rest == ".png" || (rest.size() > 5 && rest[0] == '-' && digits(24, rest.size() - 5) &&
+                            rest.substr(rest.size() - 4) == ".png");
+}
+
+// "scene NAME loaded in X.Y ms" with a number.
+bool LoggedLoadTime(const std::string& output, const std::string& scene) {
+  for (const std::string& line : Lines(output)) {
+    double ms = -1;
+    char unit[8] = {};
+    if (line.rfind("scene " + scene + " loaded in ", 0) == 0 &&
+        std::sscanf(line.c_str() + scene.size() + 17, "%lf %7s", &ms, unit) == 2 && ms >= 0 &&
+        std::string(unit) == "ms")
+      return true;
+  }
+  return false;
 }
 
 TEST_F(DevRun, WithoutDeveloperModeNoKeyOfTheToolsActsAndNothingOfThemShows) {
@@ -56,6 +92,21 @@ TEST_F(DevRun, TheLogWindowShowsTheLinesTheGameLogsAndF1HidesItAgain) {
   EXPECT_NE(wrong.output.find("no shown line contains"), std::string::npos) << wrong.output;
 }
 
+TEST_F(DevRun, TheLogWindowTakesTheTouchesOverItselfOnlyAndScrolls) {
+  // The title's computer button lies in the lower half, under the window;
+  // the developer buttons at the top stay reachable.
+  const std::string script = std::string(kAcceptTerms) +
+                             "key F1\ntap 270 520\nseconds 0.5\nexpect-no-scene Setting\n"
+                             "key PageUp\nkey PageDown\nwheel 3\nexpect-dev on shown\n"
+                             "key F1\ntap-object VsAIButton\nwait-scene Setting 1\n"
+                             "quit\n";
+  Outcome r = Play(script, "--lang en --dev");
+  ASSERT_EQ(r.status, 0) << r.output;
+  Outcome top = Play("wait-title-active 6\nkey F1\ntap-object DevAbortTestButton\nwait-scene AbortTest 1\nquit\n",
+                     "--lang en --dev");
+  EXPECT_EQ(top.status, 0) << top.output;
+}
+
 TEST_F(DevRun, F12WritesADecodablePngOfTheScreenSizeAndLogsItsPath) {
   Outcome r = Play("frames 5\nkey F12\nkey F12\nframes 2\nquit\n", "--lang en --dev --size 360x640");
   ASSERT_EQ(r.status, 0) << r.output;
@@ -63,8 +114,7 @@ TEST_F(DevRun, F12WritesADecodablePngOfTheScreenSizeAndLogsItsPath) {
   // Two in the same second do not overwrite each other.
   ASSERT_EQ(shots.size(), 2u) << r.output;
   for (const auto& shot : shots) {
-    EXPECT_TRUE(std::regex_match(shot.filename().string(), std::regex(R"(reversi-\d{8}-\d{6}(-2)?\.png)")))
-        << shot;
+    EXPECT_TRUE(IsScreenshotName(shot.filename().string())) << shot;
     EXPECT_TRUE(r.Logged({"screenshot data/screenshots/" + shot.filename().string()})) << r.output;
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
@@ -81,26 +131,27 @@ TEST_F(DevRun, EverySceneAndDialogOfAJourneyLogsItsLoadTime) {
                               "tap-object StopButton\nwait-scene Stop 2\nseconds 1\nquit\n";
   Outcome r = Play(journey, "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
-  for (const char* scene : {"Splash", "Terms", "Title", "Setting", "Game", "Stop"}) {
-    const std::regex line(std::string("scene ") + scene + R"( loaded in \d+\.\d ms)");
-    EXPECT_TRUE(std::regex_search(r.output, line)) << scene << "\n" << r.output;
-  }
+  for (const char* scene : {"Splash", "Terms", "Title", "Setting", "Game", "Stop"})
+    EXPECT_TRUE(LoggedLoadTime(r.output, scene)) << scene << "\n" << r.output;
 }
 
 TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLoggedResults) {
   Outcome r = Play("wait-watch 4 1200\nprint-state\nwatch-panel\nframes 120\nprint-state\nquit\n",
                    "--lang en --dev --scene Watch --black 2 --white 6 --games 4 --pace quick");
   ASSERT_EQ(r.status, 0) << r.output;
-  const std::regex game(R"(watch: game (\d): level (\d+) \(black\) (\d+), level (\d+) \(white\) (\d+))");
   int games = 0, wins2 = 0, wins6 = 0, draws = 0, discs2 = 0;
-  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), game); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
+  std::vector<nlohmann::json> states;
+  for (const std::string& line : Lines(r.output)) {
+    if (line.rfind("state: ", 0) == 0) states.push_back(nlohmann::json::parse(line.substr(7)));
+    int number = 0, black = 0, blackDiscs = 0, white = 0, whiteDiscs = 0;
+    if (std::sscanf(line.c_str(), "watch: game %d: level %d (black) %d, level %d (white) %d", &number, &black,
+                    &blackDiscs, &white, &whiteDiscs) != 5)
+      continue;
     ++games;
-    EXPECT_EQ(std::stoi(m[1]), games);
-    const int black = std::stoi(m[2]), blackDiscs = std::stoi(m[3]), whiteDiscs = std::stoi(m[5]);
+    EXPECT_EQ(number, games);
     EXPECT_EQ(black, games % 2 == 1 ? 2 : 6) << "colours exchange after every game";
-    EXPECT_EQ(std::stoi(m[4]), black == 2 ? 6 : 2);
-    EXPECT_EQ(blackDiscs + whiteDiscs <= 64, true);
+    EXPECT_EQ(white, black == 2 ? 6 : 2);
+    EXPECT_LE(blackDiscs + whiteDiscs, 64);
     const int mine = black == 2 ? blackDiscs : whiteDiscs, theirs = black == 2 ? whiteDiscs : blackDiscs;
     wins2 += mine > theirs;
     wins6 += theirs > mine;
@@ -109,10 +160,6 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
   }
   ASSERT_EQ(games, 4) << r.output;
   // The series stops after its games: the state does not change any more.
-  const std::regex state(R"(state: (\{.*\}))");
-  std::vector<nlohmann::json> states;
-  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), state); it != std::sregex_iterator(); ++it)
-    states.push_back(nlohmann::json::parse((*it)[1].str()));
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[0], states[1]);
   const nlohmann::json& watch = states[0]["watch"];
@@ -136,14 +183,19 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
   Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 7200\nquit\n", "--lang en --dev --scene AbortTest");
   ASSERT_EQ(r.status, 0) << r.output;
-  const std::regex summary(R"(abort-test: 200 aborts, (\d+) stopped \((\d+) mid-search, (\d+) done\), (\d+) boards restored.*)");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.output, m, summary)) << r.output;
-  EXPECT_EQ(m[1], "200");
-  EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]), 200);
-  EXPECT_EQ(m[4], "200");
+  int aborts = 0, stopped = 0, mid = 0, done = 0, restored = 0;
+  std::string summary;
+  for (const std::string& line : Lines(r.output))
+    if (std::sscanf(line.c_str(), "abort-test: %d aborts, %d stopped (%d mid-search, %d done), %d boards restored",
+                    &aborts, &stopped, &mid, &done, &restored) == 5 &&
+        aborts == 200)
+      summary = line;
+  ASSERT_FALSE(summary.empty()) << r.output;
+  EXPECT_EQ(stopped, 200);
+  EXPECT_EQ(mid + done, 200);
+  EXPECT_EQ(restored, 200);
   // The longest frame is reported, not judged here (figures belong to benchmarks).
-  std::printf("%s\n", m[0].str().c_str());
+  std::printf("%s\n", summary.c_str());
 }
 
 }  // namespace
