@@ -58,18 +58,9 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
   reversi::dev::DevOptions dev;
-  std::string pace = "normal";
-  cli.add_flag("--dev", dev.enabled, "developer mode: F1 log window, F12 screenshot, scene-load times (Ctrl+Shift+D toggles)");
-  cli.add_option("--black", dev.watch.black, "with --scene Watch: the first-named level, black in the first game")
-      ->check(CLI::Range(1, 12));
-  cli.add_option("--white", dev.watch.white, "with --scene Watch: the other level")->check(CLI::Range(1, 12));
-  cli.add_option("--games", dev.watch.games, "with --scene Watch: games in the series (0: until left)")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--pace", pace, "with --scene Watch: normal, or quick (shorter waits)")
-      ->check(CLI::IsMember({"normal", "quick"}));
+  reversi::dev::AddCommandLineOptions(cli, dev);
   CLI11_PARSE(cli, argc, argv);
   if (quiet) Log::SetStderr(false);
-  dev.watch.quick = pace == "quick";
 
   int w = 540, h = 960;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {

@@ -18,7 +18,9 @@ using platform::GameObject;
 namespace {
 
 double WallMilliseconds() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string Ms(double ms) {
@@ -39,23 +41,29 @@ void BuildAbortTest(Engine& e) {
   const platform::Vec2 half = VisibleCanvasHalfSize(e);
   GameObject* root = e.CreateObject("AbortTest");
   auto* test = root->AddComponent<AbortTest>();
-  platform::CreateText(e, "AbortTestTitle", root, {0, half.y - 60}, "AbortTest", 30, Color::Rgb(0xffffff));
+  platform::CreateText(e, "AbortTestTitle", root, {0, half.y - 60}, "AbortTest", 30,
+                       Color::Rgb(0xffffff));
   platform::CreateText(e, "AbortTestNote", root, {0, half.y - 100},
-                       "level-12 search aborted after 0-500 ms, again and again", 15, Color::Rgb(0xb0bec5));
-  GameObject* panel = platform::CreateImage(e, "AbortTestPanel", root, {0, 60}, {500, 260}, Color::Rgb(0x263238), 14);
+                       "level-12 search aborted after 0-500 ms, again and again", 15,
+                       Color::Rgb(0xb0bec5));
+  GameObject* panel = platform::CreateImage(e, "AbortTestPanel", root, {0, 60}, {500, 260},
+                                            Color::Rgb(0x263238), 14);
   for (int i = 0; i < 5; ++i) {
-    GameObject* line = platform::CreateText(e, "AbortTestLine" + std::to_string(i + 1), panel,
-                                            {0, 92 - 46 * static_cast<float>(i)}, "", 19, Color::Rgb(0xffffff));
+    GameObject* line =
+        platform::CreateText(e, "AbortTestLine" + std::to_string(i + 1), panel,
+                             {0, 92 - 46 * static_cast<float>(i)}, "", 19, Color::Rgb(0xffffff));
     test->lines.emplace_back(line->GetComponent<platform::Text>());
   }
-  GameObject* back = platform::CreateButton(e, "AbortTestBackButton", root, {0, -half.y + 90}, {200, 56}, "Title",
-                                            Color::Rgb(0x37474f));
-  back->GetComponent<platform::Button>()->onClick.AddListener([] { Engine::Get().LoadScene("Title"); });
+  GameObject* back = platform::CreateButton(e, "AbortTestBackButton", root, {0, -half.y + 90},
+                                            {200, 56}, "Title", Color::Rgb(0x37474f));
+  back->GetComponent<platform::Button>()->onClick.AddListener(
+      [] { Engine::Get().LoadScene("Title"); });
 }
 
 AbortTest::Snapshot AbortTest::BoardSnapshot() const {
   Snapshot s{};
-  for (int row = 0; row < 8; ++row) s[static_cast<size_t>(row)] = search_->GetBoard().GetHorizontalPuttern(row);
+  for (int row = 0; row < 8; ++row)
+    s[static_cast<size_t>(row)] = search_->GetBoard().GetHorizontalPuttern(row);
   return s;
 }
 
@@ -122,7 +130,8 @@ platform::Sequence AbortTest::Run() {
 void AbortTest::Update() {
   const double now = WallMilliseconds();
   // From the first abort on: the frames of the start (window, weights) are not the aborts' doing.
-  if (lastFrame_ >= 0 && stats_.aborts > 0) stats_.longestFrameMs = std::max(stats_.longestFrameMs, now - lastFrame_);
+  if (lastFrame_ >= 0 && stats_.aborts > 0)
+    stats_.longestFrameMs = std::max(stats_.longestFrameMs, now - lastFrame_);
   lastFrame_ = now;
   const std::vector<std::string> texts = PanelLines();
   for (size_t i = 0; i < lines.size() && i < texts.size(); ++i)
@@ -132,8 +141,8 @@ void AbortTest::Update() {
 std::vector<std::string> AbortTest::PanelLines() const {
   const AbortStats& s = stats_;
   return {"aborts " + std::to_string(s.aborts),
-          "stopped " + std::to_string(s.stopped) + " (mid-search " + std::to_string(s.abortedMidSearch) + ", done " +
-              std::to_string(s.finished) + ")",
+          "stopped " + std::to_string(s.stopped) + " (mid-search " +
+              std::to_string(s.abortedMidSearch) + ", done " + std::to_string(s.finished) + ")",
           "board restored " + std::to_string(s.boardsRestored),
           "longest abort " + Ms(s.longestAbortMs) + " ms",
           "longest frame " + Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + " ms)"};
@@ -141,10 +150,11 @@ std::vector<std::string> AbortTest::PanelLines() const {
 
 std::string AbortTest::Summary() const {
   const AbortStats& s = stats_;
-  return "abort-test: " + std::to_string(s.aborts) + " aborts, " + std::to_string(s.stopped) + " stopped (" +
-         std::to_string(s.abortedMidSearch) + " mid-search, " + std::to_string(s.finished) + " done), " +
-         std::to_string(s.boardsRestored) + " boards restored, longest abort " + Ms(s.longestAbortMs) +
-         " ms, longest frame " + Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + " ms)";
+  return "abort-test: " + std::to_string(s.aborts) + " aborts, " + std::to_string(s.stopped) +
+         " stopped (" + std::to_string(s.abortedMidSearch) + " mid-search, " +
+         std::to_string(s.finished) + " done), " + std::to_string(s.boardsRestored) +
+         " boards restored, longest abort " + Ms(s.longestAbortMs) + " ms, longest frame " +
+         Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + " ms)";
 }
 
 void AbortTest::OnDestroy() {

@@ -23,7 +23,7 @@ void BuildAbortTest(platform::Engine& e);
 
 struct AbortStats {
   int aborts = 0;
-  int stopped = 0;         // the job had ended once AbortJobs returned
+  int stopped = 0;  // the job had ended once AbortJobs returned
   int abortedMidSearch = 0;
   int finished = 0;        // the search had returned before the abort
   int boardsRestored = 0;  // the search board equal to the searched position afterwards
@@ -36,7 +36,8 @@ class AbortTest : public platform::Component {
   static constexpr int LEVEL = 12;
   static constexpr int MAX_DELAY_MS = 500;
   static constexpr double FRAME_GOAL_MS = 25;
-  static constexpr int SUMMARY_EVERY = 50;  // aborts between summaries in the log  // 1.5 frames at 60 per second
+  static constexpr int SUMMARY_EVERY =
+      50;  // aborts between summaries in the log  // 1.5 frames at 60 per second
   // The searched position: ten moves of a common opening, white to move.
   static constexpr const char* OPENING = "f5d6c3d3c4f4f6f3e6e7";
 

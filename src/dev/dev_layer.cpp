@@ -27,7 +27,8 @@ bool Seconds(const Args& a, size_t i, double def, double* out) {
 }
 
 // wait-watch GAMES [S], wait-aborts N [S]: frames until the count is reached.
-ScriptDriver::Command WaitForCount(std::string name, std::function<int()> count, std::function<void()> then) {
+ScriptDriver::Command WaitForCount(std::string name, std::function<int()> count,
+                                   std::function<void()> then) {
   return [name, count, then](ScriptDriver& d, const Args& a, std::string* error) {
     double seconds = 0;
     int want = 0;
@@ -39,8 +40,8 @@ ScriptDriver::Command WaitForCount(std::string name, std::function<int()> count,
     if (want < 0 || a.size() > 2 || !Seconds(a, 1, 600, &seconds))
       return *error = name + " expects COUNT [SECONDS]", false;
     if (!d.WaitFor([&] { return count() >= want; }, seconds))
-      return *error = name + " " + a[0] + ": only " + std::to_string(count()) + " after " + std::to_string(seconds) +
-                      " s",
+      return *error = name + " " + a[0] + ": only " + std::to_string(count()) + " after " +
+                      std::to_string(seconds) + " s",
              false;
     then();
     return true;
@@ -66,7 +67,8 @@ bool ExpectLogLine(ScriptDriver& d, const Args& a, std::string* error) {
   auto* window = o ? o->GetComponent<LogWindow>() : nullptr;
   if (!window) return *error = "expect-log-line: the log window is not shown", false;
   const std::vector<std::string> shown = window->ShownLines();
-  if (std::ranges::none_of(shown, [&](const std::string& l) { return l.find(want) != std::string::npos; }))
+  if (std::ranges::none_of(shown,
+                           [&](const std::string& l) { return l.find(want) != std::string::npos; }))
     return *error = "expect-log-line: no shown line contains \"" + want + "\" (newest: \"" +
                     (shown.empty() ? "" : shown.back()) + "\")",
            false;
@@ -79,6 +81,24 @@ AbortTest* RunningAbortTest() {
 }
 
 }  // namespace
+
+void AddCommandLineOptions(CLI::App& app, DevOptions& o) {
+  app.add_flag("--dev", o.enabled,
+               "developer mode: F1 log window, F12 screenshot, scene-load times (Ctrl+Shift+D "
+               "toggles)");
+  app.add_option("--black", o.watch.black,
+                 "with --scene Watch: the first-named level, black in the first game")
+      ->check(CLI::Range(1, 12));
+  app.add_option("--white", o.watch.white, "with --scene Watch: the other level")
+      ->check(CLI::Range(1, 12));
+  app.add_option("--games", o.watch.games,
+                 "with --scene Watch: games in the series (0: until left)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option_function<std::string>(
+         "--pace", [&o](const std::string& pace) { o.watch.quick = pace == "quick"; },
+         "with --scene Watch: normal, or quick (shorter waits)")
+      ->check(CLI::IsMember({"normal", "quick"}));
+}
 
 void RegisterDevScenes(platform::Engine& e) {
   e.RegisterScene("Watch", BuildWatch);
@@ -98,24 +118,27 @@ void RegisterDevScriptCommands() {
   ScriptDriver::Register("watch-panel", [](ScriptDriver& d, const Args&, std::string* error) {
     auto* director = d.engine().FindObjectOfType<WatchDirector>();
     if (!director) return *error = "watch-panel: no Watch scene", false;
-    auto text = [](const platform::Handle<platform::Text>& t) { return t ? t->text : std::string(); };
-    platform::Log::Info("watch-panel: " + text(director->heading) + " | " + text(director->counts) + " | " +
-                        text(director->lastGame));
+    auto text = [](const platform::Handle<platform::Text>& t) {
+      return t ? t->text : std::string();
+    };
+    platform::Log::Info("watch-panel: " + text(director->heading) + " | " + text(director->counts) +
+                        " | " + text(director->lastGame));
     return true;
   });
   ScriptDriver::Register("expect-dev", ExpectDev);
   ScriptDriver::Register("expect-log-line", ExpectLogLine);
-  ScriptDriver::Register("wait-watch", WaitForCount("wait-watch", [] { return Series().games(); }, [] {}));
-  ScriptDriver::Register("wait-aborts",
-                         WaitForCount(
-                             "wait-aborts",
-                             [] {
-                               AbortTest* t = RunningAbortTest();
-                               return t ? t->stats().aborts : 0;
-                             },
-                             [] {
-                               if (AbortTest* t = RunningAbortTest()) platform::Log::Info(t->Summary());
-                             }));
+  ScriptDriver::Register("wait-watch", WaitForCount(
+                                           "wait-watch", [] { return Series().games(); }, [] {}));
+  ScriptDriver::Register("wait-aborts", WaitForCount(
+                                            "wait-aborts",
+                                            [] {
+                                              AbortTest* t = RunningAbortTest();
+                                              return t ? t->stats().aborts : 0;
+                                            },
+                                            [] {
+                                              if (AbortTest* t = RunningAbortTest())
+                                                platform::Log::Info(t->Summary());
+                                            }));
 }
 
 }  // namespace reversi::dev

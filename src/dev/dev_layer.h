@@ -2,6 +2,8 @@
 // "AbortTest"), the tools object and the script commands that probe them.
 #pragma once
 
+#include <CLI/CLI.hpp>
+
 #include "dev/watch_series.h"
 #include "platform/engine.h"
 
@@ -12,6 +14,8 @@ struct DevOptions {
   WatchOptions watch;    // --black, --white, --games, --pace of --scene Watch
 };
 
+// --dev, and --black, --white, --games, --pace for --scene Watch.
+void AddCommandLineOptions(CLI::App& app, DevOptions& options);
 void RegisterDevScenes(platform::Engine& e);
 // The tools (off unless options.enabled) and the series a first scene
 // "Watch" plays.

@@ -22,7 +22,9 @@ using platform::Vec2;
 namespace {
 
 double SteadyMilliseconds() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // reversi-YYYYMMDD-HHMMSS.png in the folder, with -2, -3, … when a second
@@ -36,7 +38,8 @@ std::string ScreenshotPath(const std::string& dataDir) {
   const std::filesystem::path dir = std::filesystem::path(dataDir) / "screenshots";
   std::filesystem::path path = dir / (std::string(stamp) + ".png");
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = dir / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+  for (int n = 2; std::filesystem::exists(path, ec); ++n)
+    path = dir / (std::string(stamp) + "-" + std::to_string(n) + ".png");
   return path.string();
 }
 
@@ -85,7 +88,8 @@ void DevTools::Awake() {
       timer_.Built(scene);
     }
   });
-  keyListener_ = e.input().AddKeyListener([this](const platform::KeyEvent& key) { return OnKey(key); });
+  keyListener_ =
+      e.input().AddKeyListener([this](const platform::KeyEvent& key) { return OnKey(key); });
 
   GameObject* window = e.CreateObject(LogWindow::OBJECT, gameObject());
   window->AddComponent<platform::TouchArea>()->order = ORDER;  // takes the touches over itself only
@@ -94,12 +98,13 @@ void DevTools::Awake() {
 
   GameObject* buttons = e.CreateObject("DevTitleButtons", gameObject());
   const float top = VisibleCanvasHalfSize(e).y - 26;
-  GameObject* watch = platform::CreateButton(e, "DevWatchButton", buttons, {-70, top}, {128, 36}, "Watch",
-                                             Color::Rgb(0x37474f, 0.9f));
+  GameObject* watch = platform::CreateButton(e, "DevWatchButton", buttons, {-70, top}, {128, 36},
+                                             "Watch", Color::Rgb(0x37474f, 0.9f));
   watch->GetComponent<platform::Button>()->onClick.AddListener([] { StartWatch(Engine::Get()); });
-  GameObject* abort = platform::CreateButton(e, "DevAbortTestButton", buttons, {70, top}, {128, 36}, "AbortTest",
-                                             Color::Rgb(0x37474f, 0.9f));
-  abort->GetComponent<platform::Button>()->onClick.AddListener([] { Engine::Get().LoadScene("AbortTest"); });
+  GameObject* abort = platform::CreateButton(e, "DevAbortTestButton", buttons, {70, top}, {128, 36},
+                                             "AbortTest", Color::Rgb(0x37474f, 0.9f));
+  abort->GetComponent<platform::Button>()->onClick.AddListener(
+      [] { Engine::Get().LoadScene("AbortTest"); });
   RaiseAbove(*buttons, ORDER);
   buttons->SetActive(false);
   titleButtons_ = buttons;
@@ -145,7 +150,8 @@ void DevTools::Screenshot() {
   platform::FrameCapture::Request(path, [self](const std::string& file, bool ok) {
     if (!ok) return;  // the capture has logged why
     platform::Log::Info("screenshot " + file);
-    if (DevTools* tools = self.get()) tools->Toast("screenshot " + std::filesystem::path(file).filename().string());
+    if (DevTools* tools = self.get())
+      tools->Toast("screenshot " + std::filesystem::path(file).filename().string());
   });
 }
 

@@ -3,7 +3,8 @@
 namespace reversi::dev {
 
 LogBuffer::LogBuffer() {
-  sink_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view text) { Add(level, text); });
+  sink_ = platform::Log::AddSink(
+      [this](platform::LogLevel level, std::string_view text) { Add(level, text); });
 }
 
 LogBuffer::~LogBuffer() { platform::Log::RemoveSink(sink_); }

@@ -20,9 +20,12 @@ constexpr float MARGIN = 8;
 
 Color ColourOf(platform::LogLevel level) {
   switch (level) {
-    case platform::LogLevel::Warning: return Color::Rgb(0xffd54f);
-    case platform::LogLevel::Error: return Color::Rgb(0xff6e6e);
-    case platform::LogLevel::Info: break;
+    case platform::LogLevel::Warning:
+      return Color::Rgb(0xffd54f);
+    case platform::LogLevel::Error:
+      return Color::Rgb(0xff6e6e);
+    case platform::LogLevel::Info:
+      break;
   }
   return Color::Rgb(0xe6e6e6);
 }
@@ -48,7 +51,8 @@ int LogWindow::VisibleLines() const {
 }
 
 void LogWindow::Scroll(int lines) {
-  const int kept = static_cast<int>(DevTools::Instance() ? DevTools::Instance()->log().Lines().size() : 0);
+  const int kept =
+      static_cast<int>(DevTools::Instance() ? DevTools::Instance()->log().Lines().size() : 0);
   scroll_ = std::clamp(scroll_ + lines, 0, std::max(0, kept - VisibleLines()));
 }
 
@@ -69,7 +73,8 @@ std::vector<std::string> LogWindow::ShownLines() const {
   const std::vector<LogLine> lines = tools->log().Lines();
   const int end = static_cast<int>(lines.size()) - scroll_;
   std::vector<std::string> shown;
-  for (int i = std::max(0, end - VisibleLines()); i < end; ++i) shown.push_back(lines[static_cast<size_t>(i)].text);
+  for (int i = std::max(0, end - VisibleLines()); i < end; ++i)
+    shown.push_back(lines[static_cast<size_t>(i)].text);
   return shown;
 }
 
@@ -102,26 +107,30 @@ void LogWindow::Draw(platform::DrawContext& dc) {
   const std::vector<LogLine> lines = tools->log().Lines();
   float y = -size.y / 2 + MARGIN + LINE_HEIGHT / 2;
   const int visible = VisibleLines();
-  for (int i = static_cast<int>(lines.size()) - 1 - scroll_, n = 0; i >= 0 && n < visible; --i, ++n) {
+  for (int i = static_cast<int>(lines.size()) - 1 - scroll_, n = 0; i >= 0 && n < visible;
+       --i, ++n) {
     const LogLine& line = lines[static_cast<size_t>(i)];
-    dc.Text2D(m, {-size.x / 2 + MARGIN, y}, Fit(line.text, fit), style, ColourOf(line.level), order + 2);
+    dc.Text2D(m, {-size.x / 2 + MARGIN, y}, Fit(line.text, fit), style, ColourOf(line.level),
+              order + 2);
     y += LINE_HEIGHT;
   }
   if (scroll_ > 0) {
     style.align = platform::TextStyle::Align::Right;
-    dc.Text2D(m, {size.x / 2 - MARGIN, -size.y / 2 + MARGIN + LINE_HEIGHT / 2}, "▲ " + std::to_string(scroll_), style,
-              Color::Rgb(0x80d8ff), order + 3);
+    dc.Text2D(m, {size.x / 2 - MARGIN, -size.y / 2 + MARGIN + LINE_HEIGHT / 2},
+              "▲ " + std::to_string(scroll_), style, Color::Rgb(0x80d8ff), order + 3);
   }
 }
 
-void LogWindow::DrawTable(platform::DrawContext& dc, const platform::Mat4& m, float top, float width) const {
+void LogWindow::DrawTable(platform::DrawContext& dc, const platform::Mat4& m, float top,
+                          float width) const {
   platform::TextStyle style;
   style.size = TEXT_SIZE;
   style.bold = true;
   style.align = platform::TextStyle::Align::Left;
   const float left = -width / 2 + MARGIN;
   const int order = DevTools::ORDER + 2;
-  dc.Text2D(m, {left, top - LINE_HEIGHT / 2}, "scene loads (ms, newest last)", style, Color::Rgb(0x80d8ff), order);
+  dc.Text2D(m, {left, top - LINE_HEIGHT / 2}, "scene loads (ms, newest last)", style,
+            Color::Rgb(0x80d8ff), order);
   style.bold = false;
   const auto& recent = DevTools::Instance()->sceneTimer().recent();
   const float column = (width - 2 * MARGIN) / 2;

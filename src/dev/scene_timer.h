@@ -4,8 +4,8 @@
 
 #include <deque>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace reversi::dev {
 

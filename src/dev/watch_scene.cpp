@@ -21,9 +21,10 @@ std::string Level(int level) { return "Lv" + std::to_string(level); }
 
 void StartWatch(Engine& e, const WatchOptions& options) {
   Series().Begin(options);
-  platform::Log::Info("watch: level " + std::to_string(options.black) + " against level " +
-                      std::to_string(options.white) +
-                      (options.games ? ", " + std::to_string(options.games) + " games" : ", game after game"));
+  platform::Log::Info(
+      "watch: level " + std::to_string(options.black) + " against level " +
+      std::to_string(options.white) +
+      (options.games ? ", " + std::to_string(options.games) + " games" : ", game after game"));
   e.LoadScene("Watch");
 }
 
@@ -56,15 +57,16 @@ void BuildWatch(Engine& e) {
   director->counts = text("WatchCounts", 0, 15);
   director->lastGame = text("WatchLastGame", -28, 14);
   // Over the person's name on the lower side: black's level.
-  GameObject* name = platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + 226}, {120, 46},
-                                           Color::Rgb(0x1e3a2e), 10);
+  GameObject* name = platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + 226},
+                                           {120, 46}, Color::Rgb(0x1e3a2e), 10);
   name->GetComponent<platform::Image>()->order = 40;
   platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black), 24, Color::Rgb(0xffffff))
       ->GetComponent<platform::Text>()
       ->order = 41;
-  GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28}, "Title",
-                                            Color::Rgb(0x37474f));
-  back->GetComponent<platform::Button>()->onClick.AddListener([] { Engine::Get().LoadScene("Title"); });
+  GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28},
+                                            "Title", Color::Rgb(0x37474f));
+  back->GetComponent<platform::Button>()->onClick.AddListener(
+      [] { Engine::Get().LoadScene("Title"); });
   RaiseAbove(*back, 42);
 }
 
@@ -77,8 +79,9 @@ void WatchDirector::ShowSeries() {
     const auto* controller = game::GameController::Instance();
     const int black = controller ? controller->GetStoneCount(true) : 2;
     const int white = controller ? controller->GetStoneCount(false) : 2;
-    heading = "game " + std::to_string(s.games() + 1) + of + ":  black " + Level(s.NextBlackLevel()) + " " +
-              std::to_string(black) + " – " + std::to_string(white) + " " + Level(s.NextWhiteLevel()) + " white";
+    heading = "game " + std::to_string(s.games() + 1) + of + ":  black " +
+              Level(s.NextBlackLevel()) + " " + std::to_string(black) + " – " +
+              std::to_string(white) + " " + Level(s.NextWhiteLevel()) + " white";
   } else {
     heading = s.over() ? "series over: " + std::to_string(s.games()) + " games"
                        : "game " + std::to_string(s.games()) + of + " over; colours exchange";
@@ -87,10 +90,12 @@ void WatchDirector::ShowSeries() {
   std::snprintf(mean, sizeof mean, "%+.1f", s.meanDiscs());
   if (this->heading) this->heading->text = heading;
   if (counts)
-    counts->text = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " + Level(o.white) + " wins " +
-                   std::to_string(s.secondWins()) + " · draws " + std::to_string(s.draws()) + " · mean discs " +
-                   Level(o.black) + " " + mean;
-  if (lastGame) lastGame->text = s.last() ? "last: " + WatchSeries::Describe(s.games(), *s.last()) : "last: none yet";
+    counts->text = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " +
+                   Level(o.white) + " wins " + std::to_string(s.secondWins()) + " · draws " +
+                   std::to_string(s.draws()) + " · mean discs " + Level(o.black) + " " + mean;
+  if (lastGame)
+    lastGame->text =
+        s.last() ? "last: " + WatchSeries::Describe(s.games(), *s.last()) : "last: none yet";
 }
 
 void WatchDirector::Update() {

@@ -9,8 +9,12 @@ void WatchSeries::Begin(WatchOptions options) {  // by value: may be options() i
   options_ = options;
 }
 
-int WatchSeries::NextBlackLevel() const { return games_ % 2 == 0 ? options_.black : options_.white; }
-int WatchSeries::NextWhiteLevel() const { return games_ % 2 == 0 ? options_.white : options_.black; }
+int WatchSeries::NextBlackLevel() const {
+  return games_ % 2 == 0 ? options_.black : options_.white;
+}
+int WatchSeries::NextWhiteLevel() const {
+  return games_ % 2 == 0 ? options_.white : options_.black;
+}
 
 void WatchSeries::Record(const WatchGame& game) {
   const bool firstIsBlack = games_ % 2 == 0;
@@ -28,7 +32,8 @@ std::string WatchSeries::Json() const {
   wins[std::to_string(options_.black)] = firstWins_;
   const std::string second = std::to_string(options_.white);
   wins[second] = (options_.white == options_.black ? firstWins_ : 0) + secondWins_;
-  nlohmann::ordered_json j = {{"games", games_}, {"wins", wins}, {"draws", draws()}, {"meanDiscs", meanDiscs()}};
+  nlohmann::ordered_json j = {
+      {"games", games_}, {"wins", wins}, {"draws", draws()}, {"meanDiscs", meanDiscs()}};
   return j.dump();
 }
 
@@ -38,8 +43,9 @@ std::string WatchSeries::Describe(int number, const WatchGame& g) {
   const std::string result = g.blackDiscs > g.whiteDiscs   ? black + " (black) wins"
                              : g.whiteDiscs > g.blackDiscs ? white + " (white) wins"
                                                            : "a draw";
-  return "game " + std::to_string(number) + ": " + black + " (black) " + std::to_string(g.blackDiscs) + ", " + white +
-         " (white) " + std::to_string(g.whiteDiscs) + ": " + result;
+  return "game " + std::to_string(number) + ": " + black + " (black) " +
+         std::to_string(g.blackDiscs) + ", " + white + " (white) " + std::to_string(g.whiteDiscs) +
+         ": " + result;
 }
 
 WatchSeries& Series() {

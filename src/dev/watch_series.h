@@ -10,9 +10,9 @@
 namespace reversi::dev {
 
 struct WatchOptions {
-  int black = 6;      // the first-named level: black in the first game
+  int black = 6;  // the first-named level: black in the first game
   int white = 2;
-  int games = 0;      // 0: game after game until left
+  int games = 0;       // 0: game after game until left
   bool quick = false;  // a shorter wait before each move and between games
 };
 

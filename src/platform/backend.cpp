@@ -219,7 +219,8 @@ int WindowBackend::Run() {
           if (!ev.key.repeat) e_.input().PressKey(KeyOf(ev.key.keysym));
           break;
         case SDL_MOUSEWHEEL:
-          e_.input().AddWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
+          e_.input().AddWheel(static_cast<float>(
+              ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
           break;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {

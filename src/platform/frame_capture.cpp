@@ -50,7 +50,8 @@ bool FrameCapture::SavePng(SDL_Renderer* renderer, const std::string& path) {
   const int h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * sy));
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-  if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+  if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                    shot->pitch) != 0) {
     Log::Error("screenshot: cannot read the frame: " + std::string(SDL_GetError()));
     return false;
   }

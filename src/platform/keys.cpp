@@ -12,7 +12,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
@@ -24,7 +25,8 @@ SDL_Keycode KeyFromName(const std::string& name) {
   for (int code = SDL_SCANCODE_A; code < SDL_NUM_SCANCODES; ++code) {
     std::string n = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
     std::erase(n, ' ');
-    if (!n.empty() && Lower(n) == Lower(name)) return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code));
+    if (!n.empty() && Lower(n) == Lower(name))
+      return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code));
   }
   return SDLK_UNKNOWN;
 }
@@ -50,14 +52,18 @@ std::optional<KeyEvent> KeyEvent::Parse(std::string_view text, std::string* erro
   }
   const SDL_Keycode code = rest.empty() ? SDLK_UNKNOWN : KeyFromName(std::string(rest));
   if (code == SDLK_UNKNOWN) {
-    if (error) *error = "unknown key \"" + std::string(rest) + "\" (SDL key names such as F1, Return, PageUp, D)";
+    if (error)
+      *error =
+          "unknown key \"" + std::string(rest) + "\" (SDL key names such as F1, Return, PageUp, D)";
     return std::nullopt;
   }
   k.name = NameOf(code);
   return k;
 }
 
-std::string KeyEvent::NameOf(int sdlKeycode) { return SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode)); }
+std::string KeyEvent::NameOf(int sdlKeycode) {
+  return SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode));
+}
 
 std::string KeyEvent::ToString() const {
   return std::string(ctrl ? "ctrl+" : "") + (shift ? "shift+" : "") + (alt ? "alt+" : "") + name;

@@ -140,7 +140,8 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     Frames(1);
   } else if (cmd == "wheel") {
     float steps;
-    if (a.size() != 1 || !ParseFloat(a[0], &steps)) return *err = "wheel expects steps (positive: up)", 1;
+    if (a.size() != 1 || !ParseFloat(a[0], &steps))
+      return *err = "wheel expects steps (positive: up)", 1;
     e_.input().AddWheel(steps);
     Frames(1);
   } else if (cmd == "pause") {

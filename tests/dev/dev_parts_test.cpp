@@ -31,7 +31,9 @@ struct TimerFixture : ::testing::Test {
   SceneTimer timer{[this] { return now; }};
   std::vector<std::string> logged;
   TimerFixture() {
-    timer.onLoaded = [this](const SceneLoadTime& t) { logged.push_back(Entry(t.scene, t.milliseconds)); };
+    timer.onLoaded = [this](const SceneLoadTime& t) {
+      logged.push_back(Entry(t.scene, t.milliseconds));
+    };
   }
 };
 
@@ -106,7 +108,8 @@ TEST(WatchSeriesTest, ExchangesColoursAndCountsFromTheFirstNamedLevelsSide) {
   EXPECT_EQ(j["wins"]["6"], 1);
   EXPECT_EQ(j["draws"], 1);
   EXPECT_DOUBLE_EQ(j["meanDiscs"].get<double>(), -1.0);
-  EXPECT_EQ(WatchSeries::Describe(4, *s.last()), "game 4: level 6 (black) 32, level 2 (white) 32: a draw");
+  EXPECT_EQ(WatchSeries::Describe(4, *s.last()),
+            "game 4: level 6 (black) 32, level 2 (white) 32: a draw");
 }
 
 TEST(WatchSeriesTest, EqualLevelsShareOneWinsEntryAndAnEndlessSeriesNeverEnds) {

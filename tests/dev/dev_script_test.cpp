@@ -19,7 +19,8 @@ using DevRun = ReversiRun;
 std::vector<std::filesystem::path> Screenshots(const std::filesystem::path& data) {
   std::vector<std::filesystem::path> out;
   std::error_code ec;
-  for (const auto& f : std::filesystem::directory_iterator(data / "screenshots", ec)) out.push_back(f.path());
+  for (const auto& f : std::filesystem::directory_iterator(data / "screenshots", ec))
+    out.push_back(f.path());
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -39,7 +40,8 @@ bool IsScreenshotName(const std::string& name) {
       if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
     return true;
   };
-  if (name.rfind("reversi-", 0) != 0 || !digits(8, 8) || name[16] != '-' || !digits(17, 6)) return false;
+  if (name.rfind("reversi-", 0) != 0 || !digits(8, 8) || name[16] != '-' || !digits(17, 6))
+    return false;
   const std::string rest = name.substr(23);
   return rest == ".png" || (rest.size() > 5 && rest[0] == '-' && digits(24, rest.size() - 5) &&
                             rest.substr(rest.size() - 4) == ".png");
@@ -69,25 +71,30 @@ TEST_F(DevRun, WithoutDeveloperModeNoKeyOfTheToolsActsAndNothingOfThemShows) {
   EXPECT_EQ(buttons.status, 1) << buttons.output;
 
   // Ctrl+Shift+D turns the mode on at any time, and off again.
-  Outcome toggled = Play("wait-title-active 6\nkey ctrl+shift+D\nwait-object DevWatchButton 0\nkey F1\n"
-                         "expect-dev on shown\nkey ctrl+shift+D\nexpect-dev off hidden\n" +
-                             keys + "expect-dev off hidden\nquit\n",
-                         "--lang en");
+  Outcome toggled = Play(
+      "wait-title-active 6\nkey ctrl+shift+D\nwait-object DevWatchButton 0\nkey F1\n"
+      "expect-dev on shown\nkey ctrl+shift+D\nexpect-dev off hidden\n" +
+          keys + "expect-dev off hidden\nquit\n",
+      "--lang en");
   ASSERT_EQ(toggled.status, 0) << toggled.output;
   EXPECT_TRUE(toggled.Logged({"developer mode on", "developer mode off"}));
   EXPECT_TRUE(Screenshots(dir_ / "data").empty());
   // Other shortcuts of the same letter do not toggle it.
-  Outcome other = Play("frames 2\nkey D\nkey ctrl+D\nkey shift+D\nexpect-dev off hidden\nquit\n", "--lang en");
+  Outcome other =
+      Play("frames 2\nkey D\nkey ctrl+D\nkey shift+D\nexpect-dev off hidden\nquit\n", "--lang en");
   EXPECT_EQ(other.status, 0) << other.output;
 }
 
 TEST_F(DevRun, TheLogWindowShowsTheLinesTheGameLogsAndF1HidesItAgain) {
   // The house advertisement's stand-in logs its load on the splash screen.
-  Outcome r = Play("frames 30\nkey F1\nexpect-dev on shown\nexpect-log-line HandleAdLoaded event received\n"
-                   "expect-log-line scene Splash loaded in\nshot window.png\nkey F1\nexpect-dev on hidden\nquit\n",
-                   "--lang en --dev");
+  Outcome r = Play(
+      "frames 30\nkey F1\nexpect-dev on shown\nexpect-log-line HandleAdLoaded event received\n"
+      "expect-log-line scene Splash loaded in\nshot window.png\nkey F1\nexpect-dev on "
+      "hidden\nquit\n",
+      "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
-  Outcome wrong = Play("frames 2\nkey F1\nexpect-log-line no such line was ever logged\nquit\n", "--lang en --dev");
+  Outcome wrong = Play("frames 2\nkey F1\nexpect-log-line no such line was ever logged\nquit\n",
+                       "--lang en --dev");
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.output.find("no shown line contains"), std::string::npos) << wrong.output;
 }
@@ -102,13 +109,15 @@ TEST_F(DevRun, TheLogWindowTakesTheTouchesOverItselfOnlyAndScrolls) {
                              "quit\n";
   Outcome r = Play(script, "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
-  Outcome top = Play("wait-title-active 6\nkey F1\ntap-object DevAbortTestButton\nwait-scene AbortTest 1\nquit\n",
-                     "--lang en --dev");
+  Outcome top = Play(
+      "wait-title-active 6\nkey F1\ntap-object DevAbortTestButton\nwait-scene AbortTest 1\nquit\n",
+      "--lang en --dev");
   EXPECT_EQ(top.status, 0) << top.output;
 }
 
 TEST_F(DevRun, F12WritesADecodablePngOfTheScreenSizeAndLogsItsPath) {
-  Outcome r = Play("frames 5\nkey F12\nkey F12\nframes 2\nquit\n", "--lang en --dev --size 360x640");
+  Outcome r =
+      Play("frames 5\nkey F12\nkey F12\nframes 2\nquit\n", "--lang en --dev --size 360x640");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::vector<std::filesystem::path> shots = Screenshots(dir_ / "data");
   // Two in the same second do not overwrite each other.
@@ -125,10 +134,11 @@ TEST_F(DevRun, F12WritesADecodablePngOfTheScreenSizeAndLogsItsPath) {
 }
 
 TEST_F(DevRun, EverySceneAndDialogOfAJourneyLogsItsLoadTime) {
-  const std::string journey = std::string(kAcceptTerms) +
-                              "tap-object VsAIButton\nwait-scene Setting 1\nseconds 0.3\n"
-                              "tap-object First\ntap-object StartButton\nwait-scene Game 2\nwait-idle 60\n"
-                              "tap-object StopButton\nwait-scene Stop 2\nseconds 1\nquit\n";
+  const std::string journey =
+      std::string(kAcceptTerms) +
+      "tap-object VsAIButton\nwait-scene Setting 1\nseconds 0.3\n"
+      "tap-object First\ntap-object StartButton\nwait-scene Game 2\nwait-idle 60\n"
+      "tap-object StopButton\nwait-scene Stop 2\nseconds 1\nquit\n";
   Outcome r = Play(journey, "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
   for (const char* scene : {"Splash", "Terms", "Title", "Setting", "Game", "Stop"})
@@ -144,15 +154,16 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
   for (const std::string& line : Lines(r.output)) {
     if (line.rfind("state: ", 0) == 0) states.push_back(nlohmann::json::parse(line.substr(7)));
     int number = 0, black = 0, blackDiscs = 0, white = 0, whiteDiscs = 0;
-    if (std::sscanf(line.c_str(), "watch: game %d: level %d (black) %d, level %d (white) %d", &number, &black,
-                    &blackDiscs, &white, &whiteDiscs) != 5)
+    if (std::sscanf(line.c_str(), "watch: game %d: level %d (black) %d, level %d (white) %d",
+                    &number, &black, &blackDiscs, &white, &whiteDiscs) != 5)
       continue;
     ++games;
     EXPECT_EQ(number, games);
     EXPECT_EQ(black, games % 2 == 1 ? 2 : 6) << "colours exchange after every game";
     EXPECT_EQ(white, black == 2 ? 6 : 2);
     EXPECT_LE(blackDiscs + whiteDiscs, 64);
-    const int mine = black == 2 ? blackDiscs : whiteDiscs, theirs = black == 2 ? whiteDiscs : blackDiscs;
+    const int mine = black == 2 ? blackDiscs : whiteDiscs,
+              theirs = black == 2 ? whiteDiscs : blackDiscs;
     wins2 += mine > theirs;
     wins6 += theirs > mine;
     draws += mine == theirs;
@@ -170,9 +181,10 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
   EXPECT_DOUBLE_EQ(watch["meanDiscs"].get<double>(), discs2 / 4.0);
   char mean[32];
   std::snprintf(mean, sizeof mean, "%+.1f", discs2 / 4.0);
-  EXPECT_TRUE(r.Logged({"watch-panel: series over: 4 games | Lv2 wins " + std::to_string(wins2) + " · Lv6 wins " +
-                        std::to_string(wins6) + " · draws " + std::to_string(draws) + " · mean discs Lv2 " + mean +
-                        " | last: game 4: level 6 (black)"}))
+  EXPECT_TRUE(
+      r.Logged({"watch-panel: series over: 4 games | Lv2 wins " + std::to_string(wins2) +
+                " · Lv6 wins " + std::to_string(wins6) + " · draws " + std::to_string(draws) +
+                " · mean discs Lv2 " + mean + " | last: game 4: level 6 (black)"}))
       << r.output;
   // Neither the records nor the points changed, and no result dialog came.
   EXPECT_EQ(r.output.find("scene Result loaded"), std::string::npos);
@@ -181,13 +193,16 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
 }
 
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
-  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 7200\nquit\n", "--lang en --dev --scene AbortTest");
+  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 7200\nquit\n",
+                   "--lang en --dev --scene AbortTest");
   ASSERT_EQ(r.status, 0) << r.output;
   int aborts = 0, stopped = 0, mid = 0, done = 0, restored = 0;
   std::string summary;
   for (const std::string& line : Lines(r.output))
-    if (std::sscanf(line.c_str(), "abort-test: %d aborts, %d stopped (%d mid-search, %d done), %d boards restored",
-                    &aborts, &stopped, &mid, &done, &restored) == 5 &&
+    if (std::sscanf(
+            line.c_str(),
+            "abort-test: %d aborts, %d stopped (%d mid-search, %d done), %d boards restored",
+            &aborts, &stopped, &mid, &done, &restored) == 5 &&
         aborts == 200)
       summary = line;
   ASSERT_FALSE(summary.empty()) << r.output;

@@ -1,9 +1,10 @@
 // Key names as scripts and tools write them, and the key path of the input:
 // listeners first, in order, then the frame's components.
+#include "platform/keys.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/keys.h"
 
 namespace platform {
 namespace {
@@ -47,8 +48,9 @@ TEST(KeyParseErrors, NameTheUnknownPart) {
     const char* text;
     const char* message;
   };
-  for (const Bad& b : {Bad{"F99", "unknown key \"F99\""}, Bad{"super+D", "unknown modifier \"super\""},
-                       Bad{"", "unknown key \"\""}, Bad{"ctrl+", "unknown key \"ctrl+\""}}) {
+  for (const Bad& b :
+       {Bad{"F99", "unknown key \"F99\""}, Bad{"super+D", "unknown modifier \"super\""},
+        Bad{"", "unknown key \"\""}, Bad{"ctrl+", "unknown key \"ctrl+\""}}) {
     std::string error;
     EXPECT_FALSE(KeyEvent::Parse(b.text, &error)) << b.text;
     EXPECT_NE(error.find(b.message), std::string::npos) << b.text << ": " << error;
