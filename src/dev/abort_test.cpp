@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "dev/dev_tools.h"
 #include "game/game_controller.h"
@@ -105,8 +106,13 @@ platform::Sequence AbortTest::Run() {
     // Headless frames are far shorter than their clock says: the delay
     // counts from the search's start, so that every abort meets a search.
     // A named awaiter: GCC 12 destroys a capturing temporary of a co_await
-    // expression twice.
-    platform::WaitUntil searching{[flag = started.get()] { return flag->load(); }};
+    // expression twice. Until the worker has taken the job the frame loop
+    // gives up its core, which a loaded machine may need for the worker.
+    platform::WaitUntil searching{[flag = started.get()] {
+      if (flag->load()) return true;
+      std::this_thread::yield();
+      return false;
+    }};
     co_await searching;
     const int delay = engine().random().Range(0, MAX_DELAY_MS + 1);
     co_await platform::Seconds{static_cast<float>(delay) / 1000.0f};

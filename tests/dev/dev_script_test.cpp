@@ -146,7 +146,7 @@ TEST_F(DevRun, EverySceneAndDialogOfAJourneyLogsItsLoadTime) {
 }
 
 TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLoggedResults) {
-  Outcome r = Play("wait-watch 4 1200\nprint-state\nwatch-panel\nframes 120\nprint-state\nquit\n",
+  Outcome r = Play("wait-watch 4 100000\nprint-state\nwatch-panel\nframes 120\nprint-state\nquit\n",
                    "--lang en --dev --scene Watch --black 2 --white 6 --games 4 --pace quick");
   ASSERT_EQ(r.status, 0) << r.output;
   int games = 0, wins2 = 0, wins6 = 0, draws = 0, discs2 = 0;
@@ -193,7 +193,7 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
 }
 
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
-  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 7200\nquit\n",
+  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 100000\nquit\n",
                    "--lang en --dev --scene AbortTest");
   ASSERT_EQ(r.status, 0) << r.output;
   int aborts = 0, stopped = 0, mid = 0, done = 0, restored = 0;

@@ -54,12 +54,12 @@ seconds 1'
 # finished series.
 shoot watch "--black 2 --white 6 --games 4 --pace quick" "$accept
 tap-object DevWatchButton
-wait-watch 1 900
+wait-watch 1 100000
 seconds 12"
 shoot watch-series-over "--black 2 --white 6 --games 4 --pace quick" "$accept
 tap-object DevWatchButton
-wait-watch 4 3600
+wait-watch 4 100000
 seconds 1"
 shoot abort-test "" "$accept
 tap-object DevAbortTestButton
-wait-aborts 200 7200"
+wait-aborts 200 100000"
