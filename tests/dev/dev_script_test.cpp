@@ -146,8 +146,10 @@ TEST_F(DevRun, EverySceneAndDialogOfAJourneyLogsItsLoadTime) {
 }
 
 TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLoggedResults) {
-  Outcome r = Play("wait-watch 4 100000\nprint-state\nwatch-panel\nframes 120\nprint-state\nquit\n",
-                   "--lang en --dev --scene Watch --black 2 --white 6 --games 4 --pace quick");
+  Outcome r = Play(
+      "wait-watch 4 100000\nprint-state\nwatch-panel\nframes 120\nprint-state\n"
+      "tap-object WatchBackButton\nwait-scene Title 2\nexpect-no-scene Watch\nquit\n",
+      "--lang en --dev --scene Watch --black 2 --white 6 --games 4 --pace quick");
   ASSERT_EQ(r.status, 0) << r.output;
   int games = 0, wins2 = 0, wins6 = 0, draws = 0, discs2 = 0;
   std::vector<nlohmann::json> states;
@@ -193,8 +195,10 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
 }
 
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
-  Outcome r = Play("wait-scene AbortTest 1\nwait-aborts 200 100000\nquit\n",
-                   "--lang en --dev --scene AbortTest");
+  Outcome r = Play(
+      "wait-scene AbortTest 1\nwait-aborts 200 100000\n"
+      "tap-object AbortTestBackButton\nwait-scene Title 2\nexpect-no-scene AbortTest\nquit\n",
+      "--lang en --dev --scene AbortTest");
   ASSERT_EQ(r.status, 0) << r.output;
   int aborts = 0, stopped = 0, mid = 0, done = 0, restored = 0;
   std::string summary;
