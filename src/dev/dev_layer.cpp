@@ -59,20 +59,25 @@ bool ExpectDev(ScriptDriver&, const Args& a, std::string* error) {
   return true;
 }
 
-bool ExpectLogLine(ScriptDriver& d, const Args& a, std::string* error) {
-  std::string want;
-  for (const std::string& w : a) want += (want.empty() ? "" : " ") + w;
-  if (want.empty()) return *error = "expect-log-line expects a text", false;
-  platform::GameObject* o = d.engine().Find(LogWindow::OBJECT);
-  auto* window = o ? o->GetComponent<LogWindow>() : nullptr;
-  if (!window) return *error = "expect-log-line: the log window is not shown", false;
-  const std::vector<std::string> shown = window->ShownLines();
-  if (std::ranges::none_of(shown,
-                           [&](const std::string& l) { return l.find(want) != std::string::npos; }))
-    return *error = "expect-log-line: no shown line contains \"" + want + "\" (newest: \"" +
-                    (shown.empty() ? "" : shown.back()) + "\")",
-           false;
-  return true;
+// expect-log-line TEXT / expect-no-log-line TEXT: whether a line the log
+// window shows now contains TEXT.
+ScriptDriver::Command ExpectLogLine(bool shown) {
+  const std::string name = shown ? "expect-log-line" : "expect-no-log-line";
+  return [name, shown](ScriptDriver& d, const Args& a, std::string* error) {
+    std::string want;
+    for (const std::string& w : a) want += (want.empty() ? "" : " ") + w;
+    if (want.empty()) return *error = name + " expects a text", false;
+    platform::GameObject* o = d.engine().Find(LogWindow::OBJECT);
+    auto* window = o ? o->GetComponent<LogWindow>() : nullptr;
+    if (!window) return *error = name + ": the log window is not shown", false;
+    const std::vector<std::string> lines = window->ShownLines();
+    const bool found = std::ranges::any_of(
+        lines, [&](const std::string& l) { return l.find(want) != std::string::npos; });
+    if (found == shown) return true;
+    *error = name + ": " + (shown ? "no" : "a") + " shown line contains \"" + want +
+             "\" (newest shown: \"" + (lines.empty() ? "" : lines.back()) + "\")";
+    return false;
+  };
 }
 
 AbortTest* RunningAbortTest() {
@@ -126,7 +131,8 @@ void RegisterDevScriptCommands() {
     return true;
   });
   ScriptDriver::Register("expect-dev", ExpectDev);
-  ScriptDriver::Register("expect-log-line", ExpectLogLine);
+  ScriptDriver::Register("expect-log-line", ExpectLogLine(true));
+  ScriptDriver::Register("expect-no-log-line", ExpectLogLine(false));
   ScriptDriver::Register("wait-watch", WaitForCount(
                                            "wait-watch", [] { return Series().games(); }, [] {}));
   ScriptDriver::Register("wait-aborts", WaitForCount(

@@ -20,7 +20,8 @@ void RegisterDevScenes(platform::Engine& e);
 // The tools (off unless options.enabled) and the series a first scene
 // "Watch" plays.
 void Install(platform::Engine& e, const DevOptions& options);
-// print-state (the series), watch-panel, expect-dev, expect-log-line, wait-watch, wait-aborts.
+// print-state (the series), watch-panel, expect-dev, expect-log-line,
+// expect-no-log-line, wait-watch, wait-aborts.
 void RegisterDevScriptCommands();
 
 }  // namespace reversi::dev

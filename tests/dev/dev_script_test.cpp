@@ -109,6 +109,18 @@ TEST_F(DevRun, TheLogWindowTakesTheTouchesOverItselfOnlyAndScrolls) {
                              "quit\n";
   Outcome r = Play(script, "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
+  // A match's moves push the first lines out of view; Page Up and the wheel
+  // bring them back, Page Down and the wheel return to the newest.
+  Outcome scrolled = Play(
+      "seconds 120\nkey F1\nexpect-no-log-line developer mode on\n"
+      "key PageUp\nkey PageUp\nkey PageUp\nkey PageUp\nexpect-log-line developer mode on\n"
+      "key PageDown\nkey PageDown\nkey PageDown\nkey PageDown\nexpect-no-log-line developer mode "
+      "on\n"
+      "move 270 800\nwheel 40\nexpect-log-line developer mode on\nwheel -40\n"
+      "expect-no-log-line developer mode on\nmove 270 100\nwheel 40\n"
+      "expect-no-log-line developer mode on\nquit\n",
+      "--lang en --dev --scene Watch --pace quick");
+  EXPECT_EQ(scrolled.status, 0) << scrolled.output;
   Outcome top = Play(
       "wait-title-active 6\nkey F1\ntap-object DevAbortTestButton\nwait-scene AbortTest 1\nquit\n",
       "--lang en --dev");
