@@ -1,10 +1,12 @@
 #include "dev/watch_scene.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "dev/dev_tools.h"
 #include "game/game_controller.h"
 #include "game/game_scene.h"
+#include "game/holders.h"
 #include "platform/log.h"
 
 namespace reversi::dev {
@@ -16,6 +18,19 @@ using platform::GameObject;
 namespace {
 
 std::string Level(int level) { return "Lv" + std::to_string(level); }
+
+// The match settings of the title's dialog, kept while the series borrows
+// them for the game screen, and given back when the series is left.
+std::optional<data::SettingData>& SavedSetting() {
+  static std::optional<data::SettingData> saved;
+  return saved;
+}
+
+void LeaveSeries() {
+  if (SavedSetting()) game::Setting() = *SavedSetting();
+  SavedSetting().reset();
+  Engine::Get().LoadScene("Title");
+}
 
 }  // namespace
 
@@ -35,6 +50,7 @@ void BuildWatch(Engine& e) {
   const int black = series.NextBlackLevel();
   const int white = series.NextWhiteLevel();
   // The screen's own parts (labels, badges) show the white side as the computer.
+  if (!SavedSetting()) SavedSetting() = game::Setting();
   game::ApplyMatchOptions({"ai", white, "player"});
   game::BuildGame(e);
   auto* controller = e.FindObjectOfType<game::GameController>(true);
@@ -65,8 +81,7 @@ void BuildWatch(Engine& e) {
       ->order = 41;
   GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28},
                                             "Title", Color::Rgb(0x37474f));
-  back->GetComponent<platform::Button>()->onClick.AddListener(
-      [] { Engine::Get().LoadScene("Title"); });
+  back->GetComponent<platform::Button>()->onClick.AddListener(LeaveSeries);
   RaiseAbove(*back, 42);
 }
 

@@ -206,6 +206,17 @@ TEST_F(DevRun, AWatchSeriesPlaysGamesWithColoursExchangedAndItsPanelCountsTheLog
   EXPECT_EQ(Files().LoadPointData(), 0);
 }
 
+TEST_F(DevRun, AWatchSeriesFromTheTitleGivesTheMatchSettingsBackWhenLeft) {
+  const std::string script = std::string(kAcceptTerms) +
+                             "expect-setting level 1\nexpect-setting order random\n"
+                             "tap-object DevWatchButton\nwait-scene Watch 2\nseconds 5\n"
+                             "expect-setting level 2\nexpect-setting order first\n"
+                             "tap-object WatchBackButton\nwait-scene Title 2\n"
+                             "expect-setting level 1\nexpect-setting order random\nquit\n";
+  Outcome r = Play(script, "--lang en --dev --black 6 --white 2");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
   Outcome r = Play(
       "wait-scene AbortTest 1\nwait-aborts 200 100000\n"
