@@ -1,10 +1,10 @@
 #include "dev/abort_test.h"
 
-#include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "dev/dev_tools.h"
+#include "dev/wall_clock.h"
 #include "game/game_controller.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -17,12 +17,6 @@ using platform::Engine;
 using platform::GameObject;
 
 namespace {
-
-double WallMilliseconds() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 std::string Ms(double ms) {
   char s[32];

@@ -1,10 +1,10 @@
 #include "dev/dev_tools.h"
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 
 #include "dev/log_window.h"
+#include "dev/wall_clock.h"
 #include "dev/watch_scene.h"
 #include "platform/camera.h"
 #include "platform/frame_capture.h"
@@ -20,12 +20,6 @@ using platform::GameObject;
 using platform::Vec2;
 
 namespace {
-
-double SteadyMilliseconds() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // reversi-YYYYMMDD-HHMMSS.png in the folder, with -2, -3, … when a second
 // screenshot falls in the same second.
@@ -57,7 +51,7 @@ Vec2 VisibleCanvasHalfSize(const Engine& e) {
   return e.screenSize() * (0.5f / (ppu > 0 ? ppu : 1));
 }
 
-DevTools::DevTools() : timer_(SteadyMilliseconds) {}
+DevTools::DevTools() : timer_(WallMilliseconds) {}
 
 DevTools* DevTools::Install(Engine& e, bool enabled) {
   GameObject* o = e.CreateObject(OBJECT);
