@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     Engine engine(cfg);
+    reversi::dev::Install(engine, dev);  // first: its log window keeps the start-up's lines too
     app::RegisterScenes(engine);
     app::RegisterScriptCommands();
     if (scene.empty()) scene = app::FirstScene();
@@ -99,7 +100,6 @@ int main(int argc, char** argv) {
     Audio::Init();
     ClipBank::Get();
     if (scene == "Game") reversi::game::ApplyMatchOptions(match);
-    reversi::dev::Install(engine, dev);
     auto firstFrame = [&] {
       if (stats) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

@@ -110,7 +110,8 @@ TEST_F(DevRun, TheLogWindowTakesTheTouchesOverItselfOnlyAndScrolls) {
   Outcome r = Play(script, "--lang en --dev");
   ASSERT_EQ(r.status, 0) << r.output;
   // A match's moves push the first lines out of view; Page Up and the wheel
-  // bring them back, Page Down and the wheel return to the newest.
+  // bring them back, Page Down and the wheel return to the newest. Level 1
+  // moves at once, so the frames give the same lines on any machine.
   Outcome scrolled = Play(
       "seconds 120\nkey F1\nexpect-no-log-line developer mode on\n"
       "key PageUp\nkey PageUp\nkey PageUp\nkey PageUp\nexpect-log-line developer mode on\n"
@@ -119,7 +120,7 @@ TEST_F(DevRun, TheLogWindowTakesTheTouchesOverItselfOnlyAndScrolls) {
       "move 270 800\nwheel 40\nexpect-log-line developer mode on\nwheel -40\n"
       "expect-no-log-line developer mode on\nmove 270 100\nwheel 40\n"
       "expect-no-log-line developer mode on\nquit\n",
-      "--lang en --dev --scene Watch --pace quick");
+      "--lang en --dev --scene Watch --black 1 --white 1 --pace quick");
   EXPECT_EQ(scrolled.status, 0) << scrolled.output;
   Outcome top = Play(
       "wait-title-active 6\nkey F1\ntap-object DevAbortTestButton\nwait-scene AbortTest 1\nquit\n",
