@@ -1,13 +1,16 @@
 // The developer layer's parts on their own: the scene-load timer on a
-// controlled clock, the series counts of the Watch scene, the log buffer.
+// controlled clock, the series counts of the Watch scene, the log buffer,
+// and the abort test's searches on the worker thread.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "dev/abort_test.h"
 #include "dev/log_buffer.h"
 #include "dev/scene_timer.h"
 #include "dev/watch_series.h"
+#include "platform/engine.h"
 
 namespace reversi::dev {
 namespace {
@@ -154,6 +157,20 @@ TEST(LogBufferTest, KeepsTheNewestLinesOfEveryThreadWithTheirLevels) {
       ++workers;
     }
   EXPECT_GT(workers, 0);
+}
+
+TEST(AbortTestScene, EverySearchStopsAndLeavesTheBoardAsItWasOnTheWorker) {
+  platform::EngineConfig config;
+  config.settings.assetsDir = REVERSI_ASSETS_DIR;
+  platform::Engine e(config);
+  auto* test = e.CreateObject("AbortTest")->AddComponent<AbortTest>();
+  // Frames until 60 aborts; each waits for the search to start, then 0-500 ms of frames.
+  for (int frame = 0; frame < 5'000'000 && test->stats().aborts < 60; ++frame) e.Step(1.0 / 60);
+  const AbortStats& s = test->stats();
+  ASSERT_EQ(s.aborts, 60);
+  EXPECT_EQ(s.stopped, 60);
+  EXPECT_EQ(s.abortedMidSearch + s.finished, 60);
+  EXPECT_EQ(s.boardsRestored, 60);
 }
 
 }  // namespace
