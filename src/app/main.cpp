@@ -13,6 +13,7 @@
 #include "app/scenes.h"
 #include "data/folder_lock.h"
 #include "data/save_manager.h"
+#include "dev/dev_layer.h"
 #include "game/game_scene.h"
 #include "online/command_line.h"
 #include "platform/audio.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   cli.add_option("--first", match.first, "with --scene Game: who moves first, player or cpu")
       ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
+  reversi::dev::DevOptions dev;
+  reversi::dev::AddCommandLineOptions(cli, dev);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     Engine engine(cfg);
+    reversi::dev::Install(engine, dev);  // first: its log window keeps the start-up's lines too
     app::RegisterScenes(engine);
     app::RegisterScriptCommands();
     if (scene.empty()) scene = app::FirstScene();

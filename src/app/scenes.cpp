@@ -1,6 +1,7 @@
 // Scene registry of the program.
 #include "app/scenes.h"
 
+#include "dev/dev_layer.h"
 #include "game/game_scene.h"
 #include "game/game_script.h"
 #include "platform/object_path.h"
@@ -15,6 +16,7 @@ void RegisterScenes(platform::Engine& e) {
   e.RegisterScene("EngineTest", BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::screens::RegisterFrontScenes(e);
+  reversi::dev::RegisterDevScenes(e);
 }
 
 std::string FirstScene() { return reversi::screens::SPLASH; }
@@ -23,6 +25,7 @@ void RegisterScriptCommands() {
   using platform::ScriptDriver;
   reversi::game::RegisterGameScriptCommands();
   reversi::screens::RegisterFrontScriptCommands();
+  reversi::dev::RegisterDevScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
   ScriptDriver::Register(
       "expect-text", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* err) {

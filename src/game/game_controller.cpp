@@ -50,9 +50,11 @@ void GameController::Start() { BuildMatch(); }
 void GameController::BuildMatch() {
   const data::SettingData& setting = Setting();
   const data::OptionData& option = Option();
-  isAIMode_ = setting.IsAIMode();
-  isPrevious_ = setting.IsPrevious();
-  aiLevel_ = setting.AILevel();
+  if (!bothSides_) {
+    isAIMode_ = setting.IsAIMode();
+    isPrevious_ = setting.IsPrevious();
+    aiLevel_ = setting.AILevel();
+  }
 
   match_ = std::make_unique<Match>(MatchMode{isAIMode_, isPrevious_});
   tactics_ = std::make_unique<TacticsSession>(*match_);
@@ -62,6 +64,7 @@ void GameController::BuildMatch() {
     }
     try {
       aiSearch_ = std::make_unique<ai::AISearch>(WEIGHT_FILE, aiLevel_);
+      if (bothSides_) otherSearch_ = std::make_unique<ai::AISearch>(WEIGHT_FILE, otherLevel_);
     } catch (const ai::WeightFileError& e) {
       platform::Log::Error(std::string("GameController: cannot start the computer player: ") + e.what());
       engine().Quit();
@@ -70,6 +73,10 @@ void GameController::BuildMatch() {
     }
     aiSearch_->SetAITurn(!isPrevious_);
     if (threadManager_) aiSearch_->SetAbortFlag(threadManager_->AbortFlag());
+    if (otherSearch_) {
+      otherSearch_->SetAITurn(isPrevious_);
+      if (threadManager_) otherSearch_->SetAbortFlag(threadManager_->AbortFlag());
+    }
   }
   mngAnim_ = services::AnimationManager::Instance();
   state_ = State::INIT;
@@ -119,7 +126,7 @@ void GameController::StepInit() {
 }
 
 void GameController::StepStart() {
-  if (match_->turn == Turn::CPU) {
+  if (IsComputerTurn()) {
     if (iconThink) iconThink->BeginThink();
     static constexpr Position OPENINGS[4] = {{4, 5}, {5, 4}, {3, 2}, {2, 3}};
     const Position opening = OPENINGS[engine().random().Range(0, 4)];
@@ -141,7 +148,7 @@ void GameController::StepAnime() {
     state_ = State::START;
     return;
   }
-  if (match_->turn != Turn::CPU) {
+  if (!IsComputerTurn()) {
     state_ = State::ACTIVE;
     if (!DialogOpen()) SetBoardBlocked(false);
     ShowMobility();
@@ -153,9 +160,10 @@ void GameController::StepAnime() {
 
 void GameController::StepEnd() {
   if (services::SoundManager* sound = services::SoundManager::Instance()) sound->StopBGM();
+  state_ = State::NONE;
+  if (bothSides_) return;
   engine().LoadScene("Result", platform::LoadMode::Additive);
   SetFilter(true);
-  state_ = State::NONE;
 }
 
 void GameController::OnBoardTouch(int row, int col) {
@@ -165,7 +173,7 @@ void GameController::OnBoardTouch(int row, int col) {
   // 1. Occupied squares and squares without flips are ignored.
   if (!match_->AcceptableFlips(row, col)) return;
   const bool mover = match_->isBlackTurn;
-  const bool moverIsComputer = match_->turn == Turn::CPU;
+  const bool moverIsComputer = IsComputerTurn();
   platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") + SquareName({row, col}));
   moves_ += SquareName({row, col});
 
@@ -183,6 +191,7 @@ void GameController::OnBoardTouch(int row, int col) {
     mngAnim_->Enqueue(boardController->FlipStoneAnimationWithEffect(row, col, move->flips, mover));
   }
   if (aiSearch_) aiSearch_->PutStone(row, col);
+  if (otherSearch_) otherSearch_->PutStone(row, col);
   // 8. The counters change at once.
   DisplayCounts();
   // 10. One cut-in, chosen by the screen's priorities.
@@ -206,7 +215,7 @@ void GameController::OnBoardTouch(int row, int col) {
   // 16. The result at once, or the computer's next move.
   if (match_->isFinished) {
     OnFinished();
-  } else if (match_->turn == Turn::CPU) {
+  } else if (IsComputerTurn()) {
     timer_ = 0;
     StartComputerMove();
   }
@@ -251,7 +260,9 @@ void GameController::AfterComputerMove() {
   ++computerMoves_;
   if (!aiSearch_) return;
   if (aiLevel_ <= 3) aiSearch_->ExecuteEvaluateFunction();
-  const float evaluation = aiSearch_->GetEvaluateValue();
+  float evaluation = aiSearch_->GetEvaluateValue();
+  // Both sides: the situation stays white's view, as against the computer.
+  if (bothSides_ && aiSearch_->GetAITurnIsBlack()) evaluation = -evaluation;
   if (effectSituation) mngAnim_->Enqueue(effectSituation->SetSituation(evaluation));
   if (!isBGMChanged_ && GetTurnCount() > LATE_GAME_TURN) {
     lateGameMusic_ = LateGameMusic(evaluation);
@@ -282,6 +293,7 @@ void GameController::DecideNextTurn() {
 }
 
 void GameController::StartComputerMove() {
+  SelectMoverSearch();
   if (aiLevel_ >= 4) {
     StartSequence(AIMove());
   } else if (aiLevel_ >= 2) {
@@ -294,6 +306,7 @@ void GameController::StartComputerMove() {
 void GameController::OnFinished() {
   platform::Log::Info("GameController: the match is over, black " + std::to_string(match_->countBlack) + ", white " +
                       std::to_string(match_->countWhite));
+  if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
@@ -367,7 +380,7 @@ int GameController::GetTurnCount() const { return match_ ? match_->GetTurnCount(
 bool GameController::IsPlayerTurn() const { return GetTurn() == Turn::Player; }
 
 bool GameController::AcceptsPersonMove() const {
-  return match_ && state_ == State::ACTIVE && !match_->isFinished && match_->turn != Turn::CPU;
+  return match_ && state_ == State::ACTIVE && !match_->isFinished && !IsComputerTurn();
 }
 
 bool GameController::IsIdle() const {

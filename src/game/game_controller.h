@@ -95,6 +95,13 @@ class GameController : public services::SingletonComponent<GameController>, publ
   // result screen has been loaded.
   bool IsIdle() const;
 
+  // Both sides played by the computer (a demonstration, the developer's
+  // matches): black at one level, white at another, each move played
+  // `waitSeconds` after the board is still. The match ends without the result
+  // dialog, and neither the records nor the points change. Call before Start.
+  void PlayBothSides(int blackLevel, int whiteLevel, double waitSeconds = CPU_WAIT_SECONDS);
+  bool PlaysBothSides() const { return bothSides_; }
+
   State state() const { return state_; }
   bool IsFinished() const { return match_ && match_->isFinished; }
   bool IsBlackTurn() const { return match_ && match_->isBlackTurn; }
@@ -141,6 +148,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   platform::Sequence PlayWhenStill(Position square);
   platform::Sequence WaitForJob();
   bool IsLegal(Position square) const;
+  bool IsComputerTurn() const { return bothSides_ || match_->turn == Turn::CPU; }
+  void SelectMoverSearch();
   Position RandomMove();
 
   std::unique_ptr<Match> match_;
@@ -160,6 +169,11 @@ class GameController : public services::SingletonComponent<GameController>, publ
   int computerMoves_ = 0;
   std::string moves_;
   TouchTiming touchTiming_;
+  // Both sides: the other colour's search and level, swapped in on its turn.
+  bool bothSides_ = false;
+  int otherLevel_ = 1;
+  double cpuWaitSeconds_ = CPU_WAIT_SECONDS;
+  std::unique_ptr<ai::AISearch> otherSearch_;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
 };
 

@@ -56,7 +56,7 @@ Sequence GameController::WaitForJob() {
 }
 
 Sequence GameController::PlayWhenStill(Position square) {
-  while (state_ != State::ACTIVE || DialogOpen() || timer_ < CPU_WAIT_SECONDS - 1e-9)
+  while (state_ != State::ACTIVE || DialogOpen() || timer_ < cpuWaitSeconds_ - 1e-9)
     co_await platform::NextFrame{};
   OnBoardTouch(square.row, square.col);
 }

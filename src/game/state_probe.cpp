@@ -1,5 +1,8 @@
 #include "game/state_probe.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/tactics_help_manager.h"
@@ -39,7 +42,16 @@ ordered_json OptionsJson(const data::OptionRecord& o) {
           {"isLanguageJapanese", o.isLanguageJapanese}};
 }
 
+std::vector<std::pair<std::string, StateSection>>& Sections() {
+  static std::vector<std::pair<std::string, StateSection>> sections;
+  return sections;
+}
+
 }  // namespace
+
+void AddStateSection(const std::string& key, StateSection section) {
+  Sections().emplace_back(key, std::move(section));
+}
 
 ordered_json StateProbe(const platform::Engine& e) {
   ordered_json state;
@@ -54,6 +66,9 @@ ordered_json StateProbe(const platform::Engine& e) {
     state["help"] = HelpJson();
   }
   if (screens::OptionData::Instance()) state["options"] = OptionsJson(Option().data);
+  for (const auto& [key, section] : Sections()) {
+    if (ordered_json value = section(e); !value.is_null()) state[key] = std::move(value);
+  }
   return state;
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/frame_capture.h"
+#include "platform/keys.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -43,6 +45,12 @@ void HeadlessBackend::Render() {
   if (renderer_) renderer_->Render(e_);
 }
 
+void HeadlessBackend::ServeCapture() {
+  if (!renderer_ || !FrameCapture::Pending()) return;
+  Render();
+  FrameCapture::Serve(sdl_);
+}
+
 bool HeadlessBackend::SavePng(const std::string& path) {
   if (!renderer_) return false;
   Render();
@@ -74,6 +82,19 @@ int FrameTimes::Dropped(double budget) const {
   return static_cast<int>(std::count_if(intervals.begin(), intervals.end(),
                                         [&](double x) { return x > 1.5 * budget; }));
 }
+
+namespace {
+
+KeyEvent KeyOf(const SDL_Keysym& k) {
+  KeyEvent key;
+  key.name = KeyEvent::NameOf(k.sym);
+  key.ctrl = (k.mod & KMOD_CTRL) != 0;
+  key.shift = (k.mod & KMOD_SHIFT) != 0;
+  key.alt = (k.mod & KMOD_ALT) != 0;
+  return key;
+}
+
+}  // namespace
 
 WindowBackend::WindowBackend(Engine& e, Options o) : e_(e), o_(std::move(o)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -183,7 +204,10 @@ int WindowBackend::Run() {
           e_.RequestClose();
           break;
         case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL)) e_.RequestClose();
+          if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL))
+            e_.RequestClose();
+          else if (!ev.key.repeat)
+            e_.input().PressKey(KeyOf(ev.key.keysym));
           break;
         case SDL_MOUSEMOTION:
           if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -202,6 +226,10 @@ int WindowBackend::Run() {
             releaseNext = true;  // a press and release in one frame: the press is seen first
           else
             down = false;
+          break;
+        case SDL_MOUSEWHEEL:
+          e_.input().AddWheel(static_cast<float>(
+              ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
           break;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
@@ -227,6 +255,7 @@ int WindowBackend::Run() {
     e_.input().SetPointer(pos, down);
     e_.Step(dt);
     renderer_->Render(e_);
+    FrameCapture::Serve(sdl_);
     SDL_RenderPresent(sdl_);
     times_.work.push_back((now() - start) * 1000);
     if (++frames == 1 && onFirstFrame) onFirstFrame();

@@ -28,6 +28,8 @@ class HeadlessBackend {
   bool ok() const { return renderer_ != nullptr; }
   void Render();  // draws the current state into the surface
   bool SavePng(const std::string& path);
+  // Draws the frame and writes it when a screenshot was requested (FrameCapture).
+  void ServeCapture();
   SDL_Surface* surface() const { return surface_; }
   SdlRenderer& renderer() { return *renderer_; }
 

@@ -87,6 +87,7 @@ std::shared_ptr<SceneLoad> Engine::LoadScene(const std::string& name, LoadMode m
   op->mode_ = mode;
   op->requestedFrame_ = -1;  // carried out at the end of this frame
   sceneOps_.push_back(op);
+  Notify(name, SceneEvent::Requested);
   return op;
 }
 
@@ -97,8 +98,12 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name, LoadM
 }
 
 std::shared_ptr<SceneLoad> Engine::UnloadScene(const std::string& name) {
-  auto op = LoadScene(name, LoadMode::Additive);
+  auto op = std::make_shared<SceneLoad>();
+  op->name_ = name;
+  op->mode_ = LoadMode::Additive;
+  op->requestedFrame_ = -1;
   op->unload_ = true;
+  sceneOps_.push_back(op);
   return op;
 }
 
@@ -106,6 +111,7 @@ bool Engine::LoadSceneNow(const std::string& name, LoadMode mode) {
   SceneLoad op;
   op.name_ = name;
   op.mode_ = mode;
+  Notify(name, SceneEvent::Requested);
   bool ok = Execute(op);
   ProcessDestroyed();
   return ok;
@@ -178,6 +184,7 @@ bool Engine::Execute(SceneLoad& op) {
   --buildDepth_;
   building_ = previous;
   if (buildDepth_ == 0) FlushAwakes();
+  Notify(op.name_, SceneEvent::Built);
   return op.ok_ = true;
 }
 

@@ -134,6 +134,11 @@ class Engine {
   Scene* persistentScene() const { return persistent_.get(); }
   // Loaded scenes in load order (the persistent scene not included).
   std::vector<Scene*> loadedScenes() const;
+  // Told when a scene load (not an unload) is requested and when its scene
+  // has been built (developer tools); one listener.
+  enum class SceneEvent { Requested, Built };
+  using SceneListener = std::function<void(const std::string& scene, SceneEvent event)>;
+  void SetSceneListener(SceneListener listener) { sceneListener_ = std::move(listener); }
 
   // ---- objects ----
   // A new object: a child of parent, else a root of the scene being built, else of the active
@@ -224,6 +229,10 @@ class Engine {
   std::vector<int64_t> delayedFrames_;
   std::vector<Component*> componentQueue_;
   std::vector<std::shared_ptr<SceneLoad>> sceneOps_;
+  SceneListener sceneListener_;
+  void Notify(const std::string& scene, SceneEvent event) const {
+    if (sceneListener_) sceneListener_(scene, event);
+  }
   SequenceRunner sequences_;
   Input input_;
   Random random_;

@@ -81,7 +81,35 @@ void Input::SetPointer(Vec2 screen, bool down) {
   down_ = down;
 }
 
-void Input::Reset() { *this = Input(); }
+void Input::Reset() {
+  auto listeners = std::move(keyListeners_);
+  const int next = nextListener_;
+  *this = Input();
+  keyListeners_ = std::move(listeners);
+  nextListener_ = next;
+}
+
+int Input::AddKeyListener(KeyListener listener) {
+  keyListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Input::RemoveKeyListener(int id) {
+  std::erase_if(keyListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Input::DispatchKeys() {
+  keys_.clear();
+  wheel_ = std::exchange(pendingWheel_, 0.0f);
+  for (KeyEvent& key : std::exchange(pendingKeys_, {})) {
+    auto listeners = keyListeners_;  // a listener may add or remove listeners
+    bool taken = false;
+    for (auto& [id, fn] : listeners) {
+      if ((taken = fn(key))) break;
+    }
+    if (!taken) keys_.push_back(std::move(key));
+  }
+}
 
 PointerEvent Input::MakeEvent(const Engine&, GameObject* target) const {
   PointerEvent ev;
@@ -113,6 +141,7 @@ GameObject* DragHandlerFor(GameObject* o) {
 }  // namespace
 
 void Input::Dispatch(Engine& e) {
+  DispatchKeys();
   pressed_ = down_ && !wasDown_;
   released_ = !down_ && wasDown_;
   wasDown_ = down_;

@@ -8,7 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "platform/keys.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -68,7 +72,19 @@ class Input {
   // Topmost touch area's object under a screen point (null if none).
   static GameObject* HitTest(const Engine& e, Vec2 screen);
   void Dispatch(Engine& e);
-  void Reset();
+  void Reset();  // the pointer and keys; the key listeners stay
+
+  // ---- keys and the wheel: fed by the backend, seen in the next frame ----
+  void PressKey(KeyEvent key) { pendingKeys_.push_back(std::move(key)); }
+  void AddWheel(float steps) { pendingWheel_ += steps; }  // positive: away from the user
+  // Listeners see each key first, in the order they were added, at the start
+  // of the frame; one that returns true takes the key.
+  using KeyListener = std::function<bool(const KeyEvent&)>;
+  int AddKeyListener(KeyListener listener);
+  void RemoveKeyListener(int id);
+  // This frame's keys that no listener took, and its wheel steps.
+  const std::vector<KeyEvent>& keys() const { return keys_; }
+  float wheel() const { return wheel_; }
 
  private:
   PointerEvent MakeEvent(const Engine& e, GameObject* target) const;
@@ -79,6 +95,11 @@ class Input {
   bool dragging_ = false;
   Handle<GameObject> hover_, press_, drag_;
   Vec2 lastDragCanvas_{};
+  void DispatchKeys();
+  std::vector<KeyEvent> pendingKeys_, keys_;
+  float pendingWheel_ = 0, wheel_ = 0;
+  std::vector<std::pair<int, KeyListener>> keyListeners_;
+  int nextListener_ = 1;
 };
 
 }  // namespace platform

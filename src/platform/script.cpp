@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/camera.h"
@@ -41,6 +42,7 @@ void ScriptDriver::Frames(int n) {
     e_.input().SetPointer(pointer_, down_);
     e_.Step(dt_);
     if (renderEveryFrame) b_.Render();
+    b_.ServeCapture();
   }
 }
 
@@ -120,6 +122,18 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
   } else if (cmd == "shot") {
     if (a.size() != 1) return *err = "shot expects a file name", 1;
     if (!b_.SavePng(a[0])) return *err = "shot " + a[0] + ": cannot write", 1;
+  } else if (cmd == "key") {
+    if (a.size() != 1) return *err = "key expects a key such as F1 or ctrl+shift+D", 1;
+    std::optional<KeyEvent> key = KeyEvent::Parse(a[0], err);
+    if (!key) return *err = "key: " + *err, 1;
+    e_.input().PressKey(*key);
+    Frames(1);
+  } else if (cmd == "wheel") {
+    if (a.size() != 1) return *err = "wheel expects steps (positive: up)", 1;
+    const auto steps = ScriptNumber(a[0], -1000, 1000, "wheel", err);
+    if (!steps) return 1;
+    e_.input().AddWheel(static_cast<float>(*steps));
+    Frames(1);
   } else if (cmd == "pause") {
     e_.SetPaused(true);
   } else if (cmd == "resume") {

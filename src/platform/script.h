@@ -1,7 +1,8 @@
 // The headless script driver: plays the game like a person from a script of
 // lines (frames N, seconds S, press/move/release/tap X Y in reference-canvas
 // points, tap-object NAME, wait-scene NAME [S], wait-object NAME [S],
-// shot FILE, pause, resume, quit, # comments). A failed wait or command
+// shot FILE, key NAME (SDL key names, modifiers as ctrl+shift+D), wheel
+// STEPS, pause, resume, quit, # comments). A failed wait or command
 // ends the run with status 1 and a message naming the script line. Later
 // parts add commands with Register.
 #pragma once

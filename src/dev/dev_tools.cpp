@@ -1,0 +1,181 @@
+#include "dev/dev_tools.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "dev/log_window.h"
+#include "dev/wall_clock.h"
+#include "dev/watch_scene.h"
+#include "platform/camera.h"
+#include "platform/frame_capture.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace reversi::dev {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+// reversi-YYYYMMDD-HHMMSS.png in the folder, with -2, -3, … when a second
+// screenshot falls in the same second.
+std::string ScreenshotPath(const std::string& dataDir) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "reversi-%Y%m%d-%H%M%S", &local);
+  const std::filesystem::path dir = std::filesystem::path(dataDir) / "screenshots";
+  std::filesystem::path path = dir / (std::string(stamp) + ".png");
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path, ec); ++n)
+    path = dir / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+  return path.string();
+}
+
+}  // namespace
+
+void RaiseAbove(GameObject& o, int order) {
+  if (auto* img = o.GetComponent<platform::Image>()) img->order = order;
+  if (auto* text = o.GetComponent<platform::Text>()) text->order = order + 1;
+  if (auto* area = o.GetComponent<platform::TouchArea>()) area->order = order;
+  for (GameObject* child : o.children()) RaiseAbove(*child, order);
+}
+
+Vec2 VisibleCanvasHalfSize(const Engine& e) {
+  const float ppu = platform::CanvasPixelsPerUnit();
+  return e.screenSize() * (0.5f / (ppu > 0 ? ppu : 1));
+}
+
+DevTools::DevTools() : timer_(WallMilliseconds) {}
+
+DevTools* DevTools::Install(Engine& e, bool enabled) {
+  GameObject* o = e.CreateObject(OBJECT);
+  o->DontDestroyOnLoad();
+  auto* tools = o->AddComponent<DevTools>();
+  tools->SetEnabled(enabled);
+  return tools;
+}
+
+DevTools* DevTools::Instance() {
+  Engine* e = Engine::Current();
+  GameObject* o = e ? e->Find(OBJECT) : nullptr;
+  return o ? o->GetComponent<DevTools>() : nullptr;
+}
+
+void DevTools::Awake() {
+  Engine& e = engine();
+  timer_.onLoaded = [this](const SceneLoadTime& t) {
+    if (!enabled_) return;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", t.milliseconds);
+    platform::Log::Info("scene " + t.scene + " loaded in " + ms + " ms");
+  };
+  e.SetSceneListener([this](const std::string& scene, Engine::SceneEvent event) {
+    if (event == Engine::SceneEvent::Requested) {
+      timer_.Requested(scene);
+    } else {
+      timer_.Built(scene);
+    }
+  });
+  keyListener_ =
+      e.input().AddKeyListener([this](const platform::KeyEvent& key) { return OnKey(key); });
+
+  GameObject* window = e.CreateObject(LogWindow::OBJECT, gameObject());
+  window->AddComponent<platform::TouchArea>()->order = ORDER;  // takes the touches over itself only
+  window_ = window->AddComponent<LogWindow>();
+  window->SetActive(false);
+
+  GameObject* buttons = e.CreateObject("DevTitleButtons", gameObject());
+  const float top = VisibleCanvasHalfSize(e).y - 26;
+  GameObject* watch = platform::CreateButton(e, "DevWatchButton", buttons, {-70, top}, {128, 36},
+                                             "Watch", Color::Rgb(0x37474f, 0.9f));
+  watch->GetComponent<platform::Button>()->onClick.AddListener([] { StartWatch(Engine::Get()); });
+  GameObject* abort = platform::CreateButton(e, "DevAbortTestButton", buttons, {70, top}, {128, 36},
+                                             "AbortTest", Color::Rgb(0x37474f, 0.9f));
+  abort->GetComponent<platform::Button>()->onClick.AddListener(
+      [] { Engine::Get().LoadScene("AbortTest"); });
+  RaiseAbove(*buttons, ORDER);
+  buttons->SetActive(false);
+  titleButtons_ = buttons;
+}
+
+void DevTools::OnDestroy() {
+  engine().SetSceneListener({});
+  engine().input().RemoveKeyListener(keyListener_);
+}
+
+void DevTools::SetEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  platform::Log::Info(on ? "developer mode on" : "developer mode off");
+  if (!on) ShowLogWindow(false);
+}
+
+bool DevTools::logWindowShown() const { return window_ && window_->gameObject()->activeSelf(); }
+
+void DevTools::ShowLogWindow(bool shown) {
+  if (window_) window_->gameObject()->SetActive(shown);
+}
+
+bool DevTools::OnKey(const platform::KeyEvent& key) {
+  if (key.Is("ctrl+shift+D")) {
+    SetEnabled(!enabled_);
+    return true;
+  }
+  if (!enabled_) return false;
+  if (key.Is("F1")) {
+    ShowLogWindow(!logWindowShown());
+  } else if (key.Is("F12")) {
+    Screenshot();
+  } else {
+    return logWindowShown() && window_->OnKey(key);
+  }
+  return true;
+}
+
+void DevTools::Screenshot() {
+  const std::string path = ScreenshotPath(engine().DataDir());
+  platform::Handle<DevTools> self(this);
+  platform::FrameCapture::Request(path, [self](const std::string& file, bool ok) {
+    if (!ok) return;  // the capture has logged why
+    platform::Log::Info("screenshot " + file);
+    if (DevTools* tools = self.get())
+      tools->Toast("screenshot " + std::filesystem::path(file).filename().string());
+  });
+}
+
+void DevTools::Toast(std::string text) {
+  toast_ = std::move(text);
+  toastLeft_ = TOAST_SECONDS;
+}
+
+void DevTools::Update() {
+  timer_.FrameShown();
+  if (toastLeft_ > 0) toastLeft_ -= engine().deltaTime();
+  ShowTitleButtons();
+}
+
+void DevTools::ShowTitleButtons() {
+  const bool shown = enabled_ && engine().IsSceneLoaded("Title");
+  if (titleButtons_ && titleButtons_->activeSelf() != shown) titleButtons_->SetActive(shown);
+}
+
+void DevTools::Draw(platform::DrawContext& dc) {
+  timer_.FrameShown();
+  if (toastLeft_ <= 0 || toast_.empty()) return;
+  platform::TextStyle style;
+  style.size = 16;
+  const Vec2 half = VisibleCanvasHalfSize(engine());
+  const Vec2 size = dc.MeasureText(toast_, style);
+  const platform::Mat4 m = object().LocalToWorld();
+  const Vec2 at{0, half.y - 230};  // below the top bars of the screens
+  dc.Rect2D(m, at, {size.x + 28, size.y + 14}, Color{0, 0, 0, 0.75f}, ORDER + 10, 10);
+  dc.Text2D(m, at, toast_, style, Color::Rgb(0xffffff), ORDER + 11);
+}
+
+}  // namespace reversi::dev
