@@ -1,0 +1,57 @@
+#pragma once
+// An exact endgame solver for analysis, on its own bitboards: the final disc
+// difference (or only win, loss or draw) of a position with both sides
+// playing perfectly. Values are for the side to move (own - opp).
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "rules/bitboard.h"
+
+namespace reversi::solver {
+
+struct Options {
+  int threads = 1;
+  std::size_t table_megabytes = 64;
+  // false: the game's count (a game that ends with empty squares scores own
+  // - opp, a wipe-out +-64); true: the empty squares go to the winner, as in
+  // the classic test sets' annotations.
+  bool empties_to_winner = false;
+};
+
+struct Result {
+  int value = 0;  // exact final disc difference for the side to move (own - opp)
+  int best =
+      -1;  // square row*8+col (a1 = 0); -1 when the side to move must pass or the game is over
+  std::uint64_t nodes = 0;
+  double seconds = 0;
+  bool aborted = false;
+};
+
+class Solver {
+ public:
+  explicit Solver(Options options = {});
+  ~Solver();
+  Solver(const Solver&) = delete;
+  Solver& operator=(const Solver&) = delete;
+
+  Result Solve(bitboard::Bits own, bitboard::Bits opp);  // exact value
+  // Fail-soft in (alpha, beta): a value <= alpha is an upper bound, >= beta a lower bound.
+  Result SolveWindow(bitboard::Bits own, bitboard::Bits opp, int alpha, int beta);
+  Result SolveWld(bitboard::Bits own, bitboard::Bits opp);  // value -1, 0 or +1
+  // (square, exact value) of each legal move, best first.
+  std::vector<std::pair<int, int>> SolveEveryMove(bitboard::Bits own, bitboard::Bits opp);
+  void RequestAbort();  // from any thread: the running call returns promptly with aborted = true
+  void ClearAbort();
+
+  const Options& GetOptions() const { return options_; }
+
+ private:
+  Options options_;
+  std::atomic<bool> abort_{false};
+};
+
+}  // namespace reversi::solver
