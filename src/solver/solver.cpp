@@ -3,71 +3,52 @@
 #include <algorithm>
 #include <chrono>
 
+#include "solver/flips.h"
+#include "solver/search.h"
+#include "solver/split.h"
+#include "solver/table.h"
+
 namespace reversi::solver {
-namespace {
 
-using bitboard::Bits;
-
-int FinalScore(Bits own, Bits opp, bool emptiesToWinner) {
-  const int o = bitboard::Count(own), p = bitboard::Count(opp);
-  if (o == 0) return -64;
-  if (p == 0) return 64;
-  const int diff = o - p;
-  if (!emptiesToWinner || diff == 0) return diff;
-  const int empties = 64 - o - p;
-  return diff > 0 ? diff + empties : diff - empties;
-}
-
-struct Plain {
-  bool emptiesToWinner;
-  const std::atomic<bool>& abort;
-  std::uint64_t nodes = 0;
-
-  int Search(Bits own, Bits opp, int alpha, int beta, bool passed, int* best) {
-    ++nodes;
-    if (abort.load(std::memory_order_relaxed)) return 0;
-    Bits moves = bitboard::Mobility(own, opp);
-    if (!moves) {
-      if (passed) return FinalScore(own, opp, emptiesToWinner);
-      return -Search(opp, own, -beta, -alpha, true, nullptr);
+struct Solver::Impl {
+  Impl(const Options& options, const std::atomic<bool>& abort)
+      : table(options.table_megabytes), shared{table, abort, options.empties_to_winner} {
+    if (options.threads > 1) {
+      pool = std::make_unique<SplitPool>(shared, options.threads - 1);
+      shared.pool = pool.get();
     }
-    int bestValue = -65;
-    for (; moves; moves &= moves - 1) {
-      const int sq = std::countr_zero(moves);
-      const Bits flips = bitboard::Flips(own, opp, sq);
-      const int v = -Search(opp & ~flips, own | flips | bitboard::Bit(sq), -beta,
-                            -std::max(alpha, bestValue), false, nullptr);
-      if (v > bestValue) {
-        bestValue = v;
-        if (best) *best = sq;
-        if (v >= beta) break;
-      }
-    }
-    return bestValue;
   }
+  Table table;
+  Shared shared;
+  std::unique_ptr<SplitPool> pool;
 };
 
-}  // namespace
-
-Solver::Solver(Options options) : options_(options) {}
+Solver::Solver(Options options)
+    : options_(options), impl_(std::make_unique<Impl>(options_, abort_)) {}
 Solver::~Solver() = default;
 
-Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
+Result Solver::Run(Bits own, Bits opp, int alpha, int beta) {
   const auto start = std::chrono::steady_clock::now();
-  Plain plain{options_.empties_to_winner, abort_};
+  impl_->table.NewSolve();
+  const std::uint64_t nodesBefore = impl_->shared.nodes.load();
+  Searcher searcher(impl_->shared);
   Result r;
-  r.value = plain.Search(own, opp, alpha, beta, false, &r.best);
-  if (!bitboard::Mobility(own, opp)) r.best = -1;
-  r.nodes = plain.nodes;
+  r.value = searcher.Root(own, opp, alpha, beta, r.best);
+  searcher.FlushNodes();
+  r.nodes = impl_->shared.nodes.load() - nodesBefore;
   r.aborted = abort_.load();
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return r;
 }
 
-Result Solver::Solve(Bits own, Bits opp) { return SolveWindow(own, opp, -64, 64); }
+Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
+  return Run(own, opp, alpha, beta);
+}
+
+Result Solver::Solve(Bits own, Bits opp) { return Run(own, opp, -64, 64); }
 
 Result Solver::SolveWld(Bits own, Bits opp) {
-  Result r = SolveWindow(own, opp, -1, 1);
+  Result r = Run(own, opp, -1, 1);
   r.value = (r.value > 0) - (r.value < 0);
   return r;
 }
@@ -76,8 +57,9 @@ std::vector<std::pair<int, int>> Solver::SolveEveryMove(Bits own, Bits opp) {
   std::vector<std::pair<int, int>> out;
   for (Bits moves = bitboard::Mobility(own, opp); moves; moves &= moves - 1) {
     const int sq = std::countr_zero(moves);
-    const Bits flips = bitboard::Flips(own, opp, sq);
+    const Bits flips = FlipsOf(own, opp, sq);
     const Result r = Solve(opp & ~flips, own | flips | bitboard::Bit(sq));
+    if (r.aborted) break;
     out.emplace_back(sq, -r.value);
   }
   std::stable_sort(out.begin(), out.end(),

@@ -50,8 +50,12 @@ class Solver {
   const Options& GetOptions() const { return options_; }
 
  private:
+  struct Impl;
+  Result Run(bitboard::Bits own, bitboard::Bits opp, int alpha, int beta);
+
   Options options_;
   std::atomic<bool> abort_{false};
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace reversi::solver
