@@ -29,7 +29,9 @@ TEST(SolverThreadsTest, FourThreadsGiveTheValuesOfOne) {
     // The move of the parallel solve reaches the value too.
     const auto values = one.SolveEveryMove(c.own, c.opp);
     for (const auto& [square, value] : values) {
-      if (square == parallel.best) EXPECT_EQ(value, single.value) << test::Text(c);
+      if (square == parallel.best) {
+        EXPECT_EQ(value, single.value) << test::Text(c);
+      }
     }
   }
 }
