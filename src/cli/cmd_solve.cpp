@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ai/weights.h"
 #include "cli/command.h"
 #include "rules/notation.h"
 #include "solver/solver.h"
@@ -24,6 +25,8 @@ struct SolveOptions {
   bool everyMove = false;
   int threads = 1;
   std::size_t tableMegabytes = 256;
+  std::string weights;
+  bool noWeights = false;
 };
 
 struct Job {
@@ -80,6 +83,19 @@ std::vector<Job> ReadJobs(const SolveOptions& options) {
   }
   if (jobs.empty()) Fail(options.file + " holds no position");
   return jobs;
+}
+
+// The weights of --weights FILE, else the shipped resource "Book/test"; none
+// with --no-weights.
+std::shared_ptr<const ai::WeightSource> LoadWeights(const SolveOptions& options) {
+  if (options.noWeights) return nullptr;
+  try {
+    return std::make_shared<const ai::WeightSource>(options.weights.empty()
+                                                        ? ai::LoadWeightResource("Book/test")
+                                                        : ai::LoadWeightFile(options.weights));
+  } catch (const ai::WeightFileError& e) {
+    Fail(e.what());
+  }
 }
 
 std::string MoveName(int square) {
@@ -149,9 +165,9 @@ void RunSolve(const SolveOptions& options) {
     Fail("give either --position or one .obf file");
   if (options.everyMove && options.wld) Fail("--every-move needs exact values: leave out --wld");
   const std::vector<Job> jobs = ReadJobs(options);
-  solver::Solver solver({.threads = options.threads,
-                         .table_megabytes = options.tableMegabytes,
-                         .empties_to_winner = options.emptiesToWinner});
+  solver::Solver solver(
+      {.threads = options.threads, .table_megabytes = options.tableMegabytes},
+      {.empties_to_winner = options.emptiesToWinner, .weights = LoadWeights(options)});
   if (!options.json) {
     std::printf("%s, %s, %d thread%s, table %zu MB\n", options.wld ? "win/loss/draw" : "exact",
                 options.emptiesToWinner ? "empties to the winner" : "empties count for nobody",
@@ -218,6 +234,10 @@ const bool registered = RegisterCommand(
                     "count empty squares for the winner, as the classic test sets do (default: "
                     "the game's count, empties for nobody)");
        app.add_flag("--every-move", options->everyMove, "also the exact value of every legal move");
+       app.add_option("--weights", options->weights,
+                      "evaluation weights that order moves far from the end (default: the "
+                      "resource Book/test under the assets folder)");
+       app.add_flag("--no-weights", options->noWeights, "order by mobility alone");
        app.add_flag("--json", options->json, "print one JSON object");
        app.callback([options] { RunSolve(*options); });
      }});

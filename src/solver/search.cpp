@@ -35,7 +35,13 @@ int SquareBonus(Bits bit) {
   return 0;
 }
 
+constexpr float EVALUATION_WEIGHT = 16.0f;
+
 }  // namespace
+
+Searcher::Searcher(Shared& shared) : shared_(shared) {
+  if (shared.weights) evaluator_ = std::make_unique<Evaluator>(*shared.weights);
+}
 
 bool Searcher::Stopped() const {
   if (shared_.abort.load(std::memory_order_relaxed)) return true;
@@ -73,10 +79,36 @@ int Searcher::Last1(Bits own, Bits opp, int square) {
   return Final(own, opp);
 }
 
+// Two empty squares: each tried for the side to move, then for the opponent
+// after a pass; the last square is scored directly.
+int Searcher::Last2(Bits own, Bits opp, int beta, Bits empties) {
+  ++nodes_;
+  const int a = std::countr_zero(empties), b = std::countr_zero(empties & (empties - 1));
+  int best = -65;
+  if (const Bits flips = FlipsOf(own, opp, a)) {
+    best = -Last1(opp ^ flips, own | flips | bitboard::Bit(a), b);
+    if (best >= beta) return best;
+  }
+  if (const Bits flips = FlipsOf(own, opp, b)) {
+    best = std::max(best, -Last1(opp ^ flips, own | flips | bitboard::Bit(b), a));
+  }
+  if (best > -65) return best;
+  // A pass: the opponent's choice is the lower value for the side to move.
+  int worst = 65;
+  if (const Bits flips = FlipsOf(opp, own, a)) {
+    worst = Last1(own ^ flips, opp | flips | bitboard::Bit(a), b);
+  }
+  if (const Bits flips = FlipsOf(opp, own, b)) {
+    worst = std::min(worst, Last1(own ^ flips, opp | flips | bitboard::Bit(b), a));
+  }
+  return worst < 65 ? worst : Final(own, opp);
+}
+
 int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties) {
   if (empties > SHALLOW_MAX) return Ordered(own, opp, alpha, beta, empties, nullptr);
   const Bits e = ~(own | opp);
   if (empties == 1) return Last1(own, opp, std::countr_zero(e));
+  if (empties == 2) return Last2(own, opp, beta, e);
   if (empties == 0) return Final(own, opp);
   return Shallow(own, opp, alpha, beta, e, empties, false);
 }
@@ -97,7 +129,7 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
       if (!flips) continue;
       const Bits move = Bits{1} << sq;
       const Bits nOwn = opp ^ flips, nOpp = own | flips | move;
-      const int v = n == 2 ? -Last1(nOwn, nOpp, std::countr_zero(empties ^ move))
+      const int v = n == 3 ? -Last2(nOwn, nOpp, -std::max(alpha, best), empties ^ move)
                            : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move,
                                       n - 1, false);
       if (v > best) {
@@ -121,6 +153,10 @@ int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, int ttMove,
     const Bits replies = bitboard::Mobility(opp ^ flips, own | flips | bit);
     int score = SquareBonus(bit) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
     if (bit & odd) score += 16;
+    if (evaluator_ && empties >= EVALUATE_MIN) {
+      score -= static_cast<int>(EVALUATION_WEIGHT *
+                                evaluator_->Evaluate(opp ^ flips, own | flips | bit));
+    }
     if (sq == ttMove) score = 1 << 20;
     list[count++] = {sq, flips, score};
   }

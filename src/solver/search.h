@@ -5,8 +5,10 @@
 // move generation for the last few empties.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "rules/bitboard.h"
+#include "solver/evaluator.h"
 #include "solver/table.h"
 
 namespace reversi::solver {
@@ -21,7 +23,8 @@ struct Shared {
   Table& table;
   const std::atomic<bool>& abort;
   bool emptiesToWinner;
-  SplitPool* pool = nullptr;  // none with one thread
+  SplitPool* pool = nullptr;                  // none with one thread
+  const ai::WeightSource* weights = nullptr;  // none: no evaluated ordering
   std::atomic<std::uint64_t> nodes{0};
 };
 
@@ -34,12 +37,13 @@ struct Move {
 class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
-  static constexpr int SHALLOW_MAX = 6;
-  static constexpr int TABLE_MIN = 9;
+  static constexpr int SHALLOW_MAX = 5;
+  static constexpr int TABLE_MIN = 10;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
+  static constexpr int EVALUATE_MIN = 12;
 
-  explicit Searcher(Shared& shared) : shared_(shared) {}
+  explicit Searcher(Shared& shared);
 
   // The value of the position in (alpha, beta), fail-soft; `best` gets the
   // best move found (or -1 for a pass or the end).
@@ -55,6 +59,7 @@ class Searcher {
  private:
   int Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut);
   int Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed);
+  int Last2(Bits own, Bits opp, int beta, Bits empties);
   int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
   int MakeMoves(Bits own, Bits opp, Bits moves, int empties, int ttMove, Move* list);
@@ -62,6 +67,7 @@ class Searcher {
   static int StabilityUpper(Bits own, Bits opp);
 
   Shared& shared_;
+  std::unique_ptr<Evaluator> evaluator_;
   std::uint64_t nodes_ = 0;
 };
 

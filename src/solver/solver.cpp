@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "solver/flips.h"
 #include "solver/search.h"
@@ -11,8 +12,9 @@
 namespace reversi::solver {
 
 struct Solver::Impl {
-  Impl(const Options& options, const std::atomic<bool>& abort)
-      : table(options.table_megabytes), shared{table, abort, options.empties_to_winner} {
+  Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
+      : table(options.table_megabytes), shared{table, abort, settings.empties_to_winner} {
+    shared.weights = settings.weights.get();
     if (options.threads > 1) {
       pool = std::make_unique<SplitPool>(shared, options.threads - 1);
       shared.pool = pool.get();
@@ -23,8 +25,11 @@ struct Solver::Impl {
   std::unique_ptr<SplitPool> pool;
 };
 
-Solver::Solver(Options options)
-    : options_(options), impl_(std::make_unique<Impl>(options_, abort_)) {}
+Solver::Solver(Options options) : Solver(options, Settings{}) {}
+Solver::Solver(Options options, Settings settings)
+    : options_(options),
+      settings_(std::move(settings)),
+      impl_(std::make_unique<Impl>(options_, settings_, abort_)) {}
 Solver::~Solver() = default;
 
 Result Solver::Run(Bits own, Bits opp, int alpha, int beta) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/weights.h"
 #include "rules/bitboard.h"
 
 namespace reversi::solver {
@@ -16,10 +17,17 @@ namespace reversi::solver {
 struct Options {
   int threads = 1;
   std::size_t table_megabytes = 64;
+};
+
+// Choices beyond the shared options, for the analysis tools.
+struct Settings {
   // false: the game's count (a game that ends with empty squares scores own
   // - opp, a wipe-out +-64); true: the empty squares go to the winner, as in
   // the classic test sets' annotations.
   bool empties_to_winner = false;
+  // The evaluation weights that order moves far from the end (the game's
+  // shipped ones, say); without them mobility alone orders.
+  std::shared_ptr<const ai::WeightSource> weights = nullptr;
 };
 
 struct Result {
@@ -34,6 +42,7 @@ struct Result {
 class Solver {
  public:
   explicit Solver(Options options = {});
+  Solver(Options options, Settings settings);
   ~Solver();
   Solver(const Solver&) = delete;
   Solver& operator=(const Solver&) = delete;
@@ -48,12 +57,14 @@ class Solver {
   void ClearAbort();
 
   const Options& GetOptions() const { return options_; }
+  const Settings& GetSettings() const { return settings_; }
 
  private:
   struct Impl;
   Result Run(bitboard::Bits own, bitboard::Bits opp, int alpha, int beta);
 
   Options options_;
+  Settings settings_;
   std::atomic<bool> abort_{false};
   std::unique_ptr<Impl> impl_;
 };

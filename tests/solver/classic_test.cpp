@@ -55,7 +55,7 @@ std::vector<Annotated> ReadSet() {
 void ExpectAnnotated(int first, int last, int threads) {
   const std::vector<Annotated> set = ReadSet();
   ASSERT_EQ(set.size(), 20u) << "fforum-40-59.obf not found under " << REVERSI_SHARED_DIR;
-  Solver solver({.threads = threads, .table_megabytes = 64, .empties_to_winner = true});
+  Solver solver({.threads = threads, .table_megabytes = 64}, {.empties_to_winner = true});
   for (int number = first; number <= last; ++number) {
     const Annotated& a = set[number - 40];
     const Result r = solver.Solve(a.own, a.opp);

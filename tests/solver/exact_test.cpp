@@ -73,7 +73,7 @@ TEST(SolverExactTest, ValuesAndMovesEqualTheGameSearch) {
 // under both counting rules, against the textbook alpha-beta.
 TEST(SolverExactTest, BothCountingRulesAndPassesEqualTheReference) {
   Solver game;
-  Solver classic({.threads = 1, .table_megabytes = 8, .empties_to_winner = true});
+  Solver classic({.threads = 1, .table_megabytes = 8}, {.empties_to_winner = true});
   std::mt19937_64 rng(2102);
   int passes = 0, differ = 0;
   for (int i = 0; i < 600 / SCALE; ++i) {
@@ -115,7 +115,7 @@ TEST(SolverExactTest, EndedGamesAndWipeOuts) {
       {"XXXX..../......../......../......../......../......../......../........", false, -64, -64},
   };
   Solver game;
-  Solver classic({.threads = 1, .table_megabytes = 8, .empties_to_winner = true});
+  Solver classic({.threads = 1, .table_megabytes = 8}, {.empties_to_winner = true});
   for (const Row& row : table) {
     const Case c = test::CaseOf(ai::test::ParseRows(row.rows), row.blackToMove);
     EXPECT_EQ(game.Solve(c.own, c.opp).value, row.game) << row.rows;
