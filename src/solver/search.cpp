@@ -27,6 +27,13 @@ Bits OddQuadrants(Bits empties) {
   return odd;
 }
 
+Bits Neighbours(Bits b) {
+  using bitboard::NOT_COL_A;
+  using bitboard::NOT_COL_H;
+  const Bits sides = ((b << 1) & NOT_COL_A) | ((b >> 1) & NOT_COL_H) | b;
+  return sides | (sides << 8) | (sides >> 8);
+}
+
 // Static preference of a square for ordering: corners first, X- and C-squares last.
 int SquareBonus(Bits bit) {
   if (bit & CORNERS) return 24;
@@ -119,8 +126,10 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
   ++nodes_;
   const Bits odd = OddQuadrants(empties);
   const Bits good = CORNERS | ~(X_SQUARES | C_SQUARES);
-  const std::array<Bits, 4> groups = {empties & odd & good, empties & ~odd & good,
-                                      empties & odd & ~good, empties & ~odd & ~good};
+  // Only squares next to an opponent's disc can turn one over.
+  const Bits near = empties & Neighbours(opp);
+  const std::array<Bits, 4> groups = {near & odd & good, near & ~odd & good, near & odd & ~good,
+                                      near & ~odd & ~good};
   int best = -65;
   for (const Bits group : groups) {
     for (Bits g = group; g; g &= g - 1) {

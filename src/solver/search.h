@@ -37,8 +37,8 @@ struct Move {
 class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
-  static constexpr int SHALLOW_MAX = 5;
-  static constexpr int TABLE_MIN = 10;
+  static constexpr int SHALLOW_MAX = 6;
+  static constexpr int TABLE_MIN = 8;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
   static constexpr int EVALUATE_MIN = 12;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <utility>
 
 #include "solver/flips.h"
@@ -23,6 +24,7 @@ struct Solver::Impl {
   Table table;
   Shared shared;
   std::unique_ptr<SplitPool> pool;
+  Searcher root{shared};  // the calling thread's
 };
 
 Solver::Solver(Options options) : Solver(options, Settings{}) {}
@@ -32,14 +34,13 @@ Solver::Solver(Options options, Settings settings)
       impl_(std::make_unique<Impl>(options_, settings_, abort_)) {}
 Solver::~Solver() = default;
 
-Result Solver::Run(Bits own, Bits opp, int alpha, int beta) {
+Result Solver::Run(const std::function<int(Searcher&, int&)>& search) {
   const auto start = std::chrono::steady_clock::now();
   impl_->table.NewSolve();
   const std::uint64_t nodesBefore = impl_->shared.nodes.load();
-  Searcher searcher(impl_->shared);
   Result r;
-  r.value = searcher.Root(own, opp, alpha, beta, r.best);
-  searcher.FlushNodes();
+  r.value = search(impl_->root, r.best);
+  impl_->root.FlushNodes();
   r.nodes = impl_->shared.nodes.load() - nodesBefore;
   r.aborted = abort_.load();
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -47,13 +48,26 @@ Result Solver::Run(Bits own, Bits opp, int alpha, int beta) {
 }
 
 Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
-  return Run(own, opp, alpha, beta);
+  return Run([&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
 }
 
-Result Solver::Solve(Bits own, Bits opp) { return Run(own, opp, -64, 64); }
+// Null-window tests from a guess close in on the value (each test's result
+// moves the guess, as in MTD(f)); a last narrow search around it gives the move.
+Result Solver::Solve(Bits own, Bits opp) {
+  return Run([&](Searcher& s, int& best) {
+    int lower = -64, upper = 64, guess = 0;
+    while (lower < upper && !abort_.load()) {
+      const int beta = std::max(guess, lower + 1);
+      const int v = s.Root(own, opp, beta - 1, beta, best);
+      (v >= beta ? lower : upper) = v;
+      guess = v;
+    }
+    return s.Root(own, opp, lower - 1, lower + 1, best);
+  });
+}
 
 Result Solver::SolveWld(Bits own, Bits opp) {
-  Result r = Run(own, opp, -1, 1);
+  Result r = SolveWindow(own, opp, -1, 1);
   r.value = (r.value > 0) - (r.value < 0);
   return r;
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,7 +62,7 @@ class Solver {
 
  private:
   struct Impl;
-  Result Run(bitboard::Bits own, bitboard::Bits opp, int alpha, int beta);
+  Result Run(const std::function<int(class Searcher&, int&)>& search);
 
   Options options_;
   Settings settings_;
