@@ -164,6 +164,14 @@ void RunSolve(const SolveOptions& options) {
   if (options.position.empty() == options.file.empty())
     Fail("give either --position or one .obf file");
   if (options.everyMove && options.wld) Fail("--every-move needs exact values: leave out --wld");
+  if (options.threads < 1 || options.threads > 256) Fail("--threads: give 1 to 256");
+  if (options.tableMegabytes < 1 || options.tableMegabytes > 65536) {
+    Fail("--table-mb: give 1 to 65536");
+  }
+  if (options.threads < 1 || options.threads > 256) Fail("--threads: give 1 to 256");
+  if (options.tableMegabytes < 1 || options.tableMegabytes > 65536) {
+    Fail("--table-mb: give 1 to 65536");
+  }
   const std::vector<Job> jobs = ReadJobs(options);
   solver::Solver solver(
       {.threads = options.threads, .table_megabytes = options.tableMegabytes},
@@ -191,6 +199,7 @@ void RunSolve(const SolveOptions& options) {
       rows.push_back(JsonOf(jobs[i], s));
     } else {
       PrintRow(jobs[i], s);
+      std::fflush(stdout);  // a row as soon as it is solved, also into a file
     }
   }
   if (options.json) {
@@ -207,7 +216,8 @@ void RunSolve(const SolveOptions& options) {
                 jobs.size() == 1 ? "" : "s", static_cast<unsigned long long>(nodes), seconds,
                 PerSecond(nodes, seconds));
     if (differ)
-      std::printf("%d value%s differ from the annotations\n", differ, differ == 1 ? "" : "s");
+      std::printf("%d %s from the annotations\n", differ,
+                  differ == 1 ? "value differs" : "values differ");
   }
   if (differ) std::exit(1);
 }
@@ -223,12 +233,10 @@ const bool registered = RegisterCommand(
            "--position", options->position,
            "one position: 64 characters X, O, - from a1 to h8, a space and X or O to move");
        app.add_flag("--wld", options->wld, "only win, loss or draw (value +1, -1 or 0)");
-       app.add_option("--threads", options->threads, "search threads")
-           ->check(CLI::Range(1, 256))
+       app.add_option("--threads", options->threads, "search threads (1-256)")
            ->capture_default_str();
        app.add_option("--table-mb", options->tableMegabytes,
-                      "transposition table size in megabytes")
-           ->check(CLI::Range(1, 65536))
+                      "transposition table size in megabytes (1-65536)")
            ->capture_default_str();
        app.add_flag("--empties-to-winner", options->emptiesToWinner,
                     "count empty squares for the winner, as the classic test sets do (default: "

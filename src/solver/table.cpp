@@ -1,7 +1,10 @@
 #include "solver/table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstdlib>
+#include <new>
 
 namespace reversi::solver {
 namespace {
@@ -26,24 +29,39 @@ std::uint32_t DateOf(std::uint64_t d) { return (d >> 32) & 0xff; }
 
 }  // namespace
 
+void Table::Free::operator()(std::uint64_t* p) const { std::free(p); }
+
 Table::Table(std::size_t megabytes) {
   const std::size_t bytes = std::max<std::size_t>(megabytes, 1) << 20;
-  buckets_ = std::bit_floor(bytes / (BUCKET_ENTRIES * sizeof(Slot)));
-  slots_ = std::make_unique<Slot[]>(buckets_ * BUCKET_ENTRIES);
+  buckets_ = std::bit_floor(bytes / (BUCKET_ENTRIES * SLOT_WORDS * sizeof(std::uint64_t)));
+  Allocate();
+}
+
+void Table::Allocate() {
+  words_.reset(static_cast<std::uint64_t*>(std::calloc(Words(), sizeof(std::uint64_t))));
+  if (!words_) throw std::bad_alloc();
+}
+
+std::uint64_t Table::Load(std::size_t word) const {
+  return std::atomic_ref<std::uint64_t>(words_[word]).load(std::memory_order_relaxed);
+}
+
+void Table::Put(std::size_t word, std::uint64_t value) {
+  std::atomic_ref<std::uint64_t>(words_[word]).store(value, std::memory_order_relaxed);
 }
 
 std::size_t Table::BucketOf(Bits own, Bits opp) const {
   Bits h = own * 0x9E3779B97F4A7C15ULL ^ std::rotl(opp * 0xC2B2AE3D27D4EB4FULL, 31);
   h ^= h >> 29;
-  return static_cast<std::size_t>(h & (buckets_ - 1)) * BUCKET_ENTRIES;
+  return static_cast<std::size_t>(h & (buckets_ - 1)) * BUCKET_ENTRIES * SLOT_WORDS;
 }
 
 bool Table::Probe(Bits own, Bits opp, TableEntry& entry) const {
-  const Slot* bucket = &slots_[BucketOf(own, opp)];
+  const std::size_t bucket = BucketOf(own, opp);
   for (int i = 0; i < BUCKET_ENTRIES; ++i) {
-    const std::uint64_t d = bucket[i].data.load(std::memory_order_relaxed);
-    if ((bucket[i].own.load(std::memory_order_relaxed) ^ d) == own &&
-        (bucket[i].opp.load(std::memory_order_relaxed) ^ d) == opp && d != 0) {
+    const std::size_t w = bucket + i * SLOT_WORDS;
+    const std::uint64_t d = Load(w + 2);
+    if (d != 0 && (Load(w) ^ d) == own && (Load(w + 1) ^ d) == opp) {
       entry = Unpack(d);
       return true;
     }
@@ -52,35 +70,30 @@ bool Table::Probe(Bits own, Bits opp, TableEntry& entry) const {
 }
 
 void Table::Store(Bits own, Bits opp, const TableEntry& entry) {
-  Slot* bucket = &slots_[BucketOf(own, opp)];
-  Slot* victim = nullptr;
+  const std::size_t bucket = BucketOf(own, opp);
+  std::size_t victim = bucket;
   int victimRank = 1 << 30;
   for (int i = 0; i < BUCKET_ENTRIES; ++i) {
-    const std::uint64_t d = bucket[i].data.load(std::memory_order_relaxed);
-    if ((bucket[i].own.load(std::memory_order_relaxed) ^ d) == own &&
-        (bucket[i].opp.load(std::memory_order_relaxed) ^ d) == opp) {
-      victim = &bucket[i];
+    const std::size_t w = bucket + i * SLOT_WORDS;
+    const std::uint64_t d = Load(w + 2);
+    if ((Load(w) ^ d) == own && (Load(w + 1) ^ d) == opp) {
+      victim = w;
       break;
     }
     // Older solves go first, then the shallowest entries.
     const int rank = (DateOf(d) == date_ ? 256 : 0) + static_cast<int>((d >> 24) & 0xff);
     if (rank < victimRank) {
       victimRank = rank;
-      victim = &bucket[i];
+      victim = w;
     }
   }
   const std::uint64_t d = Pack(entry, date_);
-  victim->data.store(d, std::memory_order_relaxed);
-  victim->own.store(own ^ d, std::memory_order_relaxed);
-  victim->opp.store(opp ^ d, std::memory_order_relaxed);
+  Put(victim + 2, d);
+  Put(victim, own ^ d);
+  Put(victim + 1, opp ^ d);
 }
 
-void Table::Clear() {
-  for (std::size_t i = 0; i < buckets_ * BUCKET_ENTRIES; ++i) {
-    slots_[i].own.store(0, std::memory_order_relaxed);
-    slots_[i].opp.store(0, std::memory_order_relaxed);
-    slots_[i].data.store(0, std::memory_order_relaxed);
-  }
-}
+// Only between solves, with every helper waiting.
+void Table::Clear() { Allocate(); }
 
 }  // namespace reversi::solver

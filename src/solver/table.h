@@ -33,17 +33,23 @@ class Table {
   // A new solve: entries of earlier ones stay valid but are replaced first.
   void NewSolve() { date_ = (date_ + 1) & 0xff; }
   void Clear();
-  std::size_t Bytes() const { return buckets_ * BUCKET_ENTRIES * sizeof(Slot); }
+  std::size_t Bytes() const { return Words() * sizeof(std::uint64_t); }
 
  private:
   static constexpr int BUCKET_ENTRIES = 4;
-  struct Slot {
-    std::atomic<std::uint64_t> own{0}, opp{0}, data{0};
+  static constexpr int SLOT_WORDS = 3;  // own ^ data, opp ^ data, data
+  struct Free {
+    void operator()(std::uint64_t* p) const;
   };
   std::size_t BucketOf(bitboard::Bits own, bitboard::Bits opp) const;
+  std::size_t Words() const { return buckets_ * BUCKET_ENTRIES * SLOT_WORDS; }
+  void Allocate();
+  std::uint64_t Load(std::size_t word) const;
+  void Put(std::size_t word, std::uint64_t value);
 
   std::size_t buckets_;
-  std::unique_ptr<Slot[]> slots_;
+  // Zeroed pages from the system: untouched parts of a large table cost no memory.
+  std::unique_ptr<std::uint64_t[], Free> words_;
   std::uint32_t date_ = 1;
 };
 

@@ -1,7 +1,7 @@
-// The classic test positions 40-59 in the classic count (empties to the
-// winner): the solver's value must equal the best annotated value, and its
-// move must be one of the moves annotated with it. Position 40 runs by
-// default; the rest take minutes: run them by hand with
+// The classic test positions in the classic count (empties to the winner):
+// the solver's value must equal the best annotated value, and its move must
+// be one of the moves annotated with it. Positions 1-19 and 40 run by
+// default; 20-39 and 40-59 take minutes: run them by hand with
 //   solver_classic_test --gtest_also_run_disabled_tests
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ Annotated ParseLine(const std::string& line) {
   return a;
 }
 
-std::vector<Annotated> ReadSet() {
-  std::ifstream in(std::string(REVERSI_SHARED_DIR) + "/data/ffo/fforum-40-59.obf");
+std::vector<Annotated> ReadSet(const std::string& name) {
+  std::ifstream in(std::string(REVERSI_SHARED_DIR) + "/data/ffo/" + name);
   std::vector<Annotated> set;
   for (std::string line; std::getline(in, line);) {
     if (line.size() > 66) set.push_back(ParseLine(line));
@@ -52,12 +52,14 @@ std::vector<Annotated> ReadSet() {
   return set;
 }
 
-void ExpectAnnotated(int first, int last, int threads) {
-  const std::vector<Annotated> set = ReadSet();
-  ASSERT_EQ(set.size(), 20u) << "fforum-40-59.obf not found under " << REVERSI_SHARED_DIR;
+// Positions `first` to `last` of the file whose first position is `base`.
+void ExpectAnnotated(const std::string& name, int base, int first, int last, int threads) {
+  const std::vector<Annotated> set = ReadSet(name);
+  ASSERT_GE(static_cast<int>(set.size()), last - base + 1)
+      << name << " not found under " << REVERSI_SHARED_DIR;
   Solver solver({.threads = threads, .table_megabytes = 64}, {.empties_to_winner = true});
   for (int number = first; number <= last; ++number) {
-    const Annotated& a = set[number - 40];
+    const Annotated& a = set[number - base];
     const Result r = solver.Solve(a.own, a.opp);
     EXPECT_EQ(r.value, a.moves.front().second) << "position " << number;
     bool annotated = false;
@@ -66,8 +68,14 @@ void ExpectAnnotated(int first, int last, int threads) {
   }
 }
 
-TEST(SolverClassicTest, Position40) { ExpectAnnotated(40, 40, 1); }
-TEST(SolverClassicTest, DISABLED_Positions40To59) { ExpectAnnotated(40, 59, 4); }
+TEST(SolverClassicTest, Positions1To19) { ExpectAnnotated("fforum-1-19.obf", 1, 1, 19, 1); }
+TEST(SolverClassicTest, Position40) { ExpectAnnotated("fforum-40-59.obf", 40, 40, 40, 1); }
+TEST(SolverClassicTest, DISABLED_Positions20To39) {
+  ExpectAnnotated("fforum-20-39.obf", 20, 20, 39, 4);
+}
+TEST(SolverClassicTest, DISABLED_Positions40To59) {
+  ExpectAnnotated("fforum-40-59.obf", 40, 40, 59, 4);
+}
 
 }  // namespace
 }  // namespace reversi::solver
