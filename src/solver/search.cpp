@@ -152,7 +152,7 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
   return -Shallow(opp, own, -beta, -alpha, empties, n, true);
 }
 
-int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, int ttMove, Move* list) {
+int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list) {
   const Bits odd = empties < 14 ? OddQuadrants(~(own | opp)) : 0;
   int count = 0;
   for (; moves; moves &= moves - 1) {
@@ -166,7 +166,6 @@ int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, int ttMove,
       score -= static_cast<int>(EVALUATION_WEIGHT *
                                 evaluator_->Evaluate(opp ^ flips, own | flips | bit));
     }
-    if (sq == ttMove) score = 1 << 20;
     list[count++] = {sq, flips, score};
   }
   return count;
@@ -211,49 +210,62 @@ int Searcher::Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int*
     known = {};
   }
 
-  std::array<Move, 32> list;
-  const int count = MakeMoves(own, opp, moves, empties, ttMove, list.data());
-  if (!root && empties >= ETC_MIN) {
-    for (int i = 0; i < count; ++i) {
-      const Bits bit = Bits{1} << list[i].square;
-      TableEntry child;
-      if (shared_.table.Probe(opp ^ list[i].flips, own | list[i].flips | bit, child) &&
-          -child.upper >= beta) {
-        return -child.upper;
+  const int alpha0 = alpha;
+  int best = -65, bestSq = -1, searched = 0;
+  // The table's move first: when it cuts off, the others are never generated.
+  const Bits ttBit = ttMove >= 0 ? moves & (Bits{1} << ttMove) : 0;
+  if (ttBit) {
+    const Bits flips = FlipsOf(own, opp, ttMove);
+    best = -Child(opp ^ flips, own | flips | ttBit, -beta, -alpha, empties - 1);
+    if (Stopped()) return 0;
+    bestSq = ttMove;
+    searched = 1;
+    alpha = std::max(alpha, best);
+  }
+  if (best < beta && (moves & ~ttBit)) {
+    std::array<Move, 32> list;
+    const int count = MakeMoves(own, opp, moves & ~ttBit, empties, list.data());
+    if (!root && empties >= ETC_MIN) {
+      for (int i = 0; i < count; ++i) {
+        const Bits bit = Bits{1} << list[i].square;
+        TableEntry child;
+        if (shared_.table.Probe(opp ^ list[i].flips, own | list[i].flips | bit, child) &&
+            -child.upper >= beta) {
+          return -child.upper;
+        }
       }
     }
-  }
-
-  const int alpha0 = alpha;
-  int best = -65, bestSq = -1;
-  for (int i = 0; i < count; ++i) {
-    std::swap(list[i],
-              *std::max_element(list.begin() + i, list.begin() + count,
-                                [](const Move& a, const Move& b) { return a.score < b.score; }));
-    const Move& m = list[i];
-    const Bits nOwn = opp ^ m.flips, nOpp = own | m.flips | (Bits{1} << m.square);
-    int v;
-    if (i == 0 || beta - alpha == 1) {
-      v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
-    } else {
-      v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1);
-      if (v > alpha && v < beta && !Stopped()) v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
-    }
-    if (Stopped()) return 0;
-    if (v > best) {
-      best = v;
-      bestSq = m.square;
-      if (v >= beta) break;
-      alpha = std::max(alpha, v);
-    }
-    if (i == 0 && beta - alpha == 1 && empties >= SPLIT_MIN && count > 2 && shared_.pool &&
-        shared_.pool->HasIdle()) {
-      std::sort(list.begin() + 1, list.begin() + count,
-                [](const Move& a, const Move& b) { return a.score > b.score; });
-      shared_.pool->Split(*this, {chain, own, opp, alpha, beta, empties, list.data(), count}, best,
-                          bestSq);
+    for (int i = 0; i < count; ++i) {
+      if (searched > 0 && beta - alpha == 1 && empties >= SPLIT_MIN && count - i >= 2 &&
+          shared_.pool && shared_.pool->HasIdle()) {
+        std::sort(list.begin() + i, list.begin() + count,
+                  [](const Move& a, const Move& b) { return a.score > b.score; });
+        shared_.pool->Split(*this,
+                            {chain, own, opp, alpha, beta, empties, list.data() + i, count - i},
+                            best, bestSq);
+        if (Stopped()) return 0;
+        break;
+      }
+      std::swap(list[i],
+                *std::max_element(list.begin() + i, list.begin() + count,
+                                  [](const Move& a, const Move& b) { return a.score < b.score; }));
+      const Move& m = list[i];
+      const Bits nOwn = opp ^ m.flips, nOpp = own | m.flips | (Bits{1} << m.square);
+      int v;
+      if (searched == 0 || beta - alpha == 1) {
+        v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+      } else {
+        v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1);
+        if (v > alpha && v < beta && !Stopped()) v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+      }
       if (Stopped()) return 0;
-      break;
+      ++searched;
+      if (v > best) {
+        best = v;
+        bestSq = m.square;
+        if (v >= beta) break;
+        alpha = std::max(alpha, v);
+      }
     }
   }
   if (useTable) {

@@ -62,7 +62,7 @@ class Searcher {
   int Last2(Bits own, Bits opp, int beta, Bits empties);
   int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
-  int MakeMoves(Bits own, Bits opp, Bits moves, int empties, int ttMove, Move* list);
+  int MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list);
   // The stability bound of the side to move: its value is at most this.
   static int StabilityUpper(Bits own, Bits opp);
 

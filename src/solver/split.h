@@ -20,7 +20,7 @@ struct SplitPoint {
   int alpha, beta, empties;
   const Move* moves;
   int count;
-  std::atomic<int> next{1};  // the first move was searched before the split
+  std::atomic<int> next{0};
   std::atomic<bool> cutoff{false};
   std::mutex mutex;  // guards best and bestSquare
   int best = -65, bestSquare = -1;
@@ -54,9 +54,9 @@ class SplitPool {
   SplitPool& operator=(const SplitPool&) = delete;
 
   bool HasIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
-  // Searches the request's moves from the second on with whichever helpers
-  // are idle; `best` and `bestSquare` come in with the first move's result
-  // and leave with the node's.
+  // Searches the request's moves (those left after at least one) with
+  // whichever helpers are idle; `best` and `bestSquare` come in with the
+  // result so far and leave with the node's.
   void Split(Searcher& master, const SplitRequest& request, int& best, int& bestSquare);
 
  private:
