@@ -41,7 +41,7 @@ class Searcher {
   static constexpr int TABLE_MIN = 8;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
-  static constexpr int EVALUATE_MIN = 12;
+  static constexpr int EVALUATE_MIN = 13;
 
   explicit Searcher(Shared& shared);
 

@@ -14,8 +14,8 @@ namespace reversi::solver {
 
 struct Solver::Impl {
   Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
-      : table(options.table_megabytes), shared{table, abort, settings.empties_to_winner} {
-    shared.weights = settings.weights.get();
+      : table(options.table_megabytes),
+        shared{table, abort, settings.empties_to_winner, nullptr, settings.weights.get()} {
     if (options.threads > 1) {
       pool = std::make_unique<SplitPool>(shared, options.threads - 1);
       shared.pool = pool.get();
