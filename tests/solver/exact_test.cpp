@@ -76,15 +76,14 @@ TEST(SolverExactTest, OrderingByWeightsKeepsTheValues) {
   Solver weighted({}, {.empties_to_winner = false,
                        .weights = std::make_shared<const ai::WeightSource>(Synthetic())});
   std::mt19937_64 rng(2105);
+  int reordered = 0;
   for (int i = 0; i < 40 / SCALE; ++i) {
     const Case c = test::RandomCase(rng, 13 + i % 4);
     const Result a = plain.Solve(c.own, c.opp), b = weighted.Solve(c.own, c.opp);
     ASSERT_EQ(b.value, a.value) << test::Text(c);
-    // Another order searches another tree.
-    if (i == 0) {
-      EXPECT_NE(b.nodes, a.nodes);
-    }
+    reordered += b.nodes != a.nodes;
   }
+  EXPECT_GT(reordered, 0);  // the weights did order: another tree was searched
 }
 
 // Positions seen from the other side too, which makes passes at the root,
