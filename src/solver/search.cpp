@@ -163,12 +163,32 @@ int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list)
     int score = SquareBonus(bit) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
     if (bit & odd) score += 16;
     if (evaluator_ && empties >= EVALUATE_MIN) {
+      const int depth = empties >= SEARCH_ORDER_MIN ? 1 : 0;
       score -= static_cast<int>(EVALUATION_WEIGHT *
-                                evaluator_->Evaluate(opp ^ flips, own | flips | bit));
+                                Estimate(opp ^ flips, own | flips | bit, depth, -1e9f, 1e9f));
     }
     list[count++] = {sq, flips, score};
   }
   return count;
+}
+
+// A shallow alpha-beta over the evaluation, for the order of moves.
+float Searcher::Estimate(Bits own, Bits opp, int depth, float alpha, float beta) {
+  if (depth == 0) return evaluator_->Evaluate(own, opp);
+  Bits moves = bitboard::Mobility(own, opp);
+  if (!moves) return -Estimate(opp, own, depth - 1, -beta, -alpha);
+  float best = -1e9f;
+  for (; moves; moves &= moves - 1) {
+    const int sq = std::countr_zero(moves);
+    const Bits flips = FlipsOf(own, opp, sq);
+    const float v = -Estimate(opp ^ flips, own | flips | (Bits{1} << sq), depth - 1, -beta,
+                              -std::max(alpha, best));
+    if (v > best) {
+      best = v;
+      if (v >= beta) break;
+    }
+  }
+  return best;
 }
 
 int Searcher::Root(Bits own, Bits opp, int alpha, int beta, int& best) {

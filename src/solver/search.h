@@ -42,6 +42,7 @@ class Searcher {
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
   static constexpr int EVALUATE_MIN = 13;
+  static constexpr int SEARCH_ORDER_MIN = 16;  // from here a 2-ply evaluated search orders
 
   explicit Searcher(Shared& shared);
 
@@ -62,6 +63,7 @@ class Searcher {
   int Last2(Bits own, Bits opp, int beta, Bits empties);
   int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
+  float Estimate(Bits own, Bits opp, int depth, float alpha, float beta);
   int MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list);
   // The stability bound of the side to move: its value is at most this.
   static int StabilityUpper(Bits own, Bits opp);
