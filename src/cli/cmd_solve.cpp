@@ -27,6 +27,8 @@ struct SolveOptions {
   std::size_t tableMegabytes = 256;
   std::string weights;
   bool noWeights = false;
+  int first = 1;  // of the file's positions, 1-based
+  int count = 0;  // 0: to the end
 };
 
 struct Job {
@@ -82,6 +84,13 @@ std::vector<Job> ReadJobs(const SolveOptions& options) {
     jobs.push_back(std::move(job));
   }
   if (jobs.empty()) Fail(options.file + " holds no position");
+  if (options.first > static_cast<int>(jobs.size())) {
+    Fail("--first " + std::to_string(options.first) + ": " + options.file + " holds only " +
+         std::to_string(jobs.size()) + " positions");
+  }
+  jobs.erase(jobs.begin(), jobs.begin() + (options.first - 1));
+  if (options.count > 0 && options.count < static_cast<int>(jobs.size()))
+    jobs.resize(options.count);
   return jobs;
 }
 
@@ -165,10 +174,14 @@ void RunSolve(const SolveOptions& options) {
     Fail("give either --position or one .obf file");
   if (options.everyMove && options.wld) Fail("--every-move needs exact values: leave out --wld");
   if (options.threads < 1 || options.threads > 256) Fail("--threads: give 1 to 256");
+  if (options.first < 1) Fail("--first: give 1 or more");
+  if (options.count < 0) Fail("--count: give 0 (all) or more");
   if (options.tableMegabytes < 1 || options.tableMegabytes > 65536) {
     Fail("--table-mb: give 1 to 65536");
   }
   if (options.threads < 1 || options.threads > 256) Fail("--threads: give 1 to 256");
+  if (options.first < 1) Fail("--first: give 1 or more");
+  if (options.count < 0) Fail("--count: give 0 (all) or more");
   if (options.tableMegabytes < 1 || options.tableMegabytes > 65536) {
     Fail("--table-mb: give 1 to 65536");
   }
@@ -232,6 +245,9 @@ const bool registered = RegisterCommand(
        app.add_option(
            "--position", options->position,
            "one position: 64 characters X, O, - from a1 to h8, a space and X or O to move");
+       app.add_option("--first", options->first, "the file's position to start at (1 = the first)");
+       app.add_option("--count", options->count,
+                      "how many of the file's positions (0: to the end)");
        app.add_flag("--wld", options->wld, "only win, loss or draw (value +1, -1 or 0)");
        app.add_option("--threads", options->threads, "search threads (1-256)")
            ->capture_default_str();

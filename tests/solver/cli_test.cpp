@@ -38,13 +38,19 @@ TEST(SolveCommandTest, CountingRulesDifferWhenEmptiesRemain) {
   }
 }
 
-TEST(SolveCommandTest, FileRowsAreComparedWithTheirAnnotations) {
+// Two classic positions, the second annotated wrongly (+12 for +10).
+std::string TwoPositionFile() {
   const std::string path = ::testing::TempDir() + "/solve-test.obf";
   std::ofstream(path) << "% two classic positions, one annotated wrongly\n"
                          "--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO-- X; "
                          "G8:+18; H1:+12;\n"
                          "-XXXXXX---XOOOO--XOXXOOX-OOOOOOOOOOOXXOOOOOXXOOX--XXOO----XXXXX- X; "
                          "A4:+12;\n";
+  return path;
+}
+
+TEST(SolveCommandTest, FileRowsAreComparedWithTheirAnnotations) {
+  const std::string path = TwoPositionFile();
   const CommandResult right = RunCli("solve --json --empties-to-winner --threads 2 " + path);
   ASSERT_EQ(right.status, 1) << right.out;  // the second annotation is wrong: +10
   // Progress lines come first on standard error; the JSON object is the last line.
@@ -58,6 +64,11 @@ TEST(SolveCommandTest, FileRowsAreComparedWithTheirAnnotations) {
   const CommandResult text = RunCli("solve --empties-to-winner " + path);
   EXPECT_NE(text.out.find("1 value differs from the annotations"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("solving 2/2 (line 3)"), std::string::npos) << text.out;
+  // A part of the file: the second position alone.
+  const CommandResult part = RunCli("solve --empties-to-winner --first 2 --count 1 " + path);
+  EXPECT_EQ(part.status, 1) << part.out;
+  EXPECT_NE(part.out.find("total: 1 position"), std::string::npos) << part.out;
+  EXPECT_NE(part.out.find("+10    a4"), std::string::npos) << part.out;
 }
 
 TEST(SolveCommandTest, UsageErrorsExitWith2) {
@@ -67,6 +78,7 @@ TEST(SolveCommandTest, UsageErrorsExitWith2) {
                                "solve --position " + FIRST + " other.obf",
                                "solve no-such-file.obf",
                                "solve " + path,
+                               "solve --first 3 " + TwoPositionFile(),
                                "solve --position \"XXO X\"",
                                "solve --position " + FIRST + " --threads 0",
                                "solve --position " + FIRST + " --table-mb 0",

@@ -93,7 +93,7 @@ TEST(SolverExactTest, BothCountingRulesAndPassesEqualTheReference) {
   Solver classic({.threads = 1, .table_megabytes = 8}, {.empties_to_winner = true});
   std::mt19937_64 rng(2102);
   int passes = 0, differ = 0;
-  for (int i = 0; i < 600 / SCALE; ++i) {
+  for (int i = 0; i < 600; ++i) {
     const Case played = test::RandomCase(rng, 3 + i % 7);
     for (const bool swap : {false, true}) {
       const Case c = swap ? test::CaseOf(played.grid, !played.blackToMove) : played;
