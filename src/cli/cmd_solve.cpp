@@ -107,8 +107,13 @@ std::shared_ptr<const ai::WeightSource> LoadWeights(const SolveOptions& options)
   }
 }
 
-std::string MoveName(int square) {
-  return square < 0 ? "pass" : SquareName(Position::FromSquare(square));
+std::string MoveName(int square) { return SquareName(Position::FromSquare(square)); }
+
+// The best move, or "pass" when the side to move has none, or "none" when
+// the game is over.
+std::string BestName(const Job& job, int square) {
+  if (square >= 0) return MoveName(square);
+  return bitboard::Mobility(job.opp, job.own) ? "pass" : "none";
 }
 
 double PerSecond(std::uint64_t nodes, double seconds) {
@@ -138,7 +143,7 @@ nlohmann::json JsonOf(const Job& job, const Solved& s) {
                         {"to_move", job.blackToMove ? "black" : "white"},
                         {"empties", 64 - bitboard::Count(job.own | job.opp)},
                         {"value", r.value},
-                        {"best", MoveName(r.best)},
+                        {"best", BestName(job, r.best)},
                         {"nodes", r.nodes},
                         {"seconds", r.seconds},
                         {"nodes_per_second", PerSecond(r.nodes, r.seconds)}};
@@ -156,7 +161,7 @@ void PrintRow(const Job& job, const Solved& s) {
   const solver::Result& r = s.result;
   std::printf("%-9s %5s %7d %+6d %5s %14llu %9.3f %12.0f", job.label.c_str(),
               job.blackToMove ? "black" : "white", 64 - bitboard::Count(job.own | job.opp), r.value,
-              MoveName(r.best).c_str(), static_cast<unsigned long long>(r.nodes), r.seconds,
+              BestName(job, r.best).c_str(), static_cast<unsigned long long>(r.nodes), r.seconds,
               PerSecond(r.nodes, r.seconds));
   if (job.annotated)
     std::printf(" %+9d%s", *job.annotated, *job.annotated == r.value ? "" : " differs");

@@ -34,7 +34,7 @@ TEST(SolveCommandTest, CountingRulesDifferWhenEmptiesRemain) {
     ASSERT_EQ(r.status, 0) << r.out;
     const auto out = nlohmann::json::parse(r.out);
     EXPECT_EQ(out["positions"][0]["value"], row.value) << row.flags;
-    EXPECT_EQ(out["positions"][0]["best"], "pass") << row.flags;
+    EXPECT_EQ(out["positions"][0]["best"], "none") << row.flags;
   }
 }
 
@@ -47,6 +47,16 @@ std::string TwoPositionFile() {
                          "-XXXXXX---XOOOO--XOXXOOX-OOOOOOOOOOOXXOOOOOXXOOX--XXOO----XXXXX- X; "
                          "A4:+12;\n";
   return path;
+}
+
+TEST(SolveCommandTest, APassIsNamed) {
+  // Black's only disc is b1 and a1 is empty: black must pass, white takes
+  // a1 and the whole board.
+  const CommandResult r = RunCli("solve --json --position \"-X" + std::string(62, 'O') + " X\"");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto out = nlohmann::json::parse(r.out);
+  EXPECT_EQ(out["positions"][0]["best"], "pass");
+  EXPECT_EQ(out["positions"][0]["value"], -64);
 }
 
 TEST(SolveCommandTest, FileRowsAreComparedWithTheirAnnotations) {
