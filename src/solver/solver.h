@@ -52,7 +52,8 @@ class Solver {
   // Fail-soft in (alpha, beta): a value <= alpha is an upper bound, >= beta a lower bound.
   Result SolveWindow(bitboard::Bits own, bitboard::Bits opp, int alpha, int beta);
   Result SolveWld(bitboard::Bits own, bitboard::Bits opp);  // value -1, 0 or +1
-  // (square, exact value) of each legal move, best first.
+  // (square, exact value) of each legal move, best first (after an abort,
+  // only the moves solved before it).
   std::vector<std::pair<int, int>> SolveEveryMove(bitboard::Bits own, bitboard::Bits opp);
   void RequestAbort();  // from any thread: the running call returns promptly with aborted = true
   void ClearAbort();

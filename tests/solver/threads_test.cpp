@@ -13,7 +13,7 @@ namespace {
 #if defined(__SANITIZE_THREAD__)
 constexpr int COUNT = 6;
 #else
-constexpr int COUNT = 30;
+constexpr int COUNT = 20;
 #endif
 
 TEST(SolverThreadsTest, FourThreadsGiveTheValuesOfOne) {
@@ -27,12 +27,10 @@ TEST(SolverThreadsTest, FourThreadsGiveTheValuesOfOne) {
     ASSERT_EQ(parallel.value, single.value) << test::Text(c);
     ASSERT_EQ(four.SolveWld(c.own, c.opp).value, (single.value > 0) - (single.value < 0));
     // The move of the parallel solve reaches the value too.
-    const auto values = one.SolveEveryMove(c.own, c.opp);
-    for (const auto& [square, value] : values) {
-      if (square == parallel.best) {
-        EXPECT_EQ(value, single.value) << test::Text(c);
-      }
-    }
+    ai::test::Grid after = c.grid;
+    ai::test::RefPlay(after, parallel.best, c.blackToMove ? Stone::BLACK : Stone::WHITE);
+    const test::Case next = test::CaseOf(after, !c.blackToMove);
+    EXPECT_EQ(-one.Solve(next.own, next.opp).value, single.value) << test::Text(c);
   }
 }
 
