@@ -12,8 +12,8 @@ namespace reversi::solver {
 namespace {
 
 constexpr Bits CORNERS = 0x8100000000000081ULL;
-constexpr Bits X_SQUARES = 0x4200000000004200ULL;
-constexpr Bits C_SQUARES = 0x4281000000008142ULL;
+constexpr Bits X_SQUARES = 0x0042000000004200ULL;  // b2, g2, b7, g7
+constexpr Bits C_SQUARES = 0x4281000000008142ULL;  // next to a corner on the edge
 constexpr std::array<Bits, 4> QUADRANTS = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
                                            0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
 
@@ -27,6 +27,7 @@ Bits OddQuadrants(Bits empties) {
   return odd;
 }
 
+// The squares next to (and on) those of `b`.
 Bits Neighbours(Bits b) {
   using bitboard::NOT_COL_A;
   using bitboard::NOT_COL_H;
