@@ -1,7 +1,8 @@
 #pragma once
 // The transposition memory of one search: a map from the 64-bit row hash to
 // the last record stored under it. Storing replaces whatever the key held;
-// nothing is ever evicted, so the map grows for the whole search.
+// nothing is ever evicted, so the map grows for the whole search unless a
+// limit is set (the levels set none): then, once full, it takes no new keys.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -32,8 +33,15 @@ class Memory {
       if (s.key == EMPTY) return nullptr;
     }
   }
+  // At most `entries` records (0: no limit). Missing records cost only time:
+  // the search then looks the position up again.
+  void SetLimit(std::size_t entries) { limit_ = entries; }
   // Inserts the record, or replaces the one the key held.
   void Store(std::int64_t key, const MemoryData& data) {
+    if (limit_ != 0 && size_ >= limit_) {
+      Replace(key, data);
+      return;
+    }
     if (2 * (size_ + 1) > slots_.size()) Grow();
     for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
       Slot& s = slots_[i];
@@ -62,6 +70,13 @@ class Memory {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >>
                                     shift_);
   }
+  void Replace(std::int64_t key, const MemoryData& data) {
+    for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.key == key) s.data = data;
+      if (s.key == key || s.key == EMPTY) return;
+    }
+  }
   void Grow() {
     const std::size_t capacity = slots_.empty() ? 1024 : 2 * slots_.size();
     std::vector<Slot> old;
@@ -79,6 +94,7 @@ class Memory {
   std::size_t mask_ = 0;
   int shift_ = 64;
   std::size_t size_ = 0;
+  std::size_t limit_ = 0;
 };
 
 }  // namespace reversi::ai

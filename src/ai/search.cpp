@@ -95,6 +95,7 @@ Position AISearch::SearchR() { return SearchImpl(true); }
 
 Position AISearch::SearchImpl(bool alwaysDriver) {
   currentMemory = Memory();
+  currentMemory.SetLimit(memoryLimit_);
   nodes_ = 0;
   polls_ = 0;
   aborted_ = false;

@@ -4,10 +4,10 @@
 // an exact search of the final disc difference near the end, and the last
 // square scored directly. Values are always from the computer player's side.
 #include <array>
-#include <optional>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -76,6 +76,10 @@ class AISearch {
   // square is in the blank table (the normal case); false keeps it on the
   // board with PutStone/Undo, the form the copy-and-play one is tested against.
   void SetCopyMakeEndgame(bool on) { copyMake_ = on; }
+
+  // A bound on the memory's records for searches deeper than the levels (0,
+  // the default: none). Values stay exact; only the node count grows.
+  void SetMemoryLimit(std::size_t entries) { memoryLimit_ = entries; }
 
   // The search polls this flag (when set) and stops with SearchAborted.
   void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
@@ -148,6 +152,7 @@ class AISearch {
 
   int DEPTH = 6;
   int DEPTH_ENDGAME = 12;
+  std::size_t memoryLimit_ = 0;
   Board board;
   EvaluateFunction evaluate;
   Memory currentMemory;
