@@ -1,0 +1,123 @@
+#include "learning/train_label.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include "ai/search.h"
+#include "learning/parallel.h"
+
+namespace reversi::learning {
+namespace {
+
+float BlackValue(const TrainPosition& p, ai::AISearch& search) {
+  search.SetPosition(SquaresOf(p.discs), p.blackToMove);
+  search.SetAiTurnToCurrent();
+  search.Search();
+  const float v = search.GetEvaluateValue();
+  return p.blackToMove ? v : -v;
+}
+
+// Runs `label(position, search)` on the chosen positions, chunk by chunk,
+// each worker with a search of its own; false when aborted.
+template <typename Chosen, typename Label>
+bool ForEachChosen(TrainSet& set, const ai::WeightSource& weights, ai::LevelDepths depths,
+                   const std::string& phase, const JobContext& job, Chosen chosen, Label label) {
+  std::vector<std::uint32_t> todo;
+  for (std::size_t i = 0; i < set.positions.size(); ++i) {
+    if (chosen(set.positions[i])) todo.push_back(static_cast<std::uint32_t>(i));
+  }
+  const int threads = job.Threads();
+  std::vector<std::unique_ptr<ai::AISearch>> searches(threads);
+  constexpr std::size_t CHUNK = 2048;
+  const int chunks = static_cast<int>((todo.size() + CHUNK - 1) / CHUNK);
+  std::atomic<long long> done{0};
+  std::mutex reportLock;
+  const auto start = std::chrono::steady_clock::now();
+  auto last = start;
+  ParallelForWorkers(chunks, threads, [&](int chunk, int worker) {
+    if (job.Aborted()) return;
+    if (!searches[worker]) searches[worker] = std::make_unique<ai::AISearch>(weights, depths);
+    const std::size_t end = std::min(todo.size(), (chunk + 1) * CHUNK);
+    for (std::size_t k = chunk * CHUNK; k < end; ++k) label(set.positions[todo[k]], *searches[worker]);
+    const long long n = done += static_cast<long long>(end - chunk * CHUNK);
+    std::lock_guard lock(reportLock);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last > std::chrono::seconds(10) || n == static_cast<long long>(todo.size())) {
+      last = now;
+      job.Report({phase, n, static_cast<long long>(todo.size()),
+                  std::chrono::duration<double>(now - start).count(), ""});
+    }
+  });
+  return !job.Aborted();
+}
+
+}  // namespace
+
+float ExactValue(const TrainPosition& p, ai::AISearch& solver) {
+  if (p.empties > 1 && !p.finished) return BlackValue(p, solver);
+  ai::Board board;
+  board.SetPosition(SquaresOf(p.discs), p.blackToMove);
+  if (!board.IsFinished()) {
+    // The last square, which the side to move can play (positions come from play).
+    const int s = board.GetMobilityLast();
+    board.PutStone(s / 8, s % 8);
+  }
+  DiscBoards after;
+  for (int sq = 0; sq < 64; ++sq) {
+    const Stone st = board.GetStone(sq / 8, sq % 8);
+    if (st == Stone::BLACK) after.black |= std::uint64_t{1} << sq;
+    if (st == Stone::WHITE) after.white |= std::uint64_t{1} << sq;
+  }
+  return static_cast<float>(FinalDifference(after));
+}
+
+void LabelOutcomes(TrainSet& set) {
+  std::vector<double> sum(set.positions.size(), 0.0);
+  std::vector<std::uint32_t> count(set.positions.size(), 0);
+  for (const GamePositions& game : set.games) {
+    int ply = 0;
+    while (ply < MOVES_PER_RECORD && game[ply] != NO_POSITION &&
+           set.positions[game[ply]].kind != LabelKind::EXACT) {
+      ++ply;
+    }
+    if (ply == MOVES_PER_RECORD || game[ply] == NO_POSITION) continue;  // never reached an end
+    const float value = set.positions[game[ply]].target;
+    for (int j = 0; j < ply; ++j) {
+      sum[game[j]] += value;
+      ++count[game[j]];
+    }
+  }
+  for (std::size_t i = 0; i < set.positions.size(); ++i) {
+    TrainPosition& p = set.positions[i];
+    if (p.kind == LabelKind::EXACT) continue;
+    p.kind = count[i] ? LabelKind::OUTCOME : LabelKind::NONE;
+    p.target = count[i] ? static_cast<float>(sum[i] / count[i]) : 0.0f;
+  }
+}
+
+bool LabelSet(TrainSet& set, const ai::WeightSource& weights, const LabelSettings& settings,
+              const JobContext& job) {
+  const int exact = settings.exactEmpties;
+  const bool solved = ForEachChosen(
+      set, weights, ai::LevelDepths{1, exact}, "exact", job,
+      [&](const TrainPosition& p) {
+        return p.empties <= exact || p.finished;
+      },
+      [](TrainPosition& p, ai::AISearch& s) {
+        p.target = ExactValue(p, s);
+        p.kind = LabelKind::EXACT;
+      });
+  if (!solved) return false;
+  LabelOutcomes(set);
+  if (settings.searchDepth <= 0) return true;
+  return ForEachChosen(
+      set, weights, ai::LevelDepths{settings.searchDepth, exact}, "search", job,
+      [&](const TrainPosition& p) {
+        return p.empties > exact && p.empties <= settings.searchMaxEmpties;
+      },
+      [](TrainPosition& p, ai::AISearch& s) { p.search = BlackValue(p, s); });
+}
+
+}  // namespace reversi::learning
