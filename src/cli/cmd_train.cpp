@@ -30,7 +30,8 @@ struct TrainOptions {
   int heldOut = 5;
   std::uint64_t seed = 1;
   // label
-  learning::LabelSettings label;
+  int exact = 14;
+  learning::SearchLabelSettings search;
   std::string weights;
   // fit
   learning::FitSettings fit;
@@ -108,7 +109,16 @@ void Collect(const TrainOptions& o) {
 void Label(const TrainOptions& o) {
   const learning::JobContext job = Job(o);
   learning::TrainSet set = Read(CollectedFile(o));
-  if (!learning::LabelSet(set, Weights(o.weights), o.label, job)) Fail("interrupted", 130);
+  if (!learning::LabelExact(set, o.exact, job)) Fail("interrupted", 130);
+  Write(set, LabelledFile(o));
+  job.Log("wrote " + LabelledFile(o));
+}
+
+void Search(const TrainOptions& o) {
+  if (o.search.minEmpties > o.search.maxEmpties) Fail("--min-empties is above --max-empties");
+  const learning::JobContext job = Job(o);
+  learning::TrainSet set = Read(LabelledFile(o));
+  if (!learning::LabelSearch(set, Weights(o.weights), o.search, job)) Fail("interrupted", 130);
   Write(set, LabelledFile(o));
   job.Log("wrote " + LabelledFile(o));
 }
@@ -171,20 +181,28 @@ const bool registered = RegisterCommand(
        collect->add_option("--seed", o->seed, "seed of the held-out choice")->capture_default_str();
        collect->callback([o] { Collect(*o); });
 
-       CLI::App* label = app.add_subcommand("label", "exact, outcome and search labels");
+       CLI::App* label = app.add_subcommand(
+           "label", "exact values up to --exact empties, each game's exact outcome before");
        AddData(*label, *o);
-       label->add_option("--exact", o->label.exactEmpties, "solve exactly up to this many empties")
+       label->add_option("--exact", o->exact, "solve exactly up to this many empties")
            ->check(CLI::Range(0, 20))
            ->capture_default_str();
-       label->add_option("--search-depth", o->label.searchDepth, "depth of the search labels (0: none)")
-           ->check(CLI::Range(0, 12))
-           ->capture_default_str();
-       label->add_option("--search-max-empties", o->label.searchMaxEmpties,
-                         "search labels for positions up to this many empties")
-           ->check(CLI::Range(0, 60))
-           ->capture_default_str();
-       AddWeights(*label, *o, "weights of the search labels");
        label->callback([o] { Label(*o); });
+
+       CLI::App* search = app.add_subcommand(
+           "search", "add depth-limited search values to the labelled positions");
+       AddData(*search, *o);
+       search->add_option("--depth", o->search.depth, "search depth")
+           ->check(CLI::Range(1, 12))
+           ->capture_default_str();
+       search->add_option("--min-empties", o->search.minEmpties, "fewest empties searched")
+           ->check(CLI::Range(2, 60))
+           ->capture_default_str();
+       search->add_option("--max-empties", o->search.maxEmpties, "most empties searched")
+           ->check(CLI::Range(2, 60))
+           ->capture_default_str();
+       AddWeights(*search, *o, "weights at the search's leaves");
+       search->callback([o] { Search(*o); });
 
        CLI::App* fit = app.add_subcommand("fit", "fit the weights and write a weight file");
        AddData(*fit, *o);

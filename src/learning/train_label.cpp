@@ -1,6 +1,7 @@
 #include "learning/train_label.h"
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -61,7 +62,7 @@ float ExactValue(const TrainPosition& p, ai::AISearch& solver) {
   board.SetPosition(SquaresOf(p.discs), p.blackToMove);
   if (!board.IsFinished()) {
     // The last square, which the side to move can play (positions come from play).
-    const int s = board.GetMobilityLast();
+    const int s = std::countr_zero(~(p.discs.black | p.discs.white));
     board.PutStone(s / 8, s % 8);
   }
   DiscBoards after;
@@ -97,25 +98,28 @@ void LabelOutcomes(TrainSet& set) {
   }
 }
 
-bool LabelSet(TrainSet& set, const ai::WeightSource& weights, const LabelSettings& settings,
-              const JobContext& job) {
-  const int exact = settings.exactEmpties;
+bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job) {
+  // The exact search never reads the weights: any plausible file serves.
+  const ai::WeightSource weights{"synthetic", ai::SyntheticWeightBytes()};
   const bool solved = ForEachChosen(
-      set, weights, ai::LevelDepths{1, exact}, "exact", job,
-      [&](const TrainPosition& p) {
-        return p.empties <= exact || p.finished;
-      },
+      set, weights, ai::LevelDepths{1, exactEmpties}, "exact", job,
+      [&](const TrainPosition& p) { return p.empties <= exactEmpties || p.finished; },
       [](TrainPosition& p, ai::AISearch& s) {
         p.target = ExactValue(p, s);
         p.kind = LabelKind::EXACT;
       });
-  if (!solved) return false;
-  LabelOutcomes(set);
-  if (settings.searchDepth <= 0) return true;
+  if (solved) LabelOutcomes(set);
+  return solved;
+}
+
+bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
+                 const SearchLabelSettings& settings, const JobContext& job) {
+  // The search is never exact at the root: its endgame depth stays below.
   return ForEachChosen(
-      set, weights, ai::LevelDepths{settings.searchDepth, exact}, "search", job,
+      set, weights, ai::LevelDepths{settings.depth, std::max(0, settings.minEmpties - 1)},
+      "search", job,
       [&](const TrainPosition& p) {
-        return p.empties > exact && p.empties <= settings.searchMaxEmpties;
+        return !p.finished && p.empties >= settings.minEmpties && p.empties <= settings.maxEmpties;
       },
       [](TrainPosition& p, ai::AISearch& s) { p.search = BlackValue(p, s); });
 }

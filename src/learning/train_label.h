@@ -10,20 +10,25 @@
 
 namespace reversi::learning {
 
-struct LabelSettings {
-  int exactEmpties = 14;  // solved exactly up to this many empty squares
-  int searchDepth = 0;    // 0: no search labels
-  int searchMaxEmpties = 0;  // search labels for exactEmpties < empties <= this
+struct SearchLabelSettings {
+  int depth = 4;
+  int minEmpties = 15;  // search labels for minEmpties <= empties <= maxEmpties
+  int maxEmpties = 24;
 };
 
 // Black's exact final disc difference with best play from a position of
 // the set (any number of empty squares, though the cost grows fast).
 float ExactValue(const TrainPosition& p, ai::AISearch& solver);
 
-// Every label of `settings`; false when interrupted (the set is then partly
-// labelled). Progress counts positions.
-bool LabelSet(TrainSet& set, const ai::WeightSource& weights, const LabelSettings& settings,
-              const JobContext& job);
+// The exact labels up to `exactEmpties` empty squares (and of every finished
+// position), then the outcome labels; false when interrupted (the set is
+// then partly labelled). Progress counts positions.
+bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job);
+
+// The search values of the positions in the range of `settings`, with
+// `weights` at the leaves; false when interrupted.
+bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
+                 const SearchLabelSettings& settings, const JobContext& job);
 
 // The outcome labels alone, from the exact labels already given: for every
 // game, the exact value at its first position with an exact label.
