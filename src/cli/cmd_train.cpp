@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "learning/books.h"
 #include "learning/linear_regression.h"
+#include "learning/self_play.h"
 #include "learning/train_fit.h"
 #include "learning/train_label.h"
 #include "learning/train_set.h"
@@ -27,6 +28,9 @@ struct TrainOptions {
   // collect
   std::string wthor;
   std::string years = "1977-2025";
+  std::vector<std::string> extra;
+  learning::SelfPlaySettings selfPlay;
+  std::string reuse;
   int heldOut = 5;
   std::uint64_t seed = 1;
   // label
@@ -53,6 +57,7 @@ learning::JobContext Job(const TrainOptions& o) {
 
 std::string CollectedFile(const TrainOptions& o) { return o.data + "/positions.bin"; }
 std::string LabelledFile(const TrainOptions& o) { return o.data + "/labelled.bin"; }
+std::string SelfPlayFile(const TrainOptions& o) { return o.data + "/selfplay.wtb"; }
 
 learning::TrainSet Read(const std::string& path) {
   try {
@@ -97,6 +102,12 @@ void Collect(const TrainOptions& o) {
     learning::AppendDatabase(o.wthor + "/" + learning::YearFileName(y), learning::YearFileName(y),
                              book, summary, job);
   }
+  for (const std::string& file : o.extra) {
+    if (!learning::AppendDatabase(file, std::filesystem::path(file).filename().string(), book,
+                                  summary, job)) {
+      Fail("cannot read " + file);
+    }
+  }
   learning::RemoveDamagedRecords(book, summary, job);
   job.Log("records: " + summary.Text());
   if (book.records.empty()) Fail("no game records in " + o.wthor);
@@ -109,6 +120,10 @@ void Collect(const TrainOptions& o) {
 void Label(const TrainOptions& o) {
   const learning::JobContext job = Job(o);
   learning::TrainSet set = Read(CollectedFile(o));
+  if (!o.reuse.empty()) {
+    job.Log("exact labels reused: " +
+            std::to_string(learning::ReuseExactLabels(set, Read(o.reuse))));
+  }
   if (!learning::LabelExact(set, o.exact, job)) Fail("interrupted", 130);
   Write(set, LabelledFile(o));
   job.Log("wrote " + LabelledFile(o));
@@ -121,6 +136,20 @@ void Search(const TrainOptions& o) {
   if (!learning::LabelSearch(set, Weights(o.weights), o.search, job)) Fail("interrupted", 130);
   Write(set, LabelledFile(o));
   job.Log("wrote " + LabelledFile(o));
+}
+
+void SelfPlay(const TrainOptions& o) {
+  if (o.selfPlay.minRandomMoves > o.selfPlay.maxRandomMoves) {
+    Fail("--min-random is above --max-random");
+  }
+  const learning::JobContext job = Job(o);
+  const std::vector<learning::Record> games =
+      learning::PlaySelfGames(Weights(o.weights), o.selfPlay, job);
+  if (games.empty()) Fail("interrupted", 130);
+  std::filesystem::create_directories(o.data);
+  std::string error;
+  if (!learning::WriteDatabase(SelfPlayFile(o), games, learning::Today(), error)) Fail(error, 1);
+  job.Log("wrote " + SelfPlayFile(o));
 }
 
 void PrintErrors(const learning::FitData& data, const std::vector<float>& weights,
@@ -179,6 +208,8 @@ const bool registered = RegisterCommand(
            ->check(CLI::Range(0, 100))
            ->capture_default_str();
        collect->add_option("--seed", o->seed, "seed of the held-out choice")->capture_default_str();
+       collect->add_option("--extra", o->extra,
+                           "more databases in the WTHOR layout, after the years (selfplay.wtb)");
        collect->callback([o] { Collect(*o); });
 
        CLI::App* label = app.add_subcommand(
@@ -187,7 +218,20 @@ const bool registered = RegisterCommand(
        label->add_option("--exact", o->exact, "solve exactly up to this many empties")
            ->check(CLI::Range(0, 20))
            ->capture_default_str();
+       label->add_option("--reuse", o->reuse,
+                         "an earlier labelled set whose exact labels are copied, not solved again");
        label->callback([o] { Label(*o); });
+
+       CLI::App* play = app.add_subcommand(
+           "selfplay", "games of a level against itself from random openings, to selfplay.wtb");
+       AddData(*play, *o);
+       play->add_option("--games", o->selfPlay.games, "games")->check(CLI::Range(1, 10000000))->capture_default_str();
+       play->add_option("--level", o->selfPlay.level, "level of both sides")->check(CLI::Range(4, 12))->capture_default_str();
+       play->add_option("--min-random", o->selfPlay.minRandomMoves, "fewest random opening moves")->check(CLI::Range(0, 59))->capture_default_str();
+       play->add_option("--max-random", o->selfPlay.maxRandomMoves, "most random opening moves")->check(CLI::Range(0, 59))->capture_default_str();
+       play->add_option("--seed", o->selfPlay.seed, "seed of the random openings")->capture_default_str();
+       AddWeights(*play, *o, "weights of the level");
+       play->callback([o] { SelfPlay(*o); });
 
        CLI::App* search = app.add_subcommand(
            "search", "add depth-limited search values to the labelled positions");

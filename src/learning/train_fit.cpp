@@ -9,23 +9,10 @@
 
 #include "ai/board.h"
 #include "learning/parallel.h"
+#include "learning/split_mix.h"
 
 namespace reversi::learning {
 namespace {
-
-// A small fixed generator, so that the shuffles are the same everywhere.
-struct SplitMix {
-  std::uint64_t state;
-  std::uint64_t Next() {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  std::size_t Below(std::size_t n) {
-    return static_cast<std::size_t>((static_cast<unsigned __int128>(Next()) * n) >> 64);
-  }
-};
 
 // A training sample of a stage: which sample of which stage, and its weight.
 struct Use {

@@ -1,13 +1,12 @@
 #include "learning/train_label.h"
 
-#include <atomic>
 #include <bit>
-#include <chrono>
+#include <tuple>
 #include <memory>
-#include <mutex>
 
 #include "ai/search.h"
 #include "learning/parallel.h"
+#include "learning/progress_meter.h"
 
 namespace reversi::learning {
 namespace {
@@ -33,23 +32,13 @@ bool ForEachChosen(TrainSet& set, const ai::WeightSource& weights, ai::LevelDept
   std::vector<std::unique_ptr<ai::AISearch>> searches(threads);
   constexpr std::size_t CHUNK = 2048;
   const int chunks = static_cast<int>((todo.size() + CHUNK - 1) / CHUNK);
-  std::atomic<long long> done{0};
-  std::mutex reportLock;
-  const auto start = std::chrono::steady_clock::now();
-  auto last = start;
+  ProgressMeter meter(job, phase, static_cast<long long>(todo.size()));
   ParallelForWorkers(chunks, threads, [&](int chunk, int worker) {
     if (job.Aborted()) return;
     if (!searches[worker]) searches[worker] = std::make_unique<ai::AISearch>(weights, depths);
     const std::size_t end = std::min(todo.size(), (chunk + 1) * CHUNK);
     for (std::size_t k = chunk * CHUNK; k < end; ++k) label(set.positions[todo[k]], *searches[worker]);
-    const long long n = done += static_cast<long long>(end - chunk * CHUNK);
-    std::lock_guard lock(reportLock);
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last > std::chrono::seconds(10) || n == static_cast<long long>(todo.size())) {
-      last = now;
-      job.Report({phase, n, static_cast<long long>(todo.size()),
-                  std::chrono::duration<double>(now - start).count(), ""});
-    }
+    meter.Add(static_cast<long long>(end - chunk * CHUNK));
   });
   return !job.Aborted();
 }
@@ -103,13 +92,35 @@ bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job) {
   const ai::WeightSource weights{"synthetic", ai::SyntheticWeightBytes()};
   const bool solved = ForEachChosen(
       set, weights, ai::LevelDepths{1, exactEmpties}, "exact", job,
-      [&](const TrainPosition& p) { return p.empties <= exactEmpties || p.finished; },
+      [&](const TrainPosition& p) {
+        return (p.empties <= exactEmpties || p.finished) && p.kind != LabelKind::EXACT;
+      },
       [](TrainPosition& p, ai::AISearch& s) {
         p.target = ExactValue(p, s);
         p.kind = LabelKind::EXACT;
       });
   if (solved) LabelOutcomes(set);
   return solved;
+}
+
+long long ReuseExactLabels(TrainSet& set, const TrainSet& earlier) {
+  // Both are sorted by (discs, side to move): one merge.
+  auto key = [](const TrainPosition& p) {
+    return std::tie(p.discs.black, p.discs.white, p.blackToMove);
+  };
+  long long copied = 0;
+  std::size_t j = 0;
+  for (TrainPosition& p : set.positions) {
+    while (j < earlier.positions.size() && key(earlier.positions[j]) < key(p)) ++j;
+    if (j == earlier.positions.size()) break;
+    const TrainPosition& e = earlier.positions[j];
+    if (key(e) == key(p) && e.kind == LabelKind::EXACT) {
+      p.target = e.target;
+      p.kind = LabelKind::EXACT;
+      ++copied;
+    }
+  }
+  return copied;
 }
 
 bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,

@@ -25,6 +25,11 @@ float ExactValue(const TrainPosition& p, ai::AISearch& solver);
 // then partly labelled). Progress counts positions.
 bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job);
 
+// Copies the exact labels of `earlier` (a labelled set) to the same
+// positions of `set`, so that LabelExact solves only the new ones; the
+// number copied.
+long long ReuseExactLabels(TrainSet& set, const TrainSet& earlier);
+
 // The search values of the positions in the range of `settings`, with
 // `weights` at the leaves; false when interrupted.
 bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,

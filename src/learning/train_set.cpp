@@ -11,17 +11,10 @@
 
 #include "ai/board.h"
 #include "learning/parallel.h"
+#include "learning/split_mix.h"
 
 namespace reversi::learning {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-  // splitmix64's finaliser: a fixed, well-spread hash on every platform.
-  x += 0x9e3779b97f4a7c15ULL;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
-}
 
 // One position of one game, before the duplicates are merged.
 struct Occurrence {
@@ -81,7 +74,8 @@ constexpr std::uint64_t MAGIC = 0x3154455354525652ULL;  // "RVRTSET1"
 }  // namespace
 
 bool IsHeldOutGame(std::uint32_t game, std::uint64_t seed, int percent) {
-  return static_cast<int>(Mix(seed * 0x100000001b3ULL ^ game) % 100) < percent;
+  SplitMix hash{seed * 0x100000001b3ULL ^ game};
+  return static_cast<int>(hash.Next() % 100) < percent;
 }
 
 int FinalDifference(const DiscBoards& d) {
