@@ -40,6 +40,7 @@ struct TrainOptions {
   // fit
   learning::FitSettings fit;
   std::string out;
+  std::uint32_t firstGame = 0;
 };
 
 learning::JobContext Job(const TrainOptions& o) {
@@ -179,7 +180,10 @@ void Fit(const TrainOptions& o) {
 
 void Mae(const TrainOptions& o) {
   const learning::JobContext job = Job(o);
-  const learning::TrainSet set = Read(LabelledFile(o));
+  learning::TrainSet set = Read(LabelledFile(o));
+  for (learning::TrainPosition& p : set.positions) {
+    if (p.game < o.firstGame) p.kind = learning::LabelKind::NONE;
+  }
   const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
   PrintErrors(data, learning::WeightFloats(Weights(o.weights).bytes), job);
 }
@@ -263,6 +267,10 @@ const bool registered = RegisterCommand(
        CLI::App* mae = app.add_subcommand("mae", "held-out mean absolute error per stage of a weight file");
        AddData(*mae, *o);
        AddWeights(*mae, *o, "the weight file");
+       mae->add_option("--first-game", o->firstGame,
+                       "only positions first met in this game or later (games counted from 0 in "
+                       "the order collected), e.g. games newer than a weight file's data")
+           ->capture_default_str();
        mae->callback([o] { Mae(*o); });
      }});
 

@@ -21,10 +21,16 @@ struct Use {
   float weight;
 };
 
+// A stage's own positions at weight 1 and its neighbours' at
+// `neighbourWeight`, scaled down where a neighbour has more positions than
+// the stage itself, so that a small stage (the first, whose positions are
+// few once folded) still fits its own positions.
 std::vector<Use> StageUses(const FitData& data, int stage, float neighbourWeight) {
   std::vector<Use> uses;
+  const auto own = static_cast<float>(data.train[stage].size());
   for (int s = std::max(0, stage - 1); s <= std::min(STAGE_COUNT - 1, stage + 1); ++s) {
-    const float w = s == stage ? 1.0f : neighbourWeight;
+    const auto size = static_cast<float>(data.train[s].size());
+    const float w = s == stage ? 1.0f : neighbourWeight * std::min(1.0f, own / std::max(1.0f, size));
     if (w <= 0) continue;
     for (std::size_t i = 0; i < data.train[s].size(); ++i) {
       uses.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(s), w});
@@ -71,22 +77,29 @@ class StageAdam {
   long long t_ = 0;
 };
 
+// One epoch of a stage: shuffled passes over its uses, as many as make
+// MIN_STEPS steps, so that a stage with few positions still converges.
 void FitStage(const FitData& data, const FitSettings& settings, float rate, std::vector<Use>& uses,
               SplitMix& rng, StageAdam& adam, float* w) {
-  for (std::size_t i = uses.size(); i > 1; --i) std::swap(uses[i - 1], uses[rng.Below(i)]);
+  constexpr std::size_t MIN_STEPS = 2000;
   const std::size_t batch = static_cast<std::size_t>(std::max(1, settings.batch));
-  for (std::size_t begin = 0; begin < uses.size(); begin += batch) {
-    const std::size_t end = std::min(uses.size(), begin + batch);
-    float weightSum = 0;
-    for (std::size_t k = begin; k < end; ++k) {
-      const Use& u = uses[k];
-      const FitData::Sample& s = data.train[u.stage][u.index];
-      float prediction = 0;
-      for (int j = 0; j < SLOT_COUNT; ++j) prediction += w[SLOT_OFFSET[j] + s.features[j]];
-      adam.Add(s.features, u.weight * (prediction - s.target));
-      weightSum += u.weight;
+  const std::size_t steps = (uses.size() + batch - 1) / batch;
+  const std::size_t passes = steps == 0 ? 0 : (MIN_STEPS + steps - 1) / steps;
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    for (std::size_t i = uses.size(); i > 1; --i) std::swap(uses[i - 1], uses[rng.Below(i)]);
+    for (std::size_t begin = 0; begin < uses.size(); begin += batch) {
+      const std::size_t end = std::min(uses.size(), begin + batch);
+      float weightSum = 0;
+      for (std::size_t k = begin; k < end; ++k) {
+        const Use& u = uses[k];
+        const FitData::Sample& s = data.train[u.stage][u.index];
+        float prediction = 0;
+        for (int j = 0; j < SLOT_COUNT; ++j) prediction += w[SLOT_OFFSET[j] + s.features[j]];
+        adam.Add(s.features, u.weight * (prediction - s.target));
+        weightSum += u.weight;
+      }
+      adam.Step(rate, settings.l2, weightSum);
     }
-    adam.Step(rate, settings.l2, weightSum);
   }
 }
 
@@ -101,9 +114,12 @@ double StageErrors::OtherMae() const { return otherCount ? otherSum / otherCount
 
 FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext& job) {
   // Features are read off a board per chunk of positions, then sorted into
-  // the stages in position order.
+  // the stages in position order. Every training position also comes with
+  // its colours exchanged and its label negated: the computer player adds
+  // the mobility and fix-disc weights of its own colour, so those tables
+  // must mean the same for either colour.
   const std::size_t n = set.positions.size();
-  std::vector<FitData::Sample> samples(n);
+  std::vector<FitData::Sample> samples(n), swapped(n);
   const FoldTables& fold = FoldTables::Get();
   constexpr std::size_t CHUNK = 8192;
   ParallelFor(static_cast<int>((n + CHUNK - 1) / CHUNK), job.Threads(), [&](int chunk) {
@@ -111,11 +127,14 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
     for (std::size_t i = chunk * CHUNK; i < std::min(n, (chunk + 1) * CHUNK); ++i) {
       const TrainPosition& p = set.positions[i];
       if (p.kind == LabelKind::NONE) continue;
-      board->SetPosition(SquaresOf(p.discs), p.blackToMove);
       const bool exact = p.kind == LabelKind::EXACT;
       float target = p.target;
       if (!exact && !std::isnan(p.search)) target += searchBlend * (p.search - p.target);
+      board->SetPosition(SquaresOf(p.discs), p.blackToMove);
       samples[i] = {ExtractFeatures(*board, fold), target, exact};
+      if (p.heldOut) continue;
+      board->SetPosition(SquaresOf({p.discs.white, p.discs.black}), !p.blackToMove);
+      swapped[i] = {ExtractFeatures(*board, fold), -target, exact};
     }
   });
   FitData data;
@@ -124,6 +143,7 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
     if (p.kind == LabelKind::NONE) continue;
     const int stage = StageOf(60 - p.empties);
     (p.heldOut ? data.heldOut : data.train)[stage].push_back(samples[i]);
+    if (!p.heldOut) data.train[stage].push_back(swapped[i]);
   }
   return data;
 }

@@ -27,7 +27,8 @@ struct FitSettings {
   std::uint64_t seed = 1;
 };
 
-// The labelled positions with their features, by stage.
+// The labelled positions with their features, by stage; the training part
+// holds every position twice, the second time with its colours exchanged.
 struct FitData {
   struct Sample {
     FeatureIndices features;

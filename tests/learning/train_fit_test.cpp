@@ -59,14 +59,44 @@ TEST(TrainFit, PredictionIsTheComputerPlayersEvaluation) {
   const FitData data = PrepareFitData(set, 0, rec.job);
   const std::vector<float> w = WeightFloats(weights.bytes);
   for (int s = 0; s < STAGE_COUNT; ++s) {
-    for (const auto* part : {&data.train[s], &data.heldOut[s]}) {
-      for (const FitData::Sample& sample : *part) {
-        ASSERT_EQ(Predict(w, s, sample.features), sample.target) << "stage " << s;
-      }
+    for (const FitData::Sample& sample : data.heldOut[s]) {
+      ASSERT_EQ(Predict(w, s, sample.features), sample.target) << "stage " << s;
+    }
+    // Training positions come in pairs: the position, then its colours
+    // exchanged with the label negated.
+    ASSERT_EQ(data.train[s].size() % 2, 0u);
+    for (std::size_t i = 0; i < data.train[s].size(); i += 2) {
+      ASSERT_EQ(Predict(w, s, data.train[s][i].features), data.train[s][i].target);
+      ASSERT_EQ(data.train[s][i + 1].target, -data.train[s][i].target);
     }
   }
   // A perfect model has no held-out error.
   for (const StageErrors& e : HeldOutErrors(data, w, rec.job)) EXPECT_EQ(e.Mae(), 0.0);
+}
+
+TEST(TrainFit, ExchangedColoursSwapTheFeatures) {
+  // After f5 (white to move) and after its colour image, where white has
+  // played and black is to move: black's mobility of the one is white's of
+  // the other, and each pattern reads its colours exchanged.
+  auto board = std::make_unique<ai::Board>();
+  board->InitReversi();
+  board->PutStone(4, 5);
+  const int whiteMobility = board->CountMobilityWhite();
+  TrainSet set;
+  TrainPosition p;
+  p.discs = Canonical({(1ULL << 28) | (1ULL << 35) | (1ULL << 36) | (1ULL << 37), 1ULL << 27});
+  p.blackToMove = false;
+  p.empties = 59;
+  p.kind = LabelKind::OUTCOME;
+  p.target = 3;
+  set.positions = {p};
+  RecordingJob rec(1);
+  const FitData data = PrepareFitData(set, 0, rec.job);
+  ASSERT_EQ(data.train[0].size(), 2u);
+  EXPECT_EQ(data.train[0][1].target, -3);
+  EXPECT_EQ(data.train[0][1].features[42], whiteMobility);
+  EXPECT_EQ(data.train[0][0].features[42], board->CountMobilityBlack());
+  EXPECT_NE(data.train[0][0].features, data.train[0][1].features);
 }
 
 TEST(TrainFit, LearnsAKnownEvaluationBackAndWritesWhatItFitted) {
@@ -80,7 +110,7 @@ TEST(TrainFit, LearnsAKnownEvaluationBackAndWritesWhatItFitted) {
   const std::vector<float> zero(FILE_FLOATS, 0.0f);
   double zeroError = 0, fitError = 0;
   FitSettings settings;
-  settings.epochs = 8;
+  settings.epochs = 3;
   settings.rate = 0.5f;  // the synthetic weights reach hundreds
   settings.neighbourWeight = 0;
   const std::vector<float> fitted = Fit(data, settings, rec.job);
@@ -96,7 +126,7 @@ TEST(TrainFit, LearnsAKnownEvaluationBackAndWritesWhatItFitted) {
     fitError += after[s].Mae();
   }
   EXPECT_LT(fitError, zeroError / 3) << fitError << " vs " << zeroError;
-  ASSERT_EQ(progress.size(), 8u);
+  ASSERT_EQ(progress.size(), 3u);
   EXPECT_NE(progress.back().detail.find("held-out mae"), std::string::npos);
 
   // The file written from the fitted weights evaluates as the fit predicts.
@@ -127,7 +157,7 @@ TEST(TrainFit, SameWeightsForTheSameSeedWhateverTheThreads) {
   RecordingJob one(1), five(5);
   const FitData data = PrepareFitData(set, 0, one.job);
   FitSettings settings;
-  settings.epochs = 2;
+  settings.epochs = 1;
   const std::vector<float> a = Fit(data, settings, one.job);
   EXPECT_EQ(Fit(data, settings, five.job), a);
   settings.seed = 2;
@@ -149,10 +179,10 @@ TEST(TrainFit, SearchBlendMovesOnlyTheLabelsWithASearchValue) {
   set.positions[1].search = 2;
   RecordingJob rec(1);
   const FitData data = PrepareFitData(set, 0.25f, rec.job);
-  ASSERT_EQ(data.train[0].size(), 3u);
+  ASSERT_EQ(data.train[0].size(), 6u);  // each with its colours exchanged
   EXPECT_FLOAT_EQ(data.train[0][0].target, 8);   // a quarter of the way to the search
-  EXPECT_FLOAT_EQ(data.train[0][1].target, 10);  // exact labels stay
-  EXPECT_FLOAT_EQ(data.train[0][2].target, 10);  // no search value
+  EXPECT_FLOAT_EQ(data.train[0][2].target, 10);  // exact labels stay
+  EXPECT_FLOAT_EQ(data.train[0][4].target, 10);  // no search value
 }
 
 }  // namespace
