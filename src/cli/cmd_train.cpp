@@ -159,9 +159,9 @@ void PrintErrors(const learning::FitData& data, const std::vector<float>& weight
   std::printf("stage  turns  held-out  mae  exact (n)  outcome (n)\n");
   for (int s = 0; s < learning::STAGE_COUNT; ++s) {
     const auto& e = errors[s];
-    std::printf("%5d  %2d-%2d  %8lld  %5.2f  %5.2f (%lld)  %5.2f (%lld)\n", s, 4 * s + 1,
-                4 * s + 4, e.exactCount + e.otherCount, e.Mae(), e.ExactMae(), e.exactCount,
-                e.OtherMae(), e.otherCount);
+    std::printf("%5d  %2d-%2d  %8lld  %5.2f  %5.2f (%lld)  %5.2f (%lld)\n", s, 4 * s + 1, 4 * s + 4,
+                e.exactCount + e.otherCount, e.Mae(), e.ExactMae(), e.exactCount, e.OtherMae(),
+                e.otherCount);
   }
 }
 
@@ -191,7 +191,9 @@ void Mae(const TrainOptions& o) {
 void AddData(CLI::App& app, TrainOptions& o) {
   app.add_option("--data", o.data, "folder of the training data (outside the source tree)")
       ->required();
-  app.add_option("-j,--threads", o.threads, "threads")->check(CLI::Range(1, 256))->capture_default_str();
+  app.add_option("-j,--threads", o.threads, "threads")
+      ->check(CLI::Range(1, 256))
+      ->capture_default_str();
 }
 
 void AddWeights(CLI::App& app, TrainOptions& o, const std::string& what) {
@@ -229,11 +231,20 @@ const bool registered = RegisterCommand(
        CLI::App* play = app.add_subcommand(
            "selfplay", "games of a level against itself from random openings, to selfplay.wtb");
        AddData(*play, *o);
-       play->add_option("--games", o->selfPlay.games, "games")->check(CLI::Range(1, 10000000))->capture_default_str();
-       play->add_option("--level", o->selfPlay.level, "level of both sides")->check(CLI::Range(4, 12))->capture_default_str();
-       play->add_option("--min-random", o->selfPlay.minRandomMoves, "fewest random opening moves")->check(CLI::Range(0, 59))->capture_default_str();
-       play->add_option("--max-random", o->selfPlay.maxRandomMoves, "most random opening moves")->check(CLI::Range(0, 59))->capture_default_str();
-       play->add_option("--seed", o->selfPlay.seed, "seed of the random openings")->capture_default_str();
+       play->add_option("--games", o->selfPlay.games, "games")
+           ->check(CLI::Range(1, 10000000))
+           ->capture_default_str();
+       play->add_option("--level", o->selfPlay.level, "level of both sides")
+           ->check(CLI::Range(4, 12))
+           ->capture_default_str();
+       play->add_option("--min-random", o->selfPlay.minRandomMoves, "fewest random opening moves")
+           ->check(CLI::Range(0, 59))
+           ->capture_default_str();
+       play->add_option("--max-random", o->selfPlay.maxRandomMoves, "most random opening moves")
+           ->check(CLI::Range(0, 59))
+           ->capture_default_str();
+       play->add_option("--seed", o->selfPlay.seed, "seed of the random openings")
+           ->capture_default_str();
        AddWeights(*play, *o, "weights of the level");
        play->callback([o] { SelfPlay(*o); });
 
@@ -255,16 +266,25 @@ const bool registered = RegisterCommand(
        CLI::App* fit = app.add_subcommand("fit", "fit the weights and write a weight file");
        AddData(*fit, *o);
        fit->add_option("--out", o->out, "the weight file to write")->required();
-       fit->add_option("--epochs", o->fit.epochs, "passes over the data")->check(CLI::Range(1, 10000))->capture_default_str();
-       fit->add_option("--batch", o->fit.batch, "positions per step")->check(CLI::Range(1, 1 << 20))->capture_default_str();
+       fit->add_option("--epochs", o->fit.epochs, "passes over the data")
+           ->check(CLI::Range(1, 10000))
+           ->capture_default_str();
+       fit->add_option("--batch", o->fit.batch, "positions per step")
+           ->check(CLI::Range(1, 1 << 20))
+           ->capture_default_str();
        fit->add_option("--rate", o->fit.rate, "Adam's first step")->capture_default_str();
        fit->add_option("--l2", o->fit.l2, "L2 regularisation")->capture_default_str();
-       fit->add_option("--neighbour", o->fit.neighbourWeight, "weight of the neighbouring stages' positions")->capture_default_str();
-       fit->add_option("--search-blend", o->fit.searchBlend, "share of the search label (0-1)")->check(CLI::Range(0.0, 1.0))->capture_default_str();
+       fit->add_option("--neighbour", o->fit.neighbourWeight,
+                       "weight of the neighbouring stages' positions")
+           ->capture_default_str();
+       fit->add_option("--search-blend", o->fit.searchBlend, "share of the search label (0-1)")
+           ->check(CLI::Range(0.0, 1.0))
+           ->capture_default_str();
        fit->add_option("--seed", o->fit.seed, "seed of the shuffles")->capture_default_str();
        fit->callback([o] { Fit(*o); });
 
-       CLI::App* mae = app.add_subcommand("mae", "held-out mean absolute error per stage of a weight file");
+       CLI::App* mae =
+           app.add_subcommand("mae", "held-out mean absolute error per stage of a weight file");
        AddData(*mae, *o);
        AddWeights(*mae, *o, "the weight file");
        mae->add_option("--first-game", o->firstGame,

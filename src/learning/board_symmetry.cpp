@@ -39,7 +39,9 @@ std::uint64_t Apply(std::uint64_t b, int k) {
 
 }  // namespace
 
-DiscBoards ApplySymmetry(const DiscBoards& d, int k) { return {Apply(d.black, k), Apply(d.white, k)}; }
+DiscBoards ApplySymmetry(const DiscBoards& d, int k) {
+  return {Apply(d.black, k), Apply(d.white, k)};
+}
 
 DiscBoards Canonical(const DiscBoards& d) {
   DiscBoards best = d;

@@ -47,7 +47,8 @@ std::vector<Record> PlaySelfGames(const ai::WeightSource& weights, const SelfPla
   ProgressMeter meter(job, "self-play", settings.games);
   ParallelForWorkers(settings.games, threads, [&](int game, int worker) {
     if (job.Aborted()) return;
-    if (!searches[worker]) searches[worker] = std::make_unique<ai::AISearch>(weights, settings.level);
+    if (!searches[worker])
+      searches[worker] = std::make_unique<ai::AISearch>(weights, settings.level);
     records[game] = PlayGame(*searches[worker], settings, static_cast<std::uint64_t>(game));
     meter.Add(1);
   });

@@ -15,7 +15,7 @@ namespace reversi::learning {
 struct SelfPlaySettings {
   int games = 1000;
   int level = 8;
-  int minRandomMoves = 2;  // each game's random opening has a length drawn
+  int minRandomMoves = 2;   // each game's random opening has a length drawn
   int maxRandomMoves = 12;  // uniformly from this range
   std::uint64_t seed = 1;
 };

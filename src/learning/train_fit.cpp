@@ -30,7 +30,8 @@ std::vector<Use> StageUses(const FitData& data, int stage, float neighbourWeight
   const auto own = static_cast<float>(data.train[stage].size());
   for (int s = std::max(0, stage - 1); s <= std::min(STAGE_COUNT - 1, stage + 1); ++s) {
     const auto size = static_cast<float>(data.train[s].size());
-    const float w = s == stage ? 1.0f : neighbourWeight * std::min(1.0f, own / std::max(1.0f, size));
+    const float w =
+        s == stage ? 1.0f : neighbourWeight * std::min(1.0f, own / std::max(1.0f, size));
     if (w <= 0) continue;
     for (std::size_t i = 0; i < data.train[s].size(); ++i) {
       uses.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(s), w});
@@ -156,8 +157,8 @@ float Predict(const std::vector<float>& weights, int stage, const FeatureIndices
 }
 
 std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
-                                                    const std::vector<float>& weights,
-                                                    const JobContext& job) {
+                                                   const std::vector<float>& weights,
+                                                   const JobContext& job) {
   std::array<StageErrors, STAGE_COUNT> errors{};
   ParallelFor(STAGE_COUNT, job.Threads(), [&](int stage) {
     StageErrors& e = errors[stage];
@@ -198,8 +199,8 @@ std::vector<float> Fit(const FitData& data, const FitSettings& settings, const J
       all.otherCount += e.otherCount;
     }
     char detail[96];
-    std::snprintf(detail, sizeof detail, "held-out mae %.3f (exact %.3f, outcome %.3f)",
-                  all.Mae(), all.ExactMae(), all.OtherMae());
+    std::snprintf(detail, sizeof detail, "held-out mae %.3f (exact %.3f, outcome %.3f)", all.Mae(),
+                  all.ExactMae(), all.OtherMae());
     job.Report({"fit", epoch + 1, settings.epochs,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                 detail});

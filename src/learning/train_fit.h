@@ -20,10 +20,10 @@ namespace reversi::learning {
 struct FitSettings {
   int epochs = 20;
   int batch = 256;
-  float rate = 0.02f;           // Adam's step at the start; falls linearly to a tenth
-  float l2 = 1e-4f;             // per weight a batch touches
+  float rate = 0.02f;            // Adam's step at the start; falls linearly to a tenth
+  float l2 = 1e-4f;              // per weight a batch touches
   float neighbourWeight = 0.3f;  // of the positions of stages s - 1 and s + 1
-  float searchBlend = 0.0f;     // share of the search label where there is one
+  float searchBlend = 0.0f;      // share of the search label where there is one
   std::uint64_t seed = 1;
 };
 
@@ -55,8 +55,8 @@ struct StageErrors {
   double OtherMae() const;
 };
 std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
-                                                    const std::vector<float>& weights,
-                                                    const JobContext& job);
+                                                   const std::vector<float>& weights,
+                                                   const JobContext& job);
 
 // Fits from zero; progress after every epoch with the held-out error.
 // Deterministic for the same data, settings and seed, whatever the threads.

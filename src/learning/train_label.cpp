@@ -1,8 +1,8 @@
 #include "learning/train_label.h"
 
 #include <bit>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 #include "ai/search.h"
 #include "learning/parallel.h"
@@ -37,7 +37,8 @@ bool ForEachChosen(TrainSet& set, const ai::WeightSource& weights, ai::LevelDept
     if (job.Aborted()) return;
     if (!searches[worker]) searches[worker] = std::make_unique<ai::AISearch>(weights, depths);
     const std::size_t end = std::min(todo.size(), (chunk + 1) * CHUNK);
-    for (std::size_t k = chunk * CHUNK; k < end; ++k) label(set.positions[todo[k]], *searches[worker]);
+    for (std::size_t k = chunk * CHUNK; k < end; ++k)
+      label(set.positions[todo[k]], *searches[worker]);
     meter.Add(static_cast<long long>(end - chunk * CHUNK));
   });
   return !job.Aborted();
@@ -127,8 +128,8 @@ bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
                  const SearchLabelSettings& settings, const JobContext& job) {
   // The search is never exact at the root: its endgame depth stays below.
   return ForEachChosen(
-      set, weights, ai::LevelDepths{settings.depth, std::max(0, settings.minEmpties - 1)},
-      "search", job,
+      set, weights, ai::LevelDepths{settings.depth, std::max(0, settings.minEmpties - 1)}, "search",
+      job,
       [&](const TrainPosition& p) {
         return !p.finished && p.empties >= settings.minEmpties && p.empties <= settings.maxEmpties;
       },

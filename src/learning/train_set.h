@@ -24,11 +24,13 @@ struct TrainPosition {
   float target = 0;        // black's disc difference: exact, or the game's outcome
   float search = std::numeric_limits<float>::quiet_NaN();  // a search's value, when labelled
   bool blackToMove = true;
-  bool heldOut = false;  // every game it occurs in is held out
+  bool heldOut = false;   // every game it occurs in is held out
   bool finished = false;  // neither side can move
   LabelKind kind = LabelKind::NONE;
   std::uint8_t empties = 60;
+  std::array<std::uint8_t, 7> unused{};  // no padding: the file's bytes are all set
 };
+static_assert(sizeof(TrainPosition) == 40);
 
 constexpr std::uint32_t NO_POSITION = std::numeric_limits<std::uint32_t>::max();
 // Position index after each move of a game (NO_POSITION after its end).

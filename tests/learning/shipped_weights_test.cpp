@@ -67,9 +67,9 @@ TEST(ShippedWeights, PredictTheWinnerOfGamesTheyWereNotLearnedFrom) {
   ReadSummary summary;
   JobContext job;
   for (int year = 2015; year <= 2025; ++year) {
-    ASSERT_TRUE(AppendDatabase(std::string(REVERSI_SHARED_DIR) + "/data/wthor/" +
-                                   YearFileName(year),
-                               YearFileName(year), all, summary, job));
+    ASSERT_TRUE(
+        AppendDatabase(std::string(REVERSI_SHARED_DIR) + "/data/wthor/" + YearFileName(year),
+                       YearFileName(year), all, summary, job));
   }
   RecordBook book;
   for (std::size_t i = 0; i < all.records.size(); ++i) {

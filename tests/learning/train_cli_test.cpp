@@ -30,14 +30,15 @@ TrainRun Train(const std::string& args, const ScratchDir& dir) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, s.str()};
 }
 
-bool Has(const TrainRun& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
+bool Has(const TrainRun& r, const std::string& text) {
+  return r.out.find(text) != std::string::npos;
+}
 
 TEST(TrainCommand, CollectLabelFitMae) {
   ScratchDir dir("train-cli");
   const std::string data = " --data " + (dir / "data");
-  const TrainRun collect = Train("collect --wthor " + testing::WthorDir() + " --years 1977-1978" + data +
-                                " -j 2",
-                            dir);
+  const TrainRun collect =
+      Train("collect --wthor " + testing::WthorDir() + " --years 1977-1978" + data + " -j 2", dir);
   ASSERT_EQ(collect.status, 0) << collect.out;
   EXPECT_TRUE(Has(collect, "2 files read")) << collect.out;
   EXPECT_TRUE(Has(collect, "distinct positions: ")) << collect.out;
@@ -47,13 +48,16 @@ TEST(TrainCommand, CollectLabelFitMae) {
   const TrainRun search = Train("search --depth 2 --min-empties 9 --max-empties 12" + data, dir);
   ASSERT_EQ(search.status, 0) << search.out;
   EXPECT_TRUE(Has(search, "search ")) << search.out;
-  const TrainRun fit = Train("fit --epochs 2 --search-blend 0.5 --out " + (dir / "a.evl") + data, dir);
+  const TrainRun fit =
+      Train("fit --epochs 2 --search-blend 0.5 --out " + (dir / "a.evl") + data, dir);
   ASSERT_EQ(fit.status, 0) << fit.out;
   EXPECT_TRUE(Has(fit, "fit 2/2")) << fit.out;
   EXPECT_TRUE(Has(fit, "held-out mae")) << fit.out;
   EXPECT_EQ(std::filesystem::file_size(dir / "a.evl"), ai::WeightLayout::FILE_BYTES);
   // The same inputs and seed give the same file.
-  ASSERT_EQ(Train("fit --epochs 2 --search-blend 0.5 -j 3 --out " + (dir / "b.evl") + data, dir).status, 0);
+  ASSERT_EQ(
+      Train("fit --epochs 2 --search-blend 0.5 -j 3 --out " + (dir / "b.evl") + data, dir).status,
+      0);
   std::ifstream a(dir / "a.evl", std::ios::binary), b(dir / "b.evl", std::ios::binary);
   std::stringstream sa, sb;
   sa << a.rdbuf();

@@ -10,6 +10,7 @@
 #include "ai/search.h"
 #include "learning/linear_regression.h"
 #include "test_util.h"
+#include "wthor_games.h"
 
 namespace reversi::learning {
 namespace {
@@ -18,12 +19,8 @@ using testing::RecordingJob;
 using testing::ScratchDir;
 
 TrainSet RealPositions(std::initializer_list<int> years) {
-  RecordBook book;
-  ReadSummary summary;
   RecordingJob rec;
-  for (int y : years) AppendDatabase(testing::WthorFile(y), YearFileName(y), book, summary, rec.job);
-  RemoveDamagedRecords(book, summary, rec.job);
-  return CollectPositions(book.records, 5, 20, rec.job);
+  return CollectPositions(testing::WthorGames(years), 5, 20, rec.job);
 }
 
 // The synthetic weights with every table folded as the learning tool
@@ -179,7 +176,7 @@ TEST(TrainFit, SearchBlendMovesOnlyTheLabelsWithASearchValue) {
   set.positions[1].search = 2;
   RecordingJob rec(1);
   const FitData data = PrepareFitData(set, 0.25f, rec.job);
-  ASSERT_EQ(data.train[0].size(), 6u);  // each with its colours exchanged
+  ASSERT_EQ(data.train[0].size(), 6u);           // each with its colours exchanged
   EXPECT_FLOAT_EQ(data.train[0][0].target, 8);   // a quarter of the way to the search
   EXPECT_FLOAT_EQ(data.train[0][2].target, 10);  // exact labels stay
   EXPECT_FLOAT_EQ(data.train[0][4].target, 10);  // no search value

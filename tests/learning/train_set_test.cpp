@@ -16,6 +16,7 @@
 #include "ai/search.h"
 #include "learning/train_label.h"
 #include "test_util.h"
+#include "wthor_games.h"
 
 namespace reversi::learning {
 namespace {
@@ -23,14 +24,7 @@ namespace {
 using testing::RecordingJob;
 using testing::ScratchDir;
 
-std::vector<Record> Games(std::initializer_list<int> years) {
-  RecordBook book;
-  ReadSummary summary;
-  RecordingJob rec;
-  for (int y : years) AppendDatabase(testing::WthorFile(y), YearFileName(y), book, summary, rec.job);
-  RemoveDamagedRecords(book, summary, rec.job);
-  return book.records;
-}
+std::vector<Record> Games(std::initializer_list<int> years) { return testing::WthorGames(years); }
 
 DiscBoards DiscsOf(const ai::Board& b) {
   DiscBoards d;
@@ -227,9 +221,9 @@ TEST(TrainLabel, OutcomesAreTheMeanExactValueOfTheGamesThroughAPosition) {
     LabelKind kind;
     float target;
   };
-  const Want wants[] = {{0, LabelKind::OUTCOME, 3},  {1, LabelKind::OUTCOME, 10},
-                        {2, LabelKind::EXACT, 10},   {3, LabelKind::NONE, 0},
-                        {4, LabelKind::EXACT, -4},   {5, LabelKind::EXACT, 30}};
+  const Want wants[] = {{0, LabelKind::OUTCOME, 3}, {1, LabelKind::OUTCOME, 10},
+                        {2, LabelKind::EXACT, 10},  {3, LabelKind::NONE, 0},
+                        {4, LabelKind::EXACT, -4},  {5, LabelKind::EXACT, 30}};
   for (const Want& w : wants) {
     EXPECT_EQ(set.positions[w.index].kind, w.kind) << w.index;
     EXPECT_FLOAT_EQ(set.positions[w.index].target, w.target) << w.index;
