@@ -204,6 +204,10 @@ const bool registered = RegisterCommand(
     {"train", "Build a labelled training set and fit the evaluation weights", [](CLI::App& app) {
        auto o = std::make_shared<TrainOptions>();
        app.require_subcommand(1);
+       app.footer(
+           "\nIn order: collect (positions.bin), label (labelled.bin), fit; selfplay writes "
+           "selfplay.wtb for a second collect --extra, whose label --reuse copies the exact "
+           "labels already solved. The recipe of the shipped weights is in docs/strength.md.");
        CLI::App* collect = app.add_subcommand(
            "collect", "every position of the WTHOR games, kept once under symmetry");
        AddData(*collect, *o);

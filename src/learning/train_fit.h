@@ -18,7 +18,7 @@
 namespace reversi::learning {
 
 struct FitSettings {
-  int epochs = 20;
+  int epochs = 10;
   int batch = 256;
   float rate = 0.02f;            // Adam's step at the start; falls linearly to a tenth
   float l2 = 1e-4f;              // per weight a batch touches
