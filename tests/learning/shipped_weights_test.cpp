@@ -11,6 +11,7 @@
 #include "ai/resource.h"
 #include "ai/weights.h"
 #include "learning/linear_regression.h"
+#include "learning/train_set.h"
 
 namespace reversi::learning {
 namespace {
@@ -57,13 +58,25 @@ TEST(ShippedWeights, GiveEveryPatternAndItsMirrorImageTheSameWeight) {
 }
 
 TEST(ShippedWeights, PredictTheWinnerOfGamesTheyWereNotLearnedFrom) {
-  // The games of 2015 (the weights come from 1977-2014): after 40 moves the
-  // evaluation's sign agrees with the result of the games won by 10 or more.
-  RecordBook book;
+  // The games of 2015-2025 that the training set held out (the recipe in
+  // docs/strength.md: games numbered in the order collected, 115,509 of
+  // them before 2015, seed 1, 5 %): after 40 moves the evaluation's sign
+  // agrees with the result of the games won by 10 or more.
+  constexpr std::uint32_t FIRST_2015_GAME = 115509;
+  RecordBook all;
   ReadSummary summary;
   JobContext job;
-  ASSERT_TRUE(AppendDatabase(std::string(REVERSI_SHARED_DIR) + "/data/wthor/WTH_2015.wtb",
-                             "WTH_2015.wtb", book, summary, job));
+  for (int year = 2015; year <= 2025; ++year) {
+    ASSERT_TRUE(
+        AppendDatabase(std::string(REVERSI_SHARED_DIR) + "/data/wthor/" + YearFileName(year),
+                       YearFileName(year), all, summary, job));
+  }
+  RecordBook book;
+  for (std::size_t i = 0; i < all.records.size(); ++i) {
+    if (IsHeldOutGame(FIRST_2015_GAME + static_cast<std::uint32_t>(i), 1, 5)) {
+      book.records.push_back(all.records[i]);
+    }
+  }
   auto board = std::make_unique<ai::Board>();
   ai::EvaluateFunction evaluate("Book/test", *board);
   int games = 0, agree = 0;
@@ -80,7 +93,7 @@ TEST(ShippedWeights, PredictTheWinnerOfGamesTheyWereNotLearnedFrom) {
     agree += (value > 0) == (target > 0);
   }
   ::testing::Test::RecordProperty("agreement", std::to_string(agree) + "/" + std::to_string(games));
-  EXPECT_GT(games, 1000);
+  EXPECT_GT(games, 500);
   EXPECT_GT(agree, games * 3 / 4) << agree << " of " << games;
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+// The fit of `reversi-cli train`: the 15 stages' weights of the sparse
+// linear evaluation by mini-batch gradient descent with Adam's adaptive
+// step (only the weights a batch touches move), L2 regularisation, and each
+// stage also learning from its neighbours' positions at a lower weight, so
+// that stages with few positions borrow from the stages beside them. The
+// held-out positions (chosen by game) are never trained on.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "learning/features.h"
+#include "learning/learn_log.h"
+#include "learning/train_set.h"
+#include "learning/weight_layout.h"
+
+namespace reversi::learning {
+
+struct FitSettings {
+  int epochs = 10;
+  int batch = 256;
+  float rate = 0.02f;            // Adam's step at the start; falls linearly to a tenth
+  float l2 = 1e-4f;              // per weight a batch touches
+  float neighbourWeight = 0.3f;  // of the positions of stages s - 1 and s + 1
+  float searchBlend = 0.0f;      // share of the search label where there is one
+  std::uint64_t seed = 1;
+};
+
+// The labelled positions with their features, by stage; the training part
+// holds every position twice, the second time with its colours exchanged.
+struct FitData {
+  struct Sample {
+    FeatureIndices features;
+    float target;
+    bool exact;
+  };
+  std::array<std::vector<Sample>, STAGE_COUNT> train;
+  std::array<std::vector<Sample>, STAGE_COUNT> heldOut;
+};
+
+FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext& job);
+
+// Black's predicted value of a sample under a flat weight file image.
+float Predict(const std::vector<float>& weights, int stage, const FeatureIndices& f);
+
+// Mean absolute errors of the held-out positions, per stage, split by label.
+struct StageErrors {
+  double exactSum = 0;
+  long long exactCount = 0;
+  double otherSum = 0;
+  long long otherCount = 0;
+  double Mae() const;
+  double ExactMae() const;
+  double OtherMae() const;
+};
+std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
+                                                   const std::vector<float>& weights,
+                                                   const JobContext& job);
+
+// Fits from zero; progress after every epoch with the held-out error.
+// Deterministic for the same data, settings and seed, whatever the threads.
+// Empty when interrupted.
+std::vector<float> Fit(const FitData& data, const FitSettings& settings, const JobContext& job);
+
+// A weight file's floats (FILE_FLOATS of them, little-endian).
+std::vector<float> WeightFloats(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace reversi::learning
