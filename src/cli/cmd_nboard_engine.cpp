@@ -40,7 +40,11 @@ void LineOutput::Line(const std::string& text) {
 
 NboardEngine::NboardEngine(const ai::WeightSource& weights, ai::LevelDepths depths, LineOutput& out,
                            std::ostream& log)
-    : search_(weights, abort_), depths_(depths), out_(out), log_(log), thread_(abort_) {}
+    : search_(weights, abort_),
+      depths_(depths),
+      out_(out),
+      log_(log),
+      thread_(abort_, [this](bool stopping) { search_.StopExact(stopping); }) {}
 
 NboardEngine::~NboardEngine() = default;
 

@@ -1,16 +1,15 @@
 #pragma once
 // The exact value of every move, for the NBoard engine's "100%" hints and its
-// endgame moves: one small seam, so that a faster exact solver can take the
-// place of the computer player's exact search without touching the protocol.
+// endgame moves, by the analysis solver.
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "ai/search.h"
+#include "ai/weights.h"
 #include "rules/reversi.h"
+#include "solver/solver.h"
 
 namespace reversi::cli {
 
@@ -23,23 +22,23 @@ struct ExactMoves {
 
 class ExactSolve {
  public:
-  // The flag, when raised, makes EveryMove throw ai::SearchAborted promptly.
+  // EveryMove and Best throw ai::SearchAborted once `abort` has risen; who
+  // raises it calls RequestAbort too, so that a solve in progress stops at
+  // once, and ClearAbort before lowering it.
   ExactSolve(const ai::WeightSource& weights, std::shared_ptr<const std::atomic<bool>> abort);
 
   ExactMoves EveryMove(const Reversi& board, bool isBlackToMove);
   // Only the best move and its value: far cheaper than every move.
   ExactMoves Best(const Reversi& board, bool isBlackToMove);
 
- private:
-  // The search's own choice at the root; none when it has no legal move to
-  // give (no move, the last square, or a result off the legal list).
-  std::optional<std::pair<int, int>> RootBest(const Reversi& board, bool isBlackToMove,
-                                              std::uint64_t& nodes);
-  // The exact value of a position for `forBlack`, passes and the end included.
-  int Value(const Reversi& board, bool isBlackToMove, bool forBlack, std::uint64_t& nodes);
+  void RequestAbort() { solver_.RequestAbort(); }
+  void ClearAbort() { solver_.ClearAbort(); }
 
-  // Exact from any number of empty squares: the endgame depth covers them all.
-  ai::AISearch search_;
+ private:
+  solver::Result Solve(bitboard::Bits own, bitboard::Bits opp);
+
+  std::shared_ptr<const std::atomic<bool>> abort_;
+  solver::Solver solver_;
 };
 
 // The final value of a finished game for one side, counted as the exact

@@ -23,7 +23,7 @@ BoardSetup After(const BoardSetup& p, const Position& m) {
 ai::LevelDepths NboardDepths(int depth) {
   depth = std::clamp(depth, 1, 60);
   if (depth <= 9) return ai::DepthsOfLevel(depth + 3);
-  return {std::min(depth, 16), std::min(depth + 5, 18)};
+  return {std::min(depth, 16), std::min(depth + 6, 22)};
 }
 
 NboardSearch::NboardSearch(const ai::WeightSource& weights,

@@ -23,10 +23,10 @@ struct MoveValue {
 
 // The search depths of NBoard's "set depth N" (1-60): depths 1-9 are those of
 // levels 4-12 with their exact endgames (14 empties at depth 9); deeper asks
-// search up to depth 16 with the exact endgame one square deeper per step, up
-// to 18 empties. Measured on one core (`go` after f5d6c3d3c4): depth 12 1.0 s,
-// 14 4.9 s, 16 63 s; the exact best move from 16 empties 0.46 s, 18 3.7 s,
-// 20 30 s.
+// search up to depth 16 with the exact endgame from depth + 6 empties, up to
+// 22. Measured on one core (`go` on a random position): depth 16 of the
+// middle game 2.6 s at 20 empties, 11 s at 22, 60 s at 24; the exact best
+// move 0.6 s at 20 empties, 4.8 s at 22, 120 s at 24.
 ai::LevelDepths NboardDepths(int depth);
 
 class NboardSearch {
@@ -39,6 +39,9 @@ class NboardSearch {
   std::vector<MoveValue> EveryMove(const BoardSetup& position, ai::LevelDepths depths);
   // The value of the position for `forBlack`.
   MoveValue Value(const BoardSetup& position, bool forBlack, ai::LevelDepths depths);
+
+  // Stops the exact solve in progress (true) or lets the next one run (false).
+  void StopExact(bool stopping) { stopping ? exact_.RequestAbort() : exact_.ClearAbort(); }
 
   // Nodes visited since the last call.
   std::uint64_t TakeNodes();

@@ -4,8 +4,9 @@
 
 namespace reversi::cli {
 
-SearchThread::SearchThread(std::shared_ptr<std::atomic<bool>> abort)
-    : abort_(std::move(abort)), thread_([this] { Run(); }) {}
+SearchThread::SearchThread(std::shared_ptr<std::atomic<bool>> abort,
+                           std::function<void(bool)> stopHook)
+    : abort_(std::move(abort)), stopHook_(std::move(stopHook)), thread_([this] { Run(); }) {}
 
 SearchThread::~SearchThread() {
   StopAll();
@@ -29,7 +30,9 @@ void SearchThread::StopAll() {
   std::unique_lock<std::mutex> lock(mutex_);
   jobs_.clear();
   abort_->store(true);
+  stopHook_(true);
   changed_.wait(lock, [this] { return !busy_; });
+  stopHook_(false);
   abort_->store(false);
 }
 

@@ -14,8 +14,10 @@ namespace reversi::cli {
 
 class SearchThread {
  public:
-  // Jobs watch `abort` and end early (throwing ai::SearchAborted) when it rises.
-  explicit SearchThread(std::shared_ptr<std::atomic<bool>> abort);
+  // Jobs watch `abort` and end early (throwing ai::SearchAborted) when it
+  // rises. `stopHook(true)` runs as it rises, `stopHook(false)` just before it
+  // falls again, for searches that cannot watch it themselves.
+  SearchThread(std::shared_ptr<std::atomic<bool>> abort, std::function<void(bool)> stopHook);
   ~SearchThread();
   SearchThread(const SearchThread&) = delete;
   SearchThread& operator=(const SearchThread&) = delete;
@@ -30,6 +32,7 @@ class SearchThread {
   void Run();
 
   std::shared_ptr<std::atomic<bool>> abort_;
+  std::function<void(bool)> stopHook_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;

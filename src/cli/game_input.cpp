@@ -9,7 +9,8 @@
 namespace reversi::cli {
 
 GameInput ReadGameInput(const GameSource& source, const std::string& movesName) {
-  if (!source.ggf.empty() && !source.wthorFile.empty()) Fail("--wthor and --ggf exclude each other");
+  if (!source.ggf.empty() && !source.wthorFile.empty())
+    Fail("--wthor and --ggf exclude each other");
   if (!source.ggf.empty()) {
     const RecordInput input =
         ReadRecord(source.moves, source.position, source.ggf, source.game == 0 ? 1 : source.game);

@@ -6,6 +6,7 @@
 #include "review/move_ranker.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace reversi::review {
 
@@ -20,15 +21,22 @@ V FromMover(const Node& before, const Node& after, V value) {
   return after.blackToMove == before.blackToMove ? value : -value;
 }
 
+// The shipped evaluation orders the solver's moves far from the end.
+solver::Settings SolverSettings(const ai::WeightSource& weights) {
+  solver::Settings settings;
+  settings.weights = std::make_shared<const ai::WeightSource>(weights);
+  return settings;
+}
+
 }  // namespace
 
-std::optional<SolveResult> SolvedPositions::Find(const Node& node) const {
+std::optional<solver::Result> SolvedPositions::Find(const Node& node) const {
   const std::lock_guard lock(mutex_);
   if (const auto known = results_.find(node); known != results_.end()) return known->second;
   return std::nullopt;
 }
 
-void SolvedPositions::Store(const Node& node, const SolveResult& result) {
+void SolvedPositions::Store(const Node& node, const solver::Result& result) {
   const std::lock_guard lock(mutex_);
   results_.emplace(node, result);
 }
@@ -38,7 +46,7 @@ MoveRanker::MoveRanker(const ai::WeightSource& weights, SearchDepths depths,
     : depths_(depths),
       root_(weights, MiddleOnly(depths.middle)),
       child_(weights, MiddleOnly(depths.middle - 1)),
-      solver_(weights),
+      solver_(solver::Options{}, SolverSettings(weights)),
       solved_(solved ? *solved : ownSolved_) {
   root_.SetAbortFlag(abort_);
   child_.SetAbortFlag(abort_);
@@ -54,9 +62,9 @@ void MoveRanker::ClearAbort() {
   solver_.ClearAbort();
 }
 
-SolveResult MoveRanker::Solve(const Node& node) {
+solver::Result MoveRanker::Solve(const Node& node) {
   if (const auto known = solved_.Find(node)) return *known;
-  const SolveResult result = solver_.Solve(node.own, node.opp);
+  const solver::Result result = solver_.Solve(node.own, node.opp);
   if (result.aborted) throw AnalysisAborted();
   solved_.Store(node, result);
   return result;
@@ -76,7 +84,7 @@ ValuedMove MoveRanker::Search(ai::AISearch& search, const Node& node, bool forBl
 
 ValuedMove MoveRanker::Best(const Node& node) {
   if (IsExact(node)) {
-    const SolveResult solved = Solve(node);
+    const solver::Result solved = Solve(node);
     return {solved.best, static_cast<double>(solved.value), true};
   }
   return Search(root_, node, node.blackToMove);

@@ -14,8 +14,8 @@
 
 #include "ai/search.h"
 #include "ai/weights.h"
-#include "review/endgame_solver.h"
 #include "review/node.h"
+#include "solver/solver.h"
 
 namespace reversi::review {
 
@@ -41,8 +41,8 @@ struct ValuedMove {
 // one review (any thread).
 class SolvedPositions {
  public:
-  std::optional<SolveResult> Find(const Node& node) const;
-  void Store(const Node& node, const SolveResult& result);
+  std::optional<solver::Result> Find(const Node& node) const;
+  void Store(const Node& node, const solver::Result& result);
 
  private:
   struct NodeHash {
@@ -51,7 +51,7 @@ class SolvedPositions {
     }
   };
   mutable std::mutex mutex_;
-  std::unordered_map<Node, SolveResult, NodeHash> results_;
+  std::unordered_map<Node, solver::Result, NodeHash> results_;
 };
 
 class MoveRanker {
@@ -76,15 +76,15 @@ class MoveRanker {
   void ClearAbort();
 
  private:
-  SolveResult Solve(const Node& node);
+  solver::Result Solve(const Node& node);
   // The search's move and value of `node`, the value for the side `forBlack`.
   ValuedMove Search(ai::AISearch& search, const Node& node, bool forBlack);
 
   SearchDepths depths_;
   std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
-  ai::AISearch root_;   // the position itself, `middle` plies
-  ai::AISearch child_;  // the position after a move, one ply less
-  EndgameSolver solver_;
+  ai::AISearch root_;      // the position itself, `middle` plies
+  ai::AISearch child_;     // the position after a move, one ply less
+  solver::Solver solver_;  // the exact values, from `exactEmpties`
   SolvedPositions ownSolved_;
   SolvedPositions& solved_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "nboard_session.h"
@@ -7,8 +8,8 @@
 namespace reversi::test {
 namespace {
 
-// Exact hints in 20 endgames equal the computer player's own exact search at
-// level 12, and list every legal move best first.
+// Exact hints in 20 endgames agree with the computer player's own exact
+// search at level 12, and list every legal move best first.
 TEST(NboardCommandTest, ExactHintsAgreeWithTheSearchAtLevel12) {
   std::mt19937 random(20);
   for (int game = 0; game < 20; ++game) {
@@ -26,9 +27,15 @@ TEST(NboardCommandTest, ExactHintsAgreeWithTheSearchAtLevel12) {
     const CommandResult r = RunCli(NBOARD + " --level 12", SetGame(replay) + "hint 60\n");
     const auto hints = LinesStartingWith(r.out, "search ");
     ASSERT_EQ(hints.size(), p.board.GetMobilityPositions(p.isBlackToMove)->size()) << r.out;
-    EXPECT_EQ(hints[0], "search " + searched["move"].get<std::string>() + " " +
-                            std::to_string(searched["value"].get<int>()) + " 0 100%")
-        << BoardSetupText(p);
+    // Equal best moves may come in another order: the value must agree, and
+    // the search's move must be one of those with it.
+    const std::string value = std::to_string(searched["value"].get<int>());
+    EXPECT_EQ(hints[0].substr(hints[0].find(' ', 7)), " " + value + " 0 100%") << BoardSetupText(p);
+    const std::string searchedLine =
+        "search " + searched["move"].get<std::string>() + " " + value + " 0 100%";
+    EXPECT_NE(std::find(hints.begin(), hints.end(), searchedLine), hints.end())
+        << BoardSetupText(p) << "\n"
+        << r.out;
     int last = 64;
     for (const std::string& h : hints) {
       std::istringstream in(h.substr(7));
