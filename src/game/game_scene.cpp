@@ -292,8 +292,7 @@ void BuildGame(Engine& e) {
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
   BuildAILabel(e, top.turn->gameObject());
   // Nearer the raised board, clear of the help window.
-  constexpr float PERSON_Y = 250;
-  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_Y, personBlack);
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_PANEL_Y, personBlack);
   BuildPlayerLabel(e, bottom.turn->gameObject());
   game->effectAI = top.turn;
   game->effectPlayer = bottom.turn;
@@ -310,7 +309,7 @@ void BuildGame(Engine& e) {
 
   // Who is ahead, worded from the person: on the person's panel.
   GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {30, -half + PERSON_Y, 0};
+  situation->localPosition = {30, -half + PERSON_PANEL_Y, 0};
   auto* badge = situation->AddComponent<SS6Situation>();
   badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
   badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);

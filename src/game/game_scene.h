@@ -25,13 +25,16 @@ void ApplyMatchOptions(const MatchOptions& options);
 
 // A text shown by the animation player (so that it can be hidden like
 // every other part), with an optional pill behind it.
-platform::AnimationRoot* Label(platform::Engine& e, const std::string& name, platform::GameObject* parent,
-                               platform::Vec2 at, const std::string& text, float size, const std::string& color,
+platform::AnimationRoot* Label(platform::Engine& e, const std::string& name,
+                               platform::GameObject* parent, platform::Vec2 at,
+                               const std::string& text, float size, const std::string& color,
                                const std::string& align = "center", const std::string& pill = "");
 
 // The canvas's visible half-height on this screen (480 on a 9:16 screen,
 // more on narrower ones).
 float CanvasHalfHeight(const platform::Engine& engine);
+// How far above the canvas' lower edge the person's side panel stands.
+inline constexpr float PERSON_PANEL_Y = 250;
 float MainCameraFieldOfView(const platform::Engine& engine);
 
 }  // namespace reversi::game

@@ -4,12 +4,7 @@
 #   tests/dev/make_screenshots.sh [BUILD_DIR]  ->  docs/screenshots/dev-*.png
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bin=$(realpath "${1:-build/release}/reversi")
-out=docs/screenshots
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-convert=/usr/bin/convert  # ImageMagick's, not a stand-in found earlier on PATH
-mkdir -p "$out"
+. tests/screenshot_setup.sh "${1:-}"
 
 # shoot NAME ARGS SCRIPT: runs SCRIPT, then "shot", in a fresh data folder.
 shoot() {
