@@ -74,12 +74,14 @@ bool SaveManager::Save(std::string_view filename, const SaveRoot& data) {
 
 std::string SaveManager::SaveRefusal(std::string_view filename) const {
   if (!savingDisabled_.empty()) return savingDisabled_;
+  const std::lock_guard lock(foundMutex_);
   const auto it = found_.find(PathOf(filename));
   if (it == found_.end() || it->second.found != Found::UNREADABLE) return {};
   return "the file is there but could not be read (" + it->second.error + "); it is left as it is";
 }
 
 bool SaveManager::KeepDamaged(const std::string& path) {
+  const std::lock_guard lock(foundMutex_);
   const auto it = found_.find(path);
   if (it == found_.end() || it->second.found != Found::DAMAGED) return true;
   const std::string kept = path + DAMAGED_SUFFIX;
@@ -95,7 +97,10 @@ bool SaveManager::KeepDamaged(const std::string& path) {
 
 std::nullopt_t SaveManager::Damaged(const std::string& path, const std::string& error,
                                     LoadReport* report) {
-  found_[path] = {Found::DAMAGED, error};
+  {
+    const std::lock_guard lock(foundMutex_);
+    found_[path] = {Found::DAMAGED, error};
+  }
   if (report) {
     report->status = LoadReport::Status::FAILED;
     report->error = error;
@@ -104,14 +109,20 @@ std::nullopt_t SaveManager::Damaged(const std::string& path, const std::string& 
 }
 
 std::optional<SaveRoot> SaveManager::Load(const std::string& path, LoadReport* report) {
-  found_.erase(path);
+  {
+    const std::lock_guard lock(foundMutex_);
+    found_.erase(path);
+  }
   const FileBytes file = ReadFileBounded(path, nrbf::MAX_FILE_BYTES);
   if (file.failure == FileBytes::Failure::MISSING) {
     if (report) report->status = LoadReport::Status::MISSING;
     return std::nullopt;  // a missing file is no failure: no log line
   }
   if (file.failure == FileBytes::Failure::UNREADABLE) {
-    found_[path] = {Found::UNREADABLE, file.error};
+    {
+      const std::lock_guard lock(foundMutex_);
+      found_[path] = {Found::UNREADABLE, file.error};
+    }
     log_->Warning("SaveManager.Load: " + path + ": " + file.error + "; it will not be overwritten");
     if (report) {
       report->status = LoadReport::Status::UNREADABLE;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +106,8 @@ class SaveManager {
     std::string error;
   };
   std::map<std::string, FoundFile> found_;
+  // The game saves records on its worker while the frame loop may load.
+  mutable std::mutex foundMutex_;
   std::string savingDisabled_;
 
   std::string storagePath_;
