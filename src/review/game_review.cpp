@@ -92,11 +92,10 @@ bool GameReview::Work(MoveRanker& ranker, const std::vector<std::size_t>& pendin
       const std::lock_guard lock(mutex_);
       reviews_[i] = move;
     }
+    // Counted under the progress lock, so that the reports come in order.
+    const std::lock_guard lock(progressMutex_);
     const std::size_t done = ++done_;
-    if (progress) {
-      const std::lock_guard lock(progressMutex_);
-      progress(done, Total());
-    }
+    if (progress) progress(done, Total());
   }
   return true;
 }
