@@ -96,14 +96,10 @@ const bool registered = RegisterCommand(
     {"annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
        auto options = std::make_shared<AnnotateOptions>();
        app.add_option("MOVES", options->source.moves, TRANSCRIPT_HELP);
-       app.add_option("--position", options->source.position, POSITION_HELP);
+       AddGameSourceOptions(app, options->source);
        app.add_option("--lang", options->lang, "language of the names and descriptions")
            ->check(CLI::IsMember({"ja", "en"}))
            ->capture_default_str();
-       app.add_option("--wthor", options->source.wthorFile, "a WTHOR game database (.wtb)");
-       app.add_option("--ggf", options->source.ggf, GGF_HELP);
-       app.add_option("--game", options->source.game,
-                      "the game of the database or GGF file, from 1");
        app.add_flag("--json", options->json, "one JSON object per move");
        app.callback([options] { RunAnnotate(*options); });
      }});

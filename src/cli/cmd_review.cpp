@@ -126,11 +126,7 @@ const bool registered = RegisterCommand(
        app.add_option(
            "--moves", options->source.moves,
            std::string("the moves from the start (or from --position): ") + TRANSCRIPT_HELP);
-       app.add_option("--position", options->source.position, POSITION_HELP);
-       app.add_option("--wthor", options->source.wthorFile, "a WTHOR game database (.wtb)");
-       app.add_option("--ggf", options->source.ggf, GGF_HELP);
-       app.add_option("--game", options->source.game,
-                      "the game of the database or GGF file, from 1");
+       AddGameSourceOptions(app, options->source);
        app.add_flag("--json", options->json,
                     "one JSON object per move, then one with the totals of both sides");
        app.add_option("--lang", options->lang, "language of the tactics' names in the table")

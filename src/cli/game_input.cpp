@@ -8,6 +8,13 @@
 
 namespace reversi::cli {
 
+void AddGameSourceOptions(CLI::App& app, GameSource& source) {
+  app.add_option("--position", source.position, POSITION_HELP);
+  app.add_option("--wthor", source.wthorFile, "a WTHOR game database (.wtb)");
+  app.add_option("--ggf", source.ggf, GGF_HELP);
+  app.add_option("--game", source.game, "the game of the database or GGF file, from 1");
+}
+
 GameInput ReadGameInput(const GameSource& source, const std::string& movesName) {
   if (!source.ggf.empty() && !source.wthorFile.empty())
     Fail("--wthor and --ggf exclude each other");

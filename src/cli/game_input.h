@@ -2,6 +2,7 @@
 // The game a command works on: a move list in any pasted form from the start
 // or from a position, a game of a GGF file, or a game of a WTHOR database.
 // Bad input ends the command.
+#include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct GameSource {
   std::string ggf;
   int game = 0;
 };
+
+// --position, --wthor, --ggf and --game of a command that reads a game; the
+// moves are the command's own (an argument or --moves).
+void AddGameSourceOptions(CLI::App& app, GameSource& source);
 
 // `movesName` is how the command names the move list in its messages
 // ("MOVES", "--moves").
