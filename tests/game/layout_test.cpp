@@ -45,12 +45,18 @@ TEST_P(Layout, TheBoardFillsTheSpaceBetweenThePanels) {
 INSTANTIATE_TEST_SUITE_P(Angles, Layout, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Angle" + std::to_string(info.param); });
 
-// The share of the band's pixels that stand out from the screen's
-// background (texts, plates).
-double BandCoverage(SDL_Surface* s, int top) {
+// What the band shows: the share of its pixels that differ from the
+// screen's flat background (plates, texts), and the number of bright ones
+// (texts).
+struct Band {
+  double covered = 0;
+  int bright = 0;
+};
+
+Band Measure(SDL_Surface* s, int top) {
   const auto background = platform::Color::Rgb(0x10261f);
   int differing = 0;
-  int all = 0;
+  Band band;
   SDL_LockSurface(s);
   for (int y = top; y < s->h; ++y) {
     for (int x = 0; x < s->w; ++x) {
@@ -59,12 +65,13 @@ double BandCoverage(SDL_Surface* s, int top) {
                  &b);
       const float d = std::abs(r / 255.0f - background.r) + std::abs(g / 255.0f - background.g) +
                       std::abs(b / 255.0f - background.b);
-      differing += d > 0.04f;
-      ++all;
+      differing += d > 0.01f;
+      band.bright += std::max({r, g, b}) > 160;
     }
   }
   SDL_UnlockSurface(s);
-  return static_cast<double>(differing) / all;
+  band.covered = static_cast<double>(differing) / ((s->h - top) * s->w);
+  return band;
 }
 
 struct Screen {
@@ -87,7 +94,9 @@ TEST_P(BottomBand, WithTheHelpWindowClosedItsPlaceListsTheMoves) {
   const int top = static_cast<int>(panelBottom * canvasToScreen) + 8;
   ASSERT_LT(top, screen.height - 170) << "a band of about 180 pixels";
   backend().Render();
-  EXPECT_GT(BandCoverage(backend().surface(), top), 0.5) << "the band is not left empty";
+  const Band band = Measure(backend().surface(), top);
+  EXPECT_GT(band.covered, 0.6) << "the band is not left empty";
+  EXPECT_GT(band.bright, 100) << "it says something";
   auto shows = [&](const std::string& name) {
     platform::GameObject* o = platform::FindByPath(e(), "Game/MoveRecord/" + name);
     return o ? o->GetComponent<platform::Text>()->text : "(hidden)";
