@@ -105,8 +105,11 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
   };
   label->aiJp = text("AiJp", "コンピューター");
   label->aiEn = text("AiEn", "COMPUTER");
-  label->playerJp = text("PlayerJp", "プレイヤー");
-  label->playerEn = text("PlayerEn", "PLAYER");
+  // The words of the game screen's panels: the first person, the second.
+  label->playerJp = text("PlayerJp", "あなた");
+  label->playerEn = text("PlayerEn", "YOU");
+  label->rivalJp = text("RivalJp", "あいて");
+  label->rivalEn = text("RivalEn", "RIVAL");
   for (int level = 1; level <= 12; ++level) {
     label->level.push_back(text("Level" + std::to_string(level), "Lv." + std::to_string(level)));
     label->level.back()->object().localPosition = {0, -30, 0};
@@ -263,7 +266,9 @@ void BuildResult(Engine& e) {
   ens.emplace_back(&manager->emptiesEn->object());
   manager->panel = root->FindChild("Panel");
   BoardViewButtons(e, root, *manager);
-  ShowLanguage(jps, ens);  // already on the first drawn frame
+  // Already on the first drawn frame.
+  manager->DisplayIcons();
+  ShowLanguage(jps, ens);
 }
 
 void BuildStop(Engine& e) {

@@ -11,6 +11,7 @@
 #include "game/help_window_caption.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
+#include "game/move_record.h"
 #include "game/name_labels.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
@@ -42,6 +43,7 @@ using platform::Vec2;
 namespace {
 
 constexpr const char* DIR = "game/";
+constexpr float HELP_SHOWN_Y = 92;  // the help window's centre above the screen's bottom
 
 platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
                               Vec2 at, int order) {
@@ -146,7 +148,7 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   help->helpWindow = window;
   help->raycaster = layer;
   help->width = PAGE_DISTANCE;
-  help->showY = -half + 92;
+  help->showY = -half + HELP_SHOWN_Y;
   help->hideY = -half - 110;
   help->minFlick = 4;
   help->objTactics = {"TacticsPanel", [](GameObject& o) {
@@ -185,6 +187,45 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
   for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
     text->order = 37;  // above the window's back
+  }
+}
+
+// The move list in the help window's place, under the window's layer.
+void BuildMoveRecord(Engine& e, GameObject* ui, float y) {
+  GameObject* holder = e.CreateObject("MoveRecord", ui);
+  holder->localPosition = {0, y, 0};
+  auto* record = holder->AddComponent<MoveRecord>();
+  GameObject* sheet = platform::CreateImage(e, "Sheet", holder, {0, 0}, {520, 184},
+                                            Color::Rgb(0x0d211b, 0.85f), 18);
+  sheet->GetComponent<platform::Image>()->order = 31;
+  record->sheet = sheet;
+  auto text = [&](const std::string& name, Vec2 at, const std::string& t, float size, Color color) {
+    GameObject* o = platform::CreateText(e, name, sheet, at, t, size, color);
+    o->GetComponent<platform::Text>()->order = 32;
+    return o;
+  };
+  const Color gold = Color::Rgb(0xffd54a);
+  const Color grey = Color::Rgb(0x9fc4b4);
+  record->titleJp = text("RecordTitleJp", {-200, 78}, "棋譜", 16, gold);
+  record->titleEn = text("RecordTitleEn", {-200, 78}, "MOVES", 16, gold);
+  record->emptyJp = text("RecordEmptyJp", {0, -6}, "打った手がここに並びます", 22, grey);
+  record->emptyEn = text("RecordEmptyEn", {0, -6}, "The moves played are listed here", 22, grey);
+  for (GameObject* title : {record->titleJp.get(), record->titleEn.get()})
+    title->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
+  // A grid of moves, the first move's number left of each row.
+  for (int row = 0; row < MoveRecord::ROWS; ++row) {
+    const float y = 50.0f - 26.0f * static_cast<float>(row);
+    auto* number = text("Number" + std::to_string(row), {-205, y}, "", 16, grey)
+                       ->GetComponent<platform::Text>();
+    number->style.align = platform::TextStyle::Align::Right;
+    record->numbers.emplace_back(number);
+    for (int column = 0; column < MoveRecord::COLUMNS; ++column) {
+      const int index = row * MoveRecord::COLUMNS + column;
+      GameObject* cell =
+          text("Move" + std::to_string(index), {-172.0f + 43.0f * static_cast<float>(column), y},
+               "", 20, Color::Rgb(0xffffff));
+      record->cells.emplace_back(cell->GetComponent<platform::Text>());
+    }
   }
 }
 
@@ -360,6 +401,7 @@ void BuildGame(Engine& e) {
   }
 
   BuildHelpWindow(e, ui, half);
+  BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);
 
   screens::CreateSceneFade(e, Color::Rgb(0x000000));
 }

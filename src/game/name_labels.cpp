@@ -48,8 +48,12 @@ void SS6TextName::Start() {
 void SS6TextName::Update() {
   Show(aiJp, !isAiForceHide_ && Japanese());
   Show(aiEn, !isAiForceHide_ && !Japanese());
-  Show(playerJp, !isPlayerForceHide_ && Japanese());
-  Show(playerEn, !isPlayerForceHide_ && !Japanese());
+  const bool first = !isPlayerForceHide_ && !isRival_;
+  const bool second = !isPlayerForceHide_ && isRival_;
+  Show(playerJp, first && Japanese());
+  Show(playerEn, first && !Japanese());
+  Show(rivalJp, second && Japanese());
+  Show(rivalEn, second && !Japanese());
 }
 
 void SS6TextName::SetTextAI(int aiLevel) {
@@ -67,6 +71,7 @@ void SS6TextName::SetTextPlayer(int playerNo) {
   for (size_t i = 0; i < number.size(); ++i) Show(number[i], static_cast<int>(i) == playerNo);
   isAiForceHide_ = true;
   isPlayerForceHide_ = false;
+  isRival_ = playerNo == 1;
   Update();
 }
 

@@ -37,8 +37,10 @@ class SS6TextName : public platform::Component {
   Root aiJp;
   Root aiEn;
   std::vector<Root> level;
-  Root playerJp;
+  Root playerJp;  // the person against the computer, or the first of two
   Root playerEn;
+  Root rivalJp;  // the second of two people
+  Root rivalEn;
   std::vector<Root> number;  // number badges
   void Start() override;
   void Update() override;
@@ -51,6 +53,7 @@ class SS6TextName : public platform::Component {
   bool isStartFrame_ = true;
   bool isAiForceHide_ = true;
   bool isPlayerForceHide_ = true;
+  bool isRival_ = false;
 };
 
 }  // namespace reversi::game

@@ -14,14 +14,19 @@ namespace reversi::game {
 
 using data::ResultData;
 
-void SS6ControllerResult::Start() {
-  if (isStartFrame_ && root_) root_->Hide(true);
+platform::AnimationRoot* SS6ControllerResult::Root() {
+  if (!root_) root_ = object().GetComponentInChildren<platform::AnimationRoot>(true);
+  return root_.get();
+}
+
+void SS6ControllerResult::Awake() {
+  if (platform::AnimationRoot* root = Root(); root && isStartFrame_) root->Hide(true);
   isStartFrame_ = false;
 }
 
 void SS6ControllerResult::ResultAnimationPlay() {
   isStartFrame_ = false;
-  platform::AnimationRoot* root = root_.get();
+  platform::AnimationRoot* root = Root();
   if (!root) return;
   root->Hide(false);
   isAnimating_ = true;
@@ -45,7 +50,7 @@ platform::Sequence SS6ControllerResult::Confetti() {
 
 void SS6ControllerResult::ThrowConfetti() {
   isStartFrame_ = false;
-  if (platform::AnimationRoot* root = root_.get()) {
+  if (platform::AnimationRoot* root = Root()) {
     root->Hide(false);
     isAnimating_ = true;
     root->Play(REPEAT, 0);
@@ -54,7 +59,7 @@ void SS6ControllerResult::ThrowConfetti() {
 
 void SS6ControllerResult::DisplayIcon() {
   isStartFrame_ = false;
-  if (platform::AnimationRoot* root = root_.get()) root->Hide(false);
+  if (platform::AnimationRoot* root = Root()) root->Hide(false);
 }
 
 void ResultManager::Start() {
@@ -68,10 +73,8 @@ void ResultManager::Start() {
   const int se = result.result == ResultData::Result::LOSE  ? services::SoundManager::LOSE
                  : result.result == ResultData::Result::WIN ? services::SoundManager::WIN
                                                             : services::SoundManager::DRAW;
-  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(se, {0, 0, 0});
-  const bool blackWon = result.stoneWin == Stone::BLACK;
-  if (SS6ControllerResult* large = blackWon ? iconLB.get() : iconLW.get()) large->DisplayIcon();
-  if (SS6ControllerResult* small = blackWon ? iconSW.get() : iconSB.get()) small->DisplayIcon();
+  if (services::SoundManager* sound = services::SoundManager::Instance())
+    sound->PlaySE(se, {0, 0, 0});
   if (textWin) textWin->DisplayFillZero(result.countWin);
   if (textLos) textLos->DisplayFillZero(result.countLose);
   SetUpPoints();
@@ -81,6 +84,12 @@ void ResultManager::Start() {
   Update();
   // Developer log: scripts wait for it before they touch the dialog.
   platform::Log::Info("ResultManager: the result is shown");
+}
+
+void ResultManager::DisplayIcons() {
+  const bool blackWon = Result().stoneWin == Stone::BLACK;
+  if (SS6ControllerResult* large = blackWon ? iconLB.get() : iconLW.get()) large->DisplayIcon();
+  if (SS6ControllerResult* small = blackWon ? iconSW.get() : iconSB.get()) small->DisplayIcon();
 }
 
 void ResultManager::SetUpNames() {

@@ -22,8 +22,9 @@ class SS6ControllerResult : public platform::Component {
   static constexpr int REPEAT = 0;
   std::vector<platform::Handle<SS6ControllerResult>> confetti;
 
-  void Awake() override { root_ = object().GetComponentInChildren<platform::AnimationRoot>(true); }
-  void Start() override;
+  // Hidden from the first drawn frame unless an operation has already run
+  // (the dialog shows its icons as it is built, before the awakening).
+  void Awake() override;
   void ResultAnimationPlay();
   void ThrowConfetti();
   void DisplayIcon();
@@ -32,6 +33,7 @@ class SS6ControllerResult : public platform::Component {
 
  private:
   platform::Sequence Confetti();
+  platform::AnimationRoot* Root();
   platform::Handle<platform::AnimationRoot> root_;
   bool isStartFrame_ = true;
   bool isAnimating_ = false;
@@ -64,6 +66,9 @@ class ResultManager : public services::SingletonComponent<ResultManager> {
 
   void Start() override;
   void Update() override;
+  // The winner's large disc icon and the loser's small one; called as the
+  // dialog is built, so that no other icon is ever drawn.
+  void DisplayIcons();
   // Lowers the dialog to show the final board, or brings it back.
   void ShowBoard(bool show);
   bool showsBoard() const { return showsBoard_; }

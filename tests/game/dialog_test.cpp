@@ -388,6 +388,58 @@ TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard)
   EXPECT_EQ(dialog->localPosition.y, 0) << "the button brings it back too";
 }
 
+// The words an object shows: the texts of its visible animations, depth first.
+std::string Words(platform::GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return "";
+  std::string words;
+  if (auto* anim = o->GetComponent<platform::AnimationRoot>();
+      anim && anim->visible() && anim->data)
+    for (const auto& part : anim->data->parts)
+      if (!part.text.empty()) words += (words.empty() ? "" : " ") + part.text;
+  for (platform::GameObject* child : o->children()) {
+    const std::string more = Words(child);
+    if (!more.empty()) words += (words.empty() ? "" : " ") + more;
+  }
+  return words;
+}
+
+// From the dialog's first drawn frame only the winner's large icon and the
+// loser's small one show, and the two people are named as on their panels.
+TEST_P(ResultDialog, ShowsTheWinnersIconFromTheFirstFrameAndNamesThePeopleAsThePanelsDo) {
+  const Ending& end = GetParam();
+  const bool blackWins = end.registers;
+  for (const bool japanese : {false, true}) {
+    SCOPED_TRACE(japanese ? "ja" : "en");
+    game::Option().SetIsLanguageJapanese(japanese);
+    StartMatch("2p");
+    ASSERT_TRUE(Script(TapSquares(end.moves) + "wait-object ResultDialog 10\n"));
+    auto icons = [&] {
+      std::string shown;
+      for (const std::string icon : {"IconLB", "IconLW", "IconSB", "IconSW"})
+        if (Object(("Result/" + icon).c_str())
+                ->GetComponent<game::SS6ControllerResult>()
+                ->IsShown())
+          shown += (shown.empty() ? "" : " ") + icon;
+      return shown;
+    };
+    const std::string winners = blackWins ? "IconLB IconSW" : "IconLW IconSB";
+    EXPECT_EQ(icons(), winners) << "the first drawn frame";
+    EXPECT_FALSE(Object("Result/Draw")->GetComponent<game::SS6ControllerResult>()->IsShown());
+    ASSERT_TRUE(Script("seconds 1\n"));
+    EXPECT_EQ(icons(), winners);
+    // Black is the first person, on the lower panel; white the second, above.
+    const std::string first = Words(Object("Game/PlayerSide/Name"));
+    const std::string second = Words(Object("Game/OpponentSide/Name"));
+    EXPECT_EQ(first, japanese ? "あなた 1P" : "YOU 1P");
+    EXPECT_EQ(second, japanese ? "あいて 2P" : "RIVAL 2P");
+    EXPECT_EQ(Words(Object("Result/NameWin")), blackWins ? first : second);
+    EXPECT_EQ(Words(Object("Result/NameLos")), blackWins ? second : first);
+    ASSERT_TRUE(Script(
+        "tap-object Result/TitleButton\nwait-object HouseAd 5\nframes 30\ntap-object CloseAd\n"
+        "wait-scene Title 5\nframes 2\n"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, ResultDialog,
                          ::testing::Values(Ending{"BlackWipesOut", "f5 d6 c5 f4 e3 f6 g5 e6 e7",
                                                   true, "64–0 (empty squares to the winner)"},

@@ -112,6 +112,12 @@ class GameScreenTest : public ProgramTest {
 
   platform::ScriptDriver& driver() { return *driver_; }
   platform::HeadlessBackend& backend() { return *backend_; }
+  // Another screen size, before a match starts.
+  void UseScreen(int width, int height) {
+    driver_.reset();
+    backend_ = std::make_unique<platform::HeadlessBackend>(e(), width, height);
+    driver_ = std::make_unique<platform::ScriptDriver>(e(), *backend_);
+  }
 
  private:
   std::unique_ptr<platform::HeadlessBackend> backend_;

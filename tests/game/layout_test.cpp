@@ -1,12 +1,14 @@
 // The game screen's layout at every viewing angle: the board stands between
 // the two players' panels without touching the person's turn glow, and the
-// space above it is no wide empty band.
+// space above it is no wide empty band; with the help window closed its
+// place at the bottom shows the moves instead of an empty band.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "game_env.h"
 #include "platform/camera.h"
+#include "platform/object_path.h"
 
 namespace reversi::testing_env {
 namespace {
@@ -42,6 +44,83 @@ TEST_P(Layout, TheBoardFillsTheSpaceBetweenThePanels) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, Layout, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Angle" + std::to_string(info.param); });
+
+// What the band shows: the share of its pixels that differ from the
+// screen's flat background (plates, texts), and the number of bright ones
+// (texts).
+struct Band {
+  double covered = 0;
+  int bright = 0;
+};
+
+Band Measure(SDL_Surface* s, int top) {
+  const auto background = platform::Color::Rgb(0x10261f);
+  int differing = 0;
+  Band band;
+  SDL_LockSurface(s);
+  for (int y = top; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g,
+                 &b);
+      const float d = std::abs(r / 255.0f - background.r) + std::abs(g / 255.0f - background.g) +
+                      std::abs(b / 255.0f - background.b);
+      differing += d > 0.01f;
+      band.bright += std::max({r, g, b}) > 160;
+    }
+  }
+  SDL_UnlockSurface(s);
+  band.covered = static_cast<double>(differing) / ((s->h - top) * s->w);
+  return band;
+}
+
+struct Screen {
+  int width, height, angle;
+};
+
+class BottomBand : public GameScreenTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(BottomBand, WithTheHelpWindowClosedItsPlaceListsTheMoves) {
+  const Screen& screen = GetParam();
+  UseScreen(screen.width, screen.height);
+  game::Option().SetIsEffectOff(true);
+  game::Option().SetAngleNo(screen.angle);
+  StartMatch("2p");
+  ASSERT_TRUE(Script(TapSquares("f5 d6 c3") + "seconds 0.5\n"));
+  // Under the person's panel and its glow, to the screen's bottom.
+  const float canvasToScreen = static_cast<float>(screen.width) / 540;
+  const float panelBottom =
+      game::CanvasHalfHeight(e()) - e().Find("PlayerSide")->position().y + GLOW_HALF_HEIGHT;
+  const int top = static_cast<int>(panelBottom * canvasToScreen) + 8;
+  ASSERT_LT(top, screen.height - 170) << "a band of about 180 pixels";
+  backend().Render();
+  const Band band = Measure(backend().surface(), top);
+  EXPECT_GT(band.covered, 0.6) << "the band is not left empty";
+  EXPECT_GT(band.bright, 100) << "it says something";
+  auto shows = [&](const std::string& name) {
+    platform::GameObject* o = platform::FindByPath(e(), "Game/MoveRecord/" + name);
+    return o ? o->GetComponent<platform::Text>()->text : "(hidden)";
+  };
+  EXPECT_EQ(shows("Number0") + ": " + shows("Move0") + " " + shows("Move1") + " " + shows("Move2"),
+            "1: f5 d6 c3");
+  EXPECT_EQ(shows("Move3"), "");
+  EXPECT_EQ(shows("Number1"), "") << "no row yet";
+  // "?" brings the help window over the list, which hides at once.
+  ASSERT_TRUE(Script("tap-object Game/HelpButton\nframes 1\n"));
+  EXPECT_EQ(platform::FindByPath(e(), "Game/MoveRecord/Move0"), nullptr);
+  ASSERT_TRUE(Script("seconds 0.5\ntap-object Game/HelpButton\nseconds 0.5\n"));
+  EXPECT_NE(platform::FindByPath(e(), "Game/MoveRecord/Move0"), nullptr)
+      << "back once the window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BottomBand,
+                         ::testing::Values(Screen{540, 960, 0}, Screen{540, 960, 1},
+                                           Screen{540, 960, 2}, Screen{540, 1170, 0}),
+                         [](const auto& info) {
+                           const Screen& s = info.param;
+                           return std::to_string(s.width) + "x" + std::to_string(s.height) +
+                                  "Angle" + std::to_string(s.angle);
+                         });
 
 }  // namespace
 }  // namespace reversi::testing_env

@@ -23,6 +23,12 @@ options() {
   printf 'tap-object Option_Game/Angle%s\ntap-object Option_Game/Hint%s\n' "$1" "$2"
   printf 'tap-object Option_Game/BackButton\nframes 3\nwait-idle 30'
 }
+# Script lines: effects off in the option dialog (the help window closes).
+effects_off() {
+  printf 'wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 3\n'
+  printf 'tap-object Option_Game/Angle%s\ntap-object Option_Game/EffectOff\n' "$1"
+  printf 'tap-object Option_Game/BackButton\nframes 3\nwait-idle 30'
+}
 # (Command substitution drops a trailing newline: each line starts with one.)
 squares() { for s in "$@"; do printf '\ntap-square %s\nwait-idle 30' "$s"; done; }
 moves() { for _ in $(seq "$1"); do printf '\ntap-legal\nwait-idle 60'; done; }
@@ -51,6 +57,8 @@ shoot pass-ja-540x960-angle0 ja 540x960 "--mode 2p" "$(options 0 Off)$(squares $
 tap-square f8
 seconds 3.3"
 shoot stable-marks-ja-540x960-angle0 ja 540x960 "--mode ai --level 1 --seed 1" "$(options 0 On)$(moves 26)"
+shoot moves-ja-540x960-angle0 ja 540x960 "--mode 2p" "$(effects_off 0)$(squares f5 d6 c3 d3 c4 f4 f6 f3 e6 e7 f7 c5)
+seconds 0.5"
 shoot result-ja-540x960 ja 540x960 "--mode 2p" "$(options 0 Off)$(squares $wipeout)
 tap-square e7
 wait-object ResultDialog 10
@@ -87,4 +95,6 @@ wait-object ResultDialog 10
 seconds 3
 tap-object Result/BoardButton
 frames 3"
+shoot moves-en-540x1170-angle2 en 540x1170 "--mode 2p" "$(effects_off 2)$(squares f5 d6 c3 d3 c4 f4 f6 f3 e6 e7 f7 c5)
+seconds 0.5"
 shoot situation-en-540x1170-angle1 en 540x1170 "--mode ai --level 1 --seed 1" "$(options 1 Off)$(moves 14)"
