@@ -17,6 +17,7 @@ function(reversi_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  reversi_test_build_options(${name})
   target_compile_definitions(${name} PRIVATE
     REVERSI_SHARED_DIR="${REVERSI_SHARED_DIR}"
     REVERSI_ASSETS_DIR="${REVERSI_ASSETS_DIR}"
@@ -35,4 +36,25 @@ function(reversi_test name)
     list(APPEND props LABELS "${label}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# gtest, gmock, nlohmann-json and the standard library cost more to compile
+# than most tests do themselves, at -O3 most of all: every test program reuses
+# one precompiled header of them and builds its own code at -Og (GCC 12's
+# -O1 reports false string overflows in <string>). The code under test, in
+# the libraries, keeps the build type's optimisation.
+set(REVERSI_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+  <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory>
+  <optional> <random> <set> <sstream> <string> <thread> <vector>)
+function(reversi_test_build_options name)
+  if(NOT TARGET reversi_test_pch)
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/test_pch.cpp" CONTENT "// holds the tests' precompiled header\n")
+    add_library(reversi_test_pch OBJECT "${CMAKE_BINARY_DIR}/test_pch.cpp")
+    target_link_libraries(reversi_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+    target_compile_options(reversi_test_pch PRIVATE -Og)
+    target_precompile_headers(reversi_test_pch PRIVATE ${REVERSI_TEST_PCH_HEADERS})
+  endif()
+  target_compile_options(${name} PRIVATE -Og)
+  target_precompile_headers(${name} REUSE_FROM reversi_test_pch)
 endfunction()
