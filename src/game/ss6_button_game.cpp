@@ -84,6 +84,7 @@ bool SS6ButtonGame::StartLeaving() {
   Release();
   services::SEBox::Instance()->PutOut();
   PlayAcceptSE();
+  if (GameController* game = GameController::Instance()) game->KeepInLibrary();
   InitData();
   SetGameFilter(true);
   return true;
