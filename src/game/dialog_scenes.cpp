@@ -6,6 +6,7 @@
 #include "game/name_labels.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
+#include "game/review_button.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
@@ -263,6 +264,7 @@ void BuildResult(Engine& e) {
   ens.emplace_back(&manager->emptiesEn->object());
   manager->panel = root->FindChild("Panel");
   BoardViewButtons(e, root, *manager);
+  ReviewButton(e, root, jps, ens);
   ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 

@@ -1,6 +1,8 @@
 // The games library as a person meets it, the `reversi` program driven by
-// scripts: the record dialog's GAMES page after three matches and after
-// 201, with a damaged file among them. Also what a row of the list says.
+// scripts: a match ends and its result dialog's REVIEW opens the review
+// screen; stepping by keys, buttons and a tap on the graph; the record
+// dialog's GAMES page after three matches and after 201, with a damaged
+// file among them. Also what a row of the list says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,8 @@
 
 #include "run_reversi.h"
 #include "screens/front/games_page.h"
+#include "screens/review/graph_drawing.h"
+#include "screens/review/wrapped_text.h"
 
 namespace reversi::front_test {
 namespace {
@@ -41,7 +45,43 @@ class GamesAndReview : public ReversiRun {
   }
 };
 
-TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirst) {
+TEST_F(GamesAndReview, ReviewFromTheResultStepsByKeysButtonsAndTheGraph) {
+  const std::string script =
+      WipeOut() +
+      "tap-object ReviewButton\nwait-scene Review 3\nseconds 1\n"
+      "expect-text MoveLine Move 9: Black e7\n"
+      "wait-analysis\n"
+      "expect-text Progress Analysis complete\n"
+      "expect-text ClassLine Best\n"
+      "key Left\nframes 1\nexpect-text MoveLine Move 8: White e6\n"
+      "expect-text ClassLine Blunder\n"
+      "tap-object PreviousButton\nframes 1\nexpect-text MoveLine Move 7: Black g5\n"
+      "key Right\nframes 1\nexpect-text MoveLine Move 8: White e6\n"
+      "tap-object FirstButton\nframes 1\nexpect-text MoveLine Start\n"
+      "tap-object NextButton\nframes 1\nexpect-text MoveLine Move 1: Black f5\n"
+      "tap-object LastButton\nframes 1\nexpect-text MoveLine Move 9: Black e7\n"
+      "print-touch ReviewGraph\n"
+      // The plot runs from 52 (the start) to 516 (move 9) across the screen.
+      "tap 52 816\nframes 1\nexpect-text MoveLine Start\n"
+      "tap 258 816\nframes 1\nexpect-text MoveLine Move 4: White f4\n"
+      "tap 516 816\nframes 1\nexpect-text MoveLine Move 9: Black e7\n"
+      "tap-object BackButton\nwait-scene Title 3\nquit\n";
+  Outcome r = Play(script, TWO_PEOPLE);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.Logged({"wait-analysis: ", "touch ReviewGraph 270 816"}));
+}
+
+TEST_F(GamesAndReview, TheReviewSpeaksJapanese) {
+  Outcome r =
+      Play(WipeOut() +
+               "tap-object ReviewButton\nwait-scene Review 3\nseconds 1\nwait-analysis\n"
+               "expect-text MoveLine 9手目 黒 e7\nexpect-text ClassLine 最善\nkey Left\nframes 1\n"
+               "expect-text ClassLine 大悪手\nexpect-text Progress 解析完了\nquit\n",
+           "--lang ja --scene Game --mode 2p");
+  ASSERT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirstAndOpensTheirReview) {
   AcceptTerms();
   Match();
   // The second is left unfinished by the pause dialog's TITLE.
@@ -57,9 +97,12 @@ TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirst) {
                        "expect-text Games/Game1/Result Unfinished\n"
                        "expect-text Games/Game2/Result Black won by 64\n"
                        "expect-inactive Games/Game3\n"
-                       "expect-text Games/Page 1 / 1\nquit\n",
+                       "expect-text Games/Page 1 / 1\n"
+                       "tap-object Games/Game1\nwait-scene Review 3\nseconds 1\n"
+                       "expect-text MoveLine Move 1: Black f5\nquit\n",
                    "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.Logged({"GamesManager: review of 000002.ggf", "ReviewScreen: 1 moves"}));
 }
 
 TEST_F(GamesAndReview, After201MatchesTheOldestIsGoneAndADamagedFileIsListedButNotOpened) {
@@ -132,6 +175,24 @@ TEST(GamesRow, SaysTheOpponentAndTheResultFromThePersonsSide) {
   damaged.fileName = "000007.ggf";
   EXPECT_TRUE(screens::RowOf(damaged, false).damaged);
   EXPECT_EQ(screens::RowOf(damaged, true).date, "000007.ggf");
+}
+
+TEST(ReviewPieces, LinesBreakAtSpacesAndBetweenJapaneseCharacters) {
+  EXPECT_EQ(screens::BreakUnits("Take the corner."),
+            (std::vector<std::string>{"Take", " the", " corner."}));
+  EXPECT_EQ(screens::BreakUnits("隅を取る。A b"),
+            (std::vector<std::string>{"隅", "を", "取", "る", "。", "A", " b"}));
+  EXPECT_TRUE(screens::BreakUnits("").empty());
+}
+
+TEST(ReviewPieces, AGraphTapFindsTheNearestMove) {
+  const screens::GraphFrame frame{-200, 200, 50, -50};
+  for (const auto& [x, ply] : std::vector<std::pair<float, std::size_t>>{
+           {-300, 0}, {-200, 0}, {-179, 1}, {0, 5}, {199, 10}, {500, 10}}) {
+    EXPECT_EQ(screens::PlyAt(frame, x, 10), ply) << x;
+  }
+  EXPECT_FLOAT_EQ(screens::PlyX(frame, 5, 10), 0);
+  EXPECT_EQ(screens::PlyAt(frame, 0, 0), 0u);
 }
 
 }  // namespace
