@@ -144,7 +144,9 @@ void GamesButton(Engine& e, GameObject* panel) {
                              ReviewText("games.button").In(japanese), Color::Rgb(0x2c5a48));
   o->GetComponent<platform::Image>()->order = layer::WIDGET;
   o->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
-  o->GetComponentInChildren<platform::Text>()->order = layer::CAPTION;
+  auto* caption = o->GetComponentInChildren<platform::Text>();
+  caption->order = layer::CAPTION;
+  caption->style.bold = true;  // as the dialog's other captions
   o->GetComponent<platform::Button>()->onClick.AddListener(
       [&e] { e.LoadScene(scene::GAMES, platform::LoadMode::Additive); });
 }

@@ -23,6 +23,7 @@ void ReviewAnalysis::Run(BoardSetup start, std::vector<Position> moves) {
   std::string error;
   try {
     const ai::WeightSource weights = ai::LoadWeightResource(WEIGHTS);
+    if (Stopping()) return;  // the searches' tables are not made for nothing
     Parsed<review::ReviewedGame> game = review::ReadGame(start, moves);
     if (game) {
       auto made = std::make_unique<review::GameReview>(weights, review::SearchDepths{},
@@ -53,6 +54,11 @@ review::Reviews ReviewAnalysis::Snapshot() const {
 std::size_t ReviewAnalysis::Done() const {
   const std::lock_guard lock(mutex_);
   return review_ ? review_->Done() : 0;
+}
+
+bool ReviewAnalysis::Stopping() const {
+  const std::lock_guard lock(mutex_);
+  return stopping_;
 }
 
 std::string ReviewAnalysis::Error() const {

@@ -32,6 +32,7 @@ class ReviewAnalysis {
 
  private:
   void Run(BoardSetup start, std::vector<Position> moves);
+  bool Stopping() const;
 
   std::size_t total_;
   mutable std::mutex mutex_;  // guards the members below

@@ -1,6 +1,7 @@
 #include "screens/review/review_screen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -43,6 +44,14 @@ void Set(const platform::Handle<platform::Text>& text, const std::string& value,
     t->text = value;
     t->color = colour;
   }
+}
+
+// "You", "Level 6", "Player 1", or the name a game from elsewhere gives.
+std::string PlayerName(const ReviewSubject& subject, bool black, bool japanese) {
+  if (!subject.facts) return black ? subject.black : subject.white;
+  if (!subject.facts->vsComputer) return ReviewText(black ? "review.p1" : "review.p2").In(japanese);
+  if (subject.facts->personIsBlack == black) return ReviewText("review.you").In(japanese);
+  return Format(ReviewText("games.vs").In(japanese), subject.facts->level);
 }
 
 void Set(const platform::Handle<WrappedText>& text, const std::string& value) {
@@ -88,25 +97,24 @@ void ReviewScreen::Start() {
       if (ReviewScreen* s = self.get()) s->Show(ply);
     };
   }
-  const auto name = [&](bool black) -> std::string {
-    const FrontText& words =
-        !subject.facts ? FrontText{black ? subject.black : subject.white,
-                                   black ? subject.black : subject.white}
-        : !subject.facts->vsComputer ? ReviewText(black ? "review.p1" : "review.p2")
-        : subject.facts->personIsBlack == black
-            ? ReviewText("review.you")
-            : FrontText{Format(ReviewText("games.vs").jp, subject.facts->level),
-                        Format(ReviewText("games.vs").en, subject.facts->level)};
-    return words.In(japanese_);
-  };
-  Set(players,
-      Format(ReviewText("review.players").In(japanese_), name(true).c_str(), name(false).c_str()));
+  Set(players, Format(ReviewText("review.players").In(japanese_),
+                      PlayerName(subject, true, japanese_).c_str(),
+                      PlayerName(subject, false, japanese_).c_str()));
   Show(static_cast<std::size_t>(Moves()));
   if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
   platform::Log::Info("ReviewScreen: " + std::to_string(Moves()) + " moves");
 }
 
-void ReviewScreen::OnDestroy() { analysis_.reset(); }
+void ReviewScreen::OnDestroy() {
+  // Stopping waits for the searches to notice: logged, as a figure of the
+  // frame that leaves the screen.
+  const auto began = std::chrono::steady_clock::now();
+  analysis_.reset();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  platform::Log::Info("ReviewScreen: the analysis stopped in " + std::to_string(std::lround(ms)) +
+                      " ms");
+}
 
 void ReviewScreen::Update() {
   ReadAnalysis();
@@ -123,18 +131,17 @@ void ReviewScreen::ReadAnalysis() {
   if (!analysis_) return;
   const std::size_t done = analysis_->Done();
   const std::size_t total = analysis_->Total();
-  if (done != analysed_ || analysed_ == 0) {
-    if (done != analysed_) {
-      analysed_ = done;
-      reviews_ = analysis_->Snapshot();
-      std::vector<review::GraphPoint> points = review::GraphOf(reviews_);
-      // The dots are the person's errors; between two people both are persons.
-      if (const std::optional<bool> person = ReviewSubject::Instance()->PersonIsBlack())
-        for (review::GraphPoint& p : points)
-          if (p.byBlack != *person) p.error.reset();
-      if (ReviewGraphView* g = graph.get()) g->points = std::move(points);
-      Refresh();
-    }
+  if (done != analysed_) {
+    analysed_ = done;
+    const bool shownWasAnalysed = shown_ > 0 && reviews_[shown_ - 1].has_value();
+    reviews_ = analysis_->Snapshot();
+    std::vector<review::GraphPoint> points = review::GraphOf(reviews_);
+    // The dots are the person's errors; between two people both are persons.
+    if (const std::optional<bool> person = ReviewSubject::Instance()->PersonIsBlack())
+      for (review::GraphPoint& p : points)
+        if (p.byBlack != *person) p.error.reset();
+    if (ReviewGraphView* g = graph.get()) g->points = std::move(points);
+    if (shown_ > 0 && reviews_[shown_ - 1].has_value() != shownWasAnalysed) Refresh();
   }
   const std::string error = analysis_->Error();
   const std::string line = !error.empty() ? error

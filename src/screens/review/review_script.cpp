@@ -23,14 +23,17 @@ using platform::ScriptDriver;
 using Clock = std::chrono::steady_clock;
 
 std::string FrameFigures(std::vector<double> ms, double seconds) {
+  const std::size_t longest =
+      static_cast<std::size_t>(std::max_element(ms.begin(), ms.end()) - ms.begin());
   std::sort(ms.begin(), ms.end());
   const auto at = [&ms](double p) {
     return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(p * (ms.size() - 1))];
   };
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "%zu frames in %.2f s, frame median %.2f ms, p99 %.2f ms, longest %.2f ms",
-                ms.size(), seconds, at(0.5), at(0.99), ms.empty() ? 0.0 : ms.back());
+  char text[200];
+  std::snprintf(
+      text, sizeof text,
+      "%zu frames in %.2f s, frame median %.2f ms, p99 %.2f ms, longest %.2f ms (frame %zu)",
+      ms.size(), seconds, at(0.5), at(0.99), ms.empty() ? 0.0 : ms.back(), longest + 1);
   return text;
 }
 
@@ -51,6 +54,9 @@ void RegisterReviewScriptCommands() {
         const auto limit = a.size() > 1 ? platform::ScriptSeconds(a[1], "wait-analysis", error)
                                         : std::optional<double>(300);
         if (!limit) return false;
+        // Headless runs draw only for screenshots: the screen's first drawing,
+        // which makes its text textures, is not a frame of the analysis.
+        d.backend().Render();
         const auto began = Clock::now();
         std::vector<double> frames;
         while ((screen = ReviewScreen::Instance()) && screen->analysed() < want) {
