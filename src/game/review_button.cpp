@@ -42,7 +42,6 @@ void SetReviewSubject(const GameController& game) {
       games::MatchFacts{game.IsAIMode(), Setting().AILevel(), Setting().IsPrevious(), 0};
   subject.black.clear();
   subject.white.clear();
-  subject.fromGamesList = false;
 }
 
 }  // namespace reversi::game

@@ -80,19 +80,23 @@ std::string GameLibrary::Add(const records::GgfGame& game) {
 }
 
 void GameLibrary::RemoveBeyondKeep(const std::vector<std::string>& names) const {
+  std::vector<std::string> stale;
   std::size_t numbered = 0;
-  std::error_code ec;
-  for (const std::string& name : names) {
-    if (NumberOf(name) && ++numbered > KEEP) fs::remove(folder_ + "/" + name, ec);
-  }
+  for (const std::string& name : names)
+    if (NumberOf(name) && ++numbered > KEEP) stale.push_back(name);
   // The library is written under the data folder's lock, so a temporary file
   // of a numbered game is what a killed writer left.
+  std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const std::string::size_type dot = name.find(EXTENSION);
     if (dot == std::string::npos) continue;
     const std::string game = name.substr(0, dot + std::string_view(EXTENSION).size());
-    if (NumberOf(game) && data::IsTemporaryNameOf(name, game)) fs::remove(it->path(), ec);
+    if (NumberOf(game) && data::IsTemporaryNameOf(name, game)) stale.push_back(name);
+  }
+  for (const std::string& name : stale) {
+    std::error_code removal;
+    fs::remove(folder_ + "/" + name, removal);  // one that stays is tried again after the next game
   }
 }
 

@@ -19,7 +19,6 @@ class ReviewSubject : public services::SingletonData<ReviewSubject> {
   std::vector<Position> moves;             // passes left out
   std::optional<games::MatchFacts> facts;  // none: a game from elsewhere
   std::string black, white;                // the players' names as recorded
-  bool fromGamesList = false;              // BACK goes to the games list
 
   // The person's side when only one side is a person.
   std::optional<bool> PersonIsBlack() const {

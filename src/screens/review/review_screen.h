@@ -4,6 +4,8 @@
 // move shown its square and best move on the board, its class, values and
 // both tactics in words; the analysis filled in by ReviewAnalysis with its
 // progress, read once per frame without waiting.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,9 +54,7 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
     Show(static_cast<std::size_t>(std::clamp<long>(static_cast<long>(shown_) + by, 0, Moves())));
   }
   void Back();
-  std::size_t shown() const { return shown_; }
   long Moves() const { return static_cast<long>(after_.size()) - 1; }
-  const review::Reviews& reviews() const { return reviews_; }
   std::size_t analysed() const { return analysed_; }
 
  private:
