@@ -179,8 +179,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   double cpuWaitSeconds_ = CPU_WAIT_SECONDS;
   std::unique_ptr<ai::AISearch> otherSearch_;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
-  struct KeptGame;
-  std::shared_ptr<KeptGame> keptGame_;  // the match's games-library write, once asked for
+  struct LibraryWrite;
+  std::shared_ptr<LibraryWrite> libraryWrite_;  // the match's games-library write, once asked for
 };
 
 }  // namespace reversi::game

@@ -10,8 +10,9 @@
 
 namespace reversi::game {
 
-struct GameController::KeptGame {
-  KeptGame(games::GameLibrary l, records::GgfGame g) : library(std::move(l)), game(std::move(g)) {}
+struct GameController::LibraryWrite {
+  LibraryWrite(games::GameLibrary l, records::GgfGame g)
+      : library(std::move(l)), game(std::move(g)) {}
   games::GameLibrary library;
   records::GgfGame game;
   std::atomic<bool> written{false};
@@ -24,7 +25,7 @@ struct GameController::KeptGame {
 };
 
 void GameController::KeepInLibrary() {
-  if (keptGame_ || bothSides_ || !match_ || moves_.empty()) return;
+  if (libraryWrite_ || bothSides_ || !match_ || moves_.empty()) return;
   data::SaveManager& files = screens::SaveManager::Require().files();
   if (files.IsSavingDisabled()) return;  // another program holds the data folder
   const games::MatchFacts facts{isAIMode_, aiLevel_, isPrevious_, std::time(nullptr)};
@@ -33,24 +34,24 @@ void GameController::KeepInLibrary() {
     platform::Log::Error("games library: the match was not kept: " + game.error);
     return;
   }
-  keptGame_ = std::make_shared<KeptGame>(
+  libraryWrite_ = std::make_shared<LibraryWrite>(
       games::GameLibrary(files.StoragePath() + games::GAMES_FOLDER), std::move(*game.value));
   ThreadManager* worker = threadManager_.get();
   // Once the match is over the worker is idle, and the durable write would
   // cost the frame of the last move tens of milliseconds; a match being left
   // may still have the computer's search on the worker.
   if (!worker || !match_->isFinished) {
-    keptGame_->Write();
+    libraryWrite_->Write();
     return;
   }
-  worker->RequestWork([kept = keptGame_] {
-    kept->Write();
+  worker->RequestWork([write = libraryWrite_] {
+    write->Write();
     return Position{0, -1};
   });
 }
 
 void GameController::FinishKeeping() {
-  if (keptGame_) keptGame_->Write();
+  if (libraryWrite_) libraryWrite_->Write();
 }
 
 }  // namespace reversi::game

@@ -1,8 +1,8 @@
 #include "screens/front/front_scenes.h"
 
 #include "online/ad_manager.h"
-#include "screens/front/games_page.h"
 #include "online/network_manager.h"
+#include "screens/front/games_page.h"
 #include "screens/holders/save_manager.h"
 #include "screens/scene_names.h"
 
