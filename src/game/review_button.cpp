@@ -42,6 +42,7 @@ void SetReviewSubject(const GameController& game) {
       games::MatchFacts{game.IsAIMode(), Setting().AILevel(), Setting().IsPrevious(), 0};
   subject.black.clear();
   subject.white.clear();
+  subject.fromGamesList = false;
 }
 
 }  // namespace reversi::game

@@ -81,7 +81,7 @@ TEST_F(GamesAndReview, TheReviewSpeaksJapanese) {
   ASSERT_EQ(r.status, 0) << r.output;
 }
 
-TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirstAndOpensTheirReview) {
+TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirstAndItsReviewReturnsToIt) {
   AcceptTerms();
   Match();
   // The second is left unfinished by the pause dialog's TITLE.
@@ -91,16 +91,21 @@ TEST_F(GamesAndReview, TheGamesPageListsThreeMatchesNewestFirstAndOpensTheirRevi
       TWO_PEOPLE);
   ASSERT_EQ(left.status, 0) << left.output;
   Match();
-  Outcome r = Play(std::string(OPEN_GAMES) +
-                       "expect-text Games/Game0/Opponent 2 players\n"
-                       "expect-text Games/Game0/Result Black won by 64\n"
-                       "expect-text Games/Game1/Result Unfinished\n"
-                       "expect-text Games/Game2/Result Black won by 64\n"
-                       "expect-inactive Games/Game3\n"
-                       "expect-text Games/Page 1 / 1\n"
-                       "tap-object Games/Game1\nwait-scene Review 3\nseconds 1\n"
-                       "expect-text MoveLine Move 1: Black f5\nquit\n",
-                   "--lang en");
+  Outcome r =
+      Play(std::string(OPEN_GAMES) +
+               "expect-text Games/Game0/Opponent 2 players\n"
+               "expect-text Games/Game0/Result Black won by 64\n"
+               "expect-text Games/Game1/Result Unfinished\n"
+               "expect-text Games/Game2/Result Black won by 64\n"
+               "expect-inactive Games/Game3\n"
+               "expect-text Games/Page 1 / 1\n"
+               "tap-object Games/Game1\nwait-scene Review 3\nseconds 1.2\n"
+               "expect-text MoveLine Move 1: Black f5\n"
+               // BACK returns to the list, over the record dialog over the title.
+               "tap-object BackButton\nwait-object GamesDialog 3\nexpect-scene Record\nseconds 2\n"
+               "tap-object Games/GamesBackButton\nframes 2\ntap-object Record/BackButton\n"
+               "seconds 1\nexpect-no-scene Record\nwait-title-active 6\nquit\n",
+           "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"GamesManager: review of 000002.ggf", "ReviewScreen: 1 moves"}));
 }

@@ -127,6 +127,7 @@ void GamesManager::Open(int row) {
   subject.facts = entry.summary.facts;
   subject.black = entry.summary.black;
   subject.white = entry.summary.white;
+  subject.fromGamesList = true;
   leaving_ = true;
   platform::Log::Info("GamesManager: review of " + entry.fileName);
   StartSequence(FadeAndReplace(scene::REVIEW));

@@ -19,6 +19,7 @@ class ReviewSubject : public services::SingletonData<ReviewSubject> {
   std::vector<Position> moves;             // passes left out
   std::optional<games::MatchFacts> facts;  // none: a game from elsewhere
   std::string black, white;                // the players' names as recorded
+  bool fromGamesList = false;              // BACK returns to the GAMES page
 
   // The person's side when only one side is a person.
   std::optional<bool> PersonIsBlack() const {

@@ -10,6 +10,7 @@
 #include "records/line_replay.h"
 #include "review/move_tactics.h"
 #include "review/review_graph.h"
+#include "screens/holders/flg_retry.h"
 #include "screens/holders/option_data.h"
 #include "screens/holders/review_subject.h"
 #include "screens/review_texts.h"
@@ -221,7 +222,24 @@ void ReviewScreen::Refresh() {
 void ReviewScreen::Back() {
   if (leaving_) return;
   leaving_ = true;
-  StartSequence(FadeAndReplace(scene::TITLE));
+  if (ReviewSubject::Instance()->fromGamesList) {
+    StartSequence(BackToGames());
+  } else {
+    StartSequence(FadeAndReplace(scene::TITLE));
+  }
+}
+
+// The title with the record dialog and its GAMES page over it, shown in
+// place as after a retry.
+platform::Sequence ReviewScreen::BackToGames() {
+  if (SceneFade* fade = SceneFade::Instance()) {
+    platform::Sequence out = fade->FadeOut();
+    co_await out;
+  }
+  FlgRetry::Instance()->flgRetry = true;
+  engine().LoadScene(scene::TITLE);
+  engine().LoadScene(scene::RECORD, platform::LoadMode::Additive);
+  engine().LoadScene(scene::GAMES, platform::LoadMode::Additive);
 }
 
 }  // namespace reversi::screens

@@ -60,6 +60,7 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
  private:
   void Refresh();  // the texts and marks of the move shown
   void ReadAnalysis();
+  platform::Sequence BackToGames();
   std::vector<BoardSetup> after_;  // the position after each move, the start first
   std::vector<bool> byBlack_;      // the mover of each move
   std::unique_ptr<ReviewAnalysis> analysis_;
