@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/log.h"
+#include "screens/button_sound.h"
 #include "screens/front/front_layout.h"
 #include "screens/holders/option_data.h"
 #include "screens/holders/review_subject.h"
@@ -96,6 +97,12 @@ int GamesManager::Pages() const {
   return std::max<int>(1, (static_cast<int>(entries_.size()) + ROWS - 1) / ROWS);
 }
 
+void GamesManager::Turn(int by) {
+  if (std::clamp(page_ + by, 0, Pages() - 1) == page_) return;
+  PlayButtonSound(services::SoundManager::ACCEPT);
+  ShowPage(page_ + by);
+}
+
 void GamesManager::ShowPage(int number) {
   page_ = std::clamp(number, 0, Pages() - 1);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -129,12 +136,15 @@ void GamesManager::Open(int row) {
   subject.white = entry.summary.white;
   subject.fromGamesList = true;
   leaving_ = true;
+  PlayButtonSound(services::SoundManager::ACCEPT);
   platform::Log::Info("GamesManager: review of " + entry.fileName);
   StartSequence(FadeAndReplace(scene::REVIEW));
 }
 
 void GamesManager::Close() {
-  if (!leaving_) object().Destroy();
+  if (leaving_) return;
+  PlayButtonSound(services::SoundManager::CANCEL);
+  object().Destroy();
 }
 
 void GamesButton(Engine& e, GameObject* panel) {
@@ -147,8 +157,10 @@ void GamesButton(Engine& e, GameObject* panel) {
   auto* caption = o->GetComponentInChildren<platform::Text>();
   caption->order = layer::CAPTION;
   caption->style.bold = true;  // as the dialog's other captions
-  o->GetComponent<platform::Button>()->onClick.AddListener(
-      [&e] { e.LoadScene(scene::GAMES, platform::LoadMode::Additive); });
+  o->GetComponent<platform::Button>()->onClick.AddListener([&e] {
+    PlayButtonSound(services::SoundManager::ACCEPT);
+    e.LoadScene(scene::GAMES, platform::LoadMode::Additive);
+  });
 }
 
 void BuildGames(Engine& e) {

@@ -35,7 +35,7 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
 
   void Awake() override;
   void ShowPage(int number);
-  void Turn(int by) { ShowPage(page_ + by); }
+  void Turn(int by);  // to another page, if there is one
   // Opens the review of the row's game (nothing for a damaged one).
   void Open(int row);
   void Close();

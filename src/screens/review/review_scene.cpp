@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui.h"
+#include "screens/button_sound.h"
 #include "screens/front/front_layout.h"
 #include "screens/holders/option_data.h"
 #include "screens/review/review_screen.h"
@@ -59,6 +60,7 @@ void StepButton(Engine& e, GameObject* root, ReviewScreen& screen, const std::st
   o->GetComponentInChildren<platform::Text>()->order = ORDER + 11;
   platform::Handle<ReviewScreen> self(&screen);
   o->GetComponent<platform::Button>()->onClick.AddListener([self, by] {
+    PlayButtonSound(services::SoundManager::ACCEPT);
     if (ReviewScreen* s = self.get()) s->Step(by);
   });
 }

@@ -10,6 +10,7 @@
 #include "records/line_replay.h"
 #include "review/move_tactics.h"
 #include "review/review_graph.h"
+#include "screens/button_sound.h"
 #include "screens/holders/flg_retry.h"
 #include "screens/holders/option_data.h"
 #include "screens/holders/review_subject.h"
@@ -222,6 +223,7 @@ void ReviewScreen::Refresh() {
 void ReviewScreen::Back() {
   if (leaving_) return;
   leaving_ = true;
+  PlayButtonSound(services::SoundManager::CANCEL);
   if (ReviewSubject::Instance()->fromGamesList) {
     StartSequence(BackToGames());
   } else {
