@@ -76,7 +76,8 @@ TEST_F(GamesAndReview, TheReviewSpeaksJapanese) {
       Play(WipeOut() +
                "tap-object ReviewButton\nwait-scene Review 3\nseconds 1\nwait-analysis\n"
                "expect-text MoveLine 9手目 黒 e7\nexpect-text ClassLine 最善\nkey Left\nframes 1\n"
-               "expect-text ClassLine 大悪手\nexpect-text Progress 解析完了\nquit\n",
+               "expect-text ClassLine 大悪手\nexpect-text Progress 解析完了\n"
+               "key Escape\nwait-scene Title 3\nquit\n",
            "--lang ja --scene Game --mode 2p");
   ASSERT_EQ(r.status, 0) << r.output;
 }

@@ -126,6 +126,7 @@ void ReviewScreen::Update() {
     if (key.Is("Right")) Step(1);
     if (key.Is("Home")) Show(0);
     if (key.Is("End")) Show(static_cast<std::size_t>(Moves()));
+    if (key.Is("Escape")) Back();
   }
 }
 
