@@ -9,6 +9,8 @@
 #include "platform/ui.h"
 #include "screens/front/front_scenes.h"
 #include "screens/front/front_script.h"
+#include "screens/review/review_scene.h"
+#include "screens/review/review_script.h"
 
 namespace app {
 
@@ -16,6 +18,7 @@ void RegisterScenes(platform::Engine& e) {
   e.RegisterScene("EngineTest", BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::screens::RegisterFrontScenes(e);
+  reversi::screens::RegisterReviewScene(e);
   reversi::dev::RegisterDevScenes(e);
 }
 
@@ -25,6 +28,7 @@ void RegisterScriptCommands() {
   using platform::ScriptDriver;
   reversi::game::RegisterGameScriptCommands();
   reversi::screens::RegisterFrontScriptCommands();
+  reversi::screens::RegisterReviewScriptCommands();
   reversi::dev::RegisterDevScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
   ScriptDriver::Register(

@@ -6,6 +6,7 @@
 #include "game/name_labels.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
+#include "game/review_button.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
 #include "game/stop_manager.h"
@@ -268,6 +269,7 @@ void BuildResult(Engine& e) {
   BoardViewButtons(e, root, *manager);
   // Already on the first drawn frame.
   manager->DisplayIcons();
+  ReviewButton(e, root, jps, ens);
   ShowLanguage(jps, ens);
 }
 

@@ -308,6 +308,7 @@ void GameController::OnFinished() {
                       std::to_string(match_->countWhite));
   if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
+  KeepInLibrary();
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
   SaveRecords();
@@ -337,6 +338,7 @@ void GameController::OnDestroy() {
   StopAllSequences();
   // A records write still queued when the worker stopped is done here.
   if (recordsSaved_ && !recordsSaved_->load()) screens::SaveManager::Require().files().SaveRecordData(Records().data);
+  FinishKeeping();
 }
 
 bool GameController::SetFlipGuide(int row, int col) {

@@ -119,6 +119,9 @@ class GameController : public services::SingletonComponent<GameController>, publ
   int computerMoves() const { return computerMoves_; }
   // The moves played so far, as "f5d6c3" (passes implied).
   const std::string& moves() const { return moves_; }
+  // Keeps the match in the games library, once: a finished match on the
+  // worker, a match being left at once; nothing for a match without a move.
+  void KeepInLibrary();
 
  private:
   void BuildMatch();
@@ -133,6 +136,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void StartComputerMove();
   void OnFinished();
   void SaveRecords();
+  void FinishKeeping();  // a library write the stopped worker dropped is done here
   void DisplayCounts();
   void ShowMobility();
   void EnqueueTurnEffect(bool on);
@@ -175,6 +179,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   double cpuWaitSeconds_ = CPU_WAIT_SECONDS;
   std::unique_ptr<ai::AISearch> otherSearch_;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
+  struct LibraryWrite;
+  std::shared_ptr<LibraryWrite> libraryWrite_;  // the match's games-library write, once asked for
 };
 
 }  // namespace reversi::game

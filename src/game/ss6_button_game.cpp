@@ -4,12 +4,14 @@
 #include "game/holders.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
+#include "game/review_button.h"
 #include "game/stop_manager.h"
 #include "game/tactics_help_manager.h"
 #include "online/leaderboard_report.h"
 #include "online/network_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "screens/scene_names.h"
 #include "screens/transitions.h"
 #include "screens/widget_binding.h"
 #include "services/sound_manager.h"
@@ -84,6 +86,7 @@ bool SS6ButtonGame::StartLeaving() {
   Release();
   services::SEBox::Instance()->PutOut();
   PlayAcceptSE();
+  if (GameController* game = GameController::Instance()) game->KeepInLibrary();
   InitData();
   SetGameFilter(true);
   return true;
@@ -103,6 +106,14 @@ void SS6ButtonGame::OnTitle() {
   if (!StartLeaving()) return;
   const bool fromResult = ResultManager::Instance() != nullptr;
   screens::FadeAdAndReplace(*this, TITLE, fromResult, AD_LOG);
+}
+
+void SS6ButtonGame::OnReview() {
+  GameController* game = GameController::Instance();
+  if (!game || !isPushing) return;
+  SetReviewSubject(*game);  // before the leaving decides the next match's turn
+  if (!StartLeaving()) return;
+  screens::FadeAdAndReplace(*this, screens::scene::REVIEW, false, AD_LOG);
 }
 
 void SS6ButtonGame::OnRegist() {

@@ -27,6 +27,7 @@ class SS6ButtonGame : public screens::SS6Button {
   void OnRetry();
   void OnTitle();
   void OnRegist();
+  void OnReview();  // the result dialog's REVIEW: the review of the match, no advertisement
 
   // Wires the button's touch target to a handler: icons act on the press,
   // the others on the release after a press.

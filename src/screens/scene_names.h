@@ -16,6 +16,8 @@ inline constexpr const char* RESULT = "Result";
 inline constexpr const char* STOP = "Stop";
 inline constexpr const char* CONNECTION_ERROR = "ConnectionError";
 inline constexpr const char* SIGNIN_ERROR = "SigninError";
+inline constexpr const char* GAMES = "Games";    // the record dialog's page of kept games
+inline constexpr const char* REVIEW = "Review";  // a kept game's review, a full screen
 // The top-level object a transition moves the pressed button under.
 inline constexpr const char* TEMPORARY = "tmp";
 

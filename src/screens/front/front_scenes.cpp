@@ -2,6 +2,7 @@
 
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
+#include "screens/front/games_page.h"
 #include "screens/holders/save_manager.h"
 #include "screens/scene_names.h"
 
@@ -14,6 +15,7 @@ void RegisterFrontScenes(platform::Engine& e) {
   e.RegisterScene(scene::SETTING, BuildSetting);
   e.RegisterScene(scene::OPTION_TITLE, BuildOptionTitle);
   e.RegisterScene(scene::RECORD, BuildRecord);
+  e.RegisterScene(scene::GAMES, BuildGames);
   e.RegisterScene(scene::CONNECTION_ERROR, BuildConnectionError);
   e.RegisterScene(scene::SIGNIN_ERROR, BuildSigninError);
 }

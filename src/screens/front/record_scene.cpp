@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "screens/front/dialog_builders.h"
 #include "screens/front/front_scenes.h"
+#include "screens/front/games_page.h"
 #include "screens/front/record_manager.h"
 
 namespace reversi::screens {
@@ -104,6 +105,7 @@ void BuildRecord(Engine& e) {
                               &SS6ButtonTitle::OnBackFromRecord};
   for (const DialogButtonSpec& spec : {clear, back})
     manager->button.push_back(DialogButton<SS6ControllerRecord>(e, panel, spec, manager->jpObjects, manager->enObjects));
+  GamesButton(e, panel);
   Confirm(e, panel, *manager);
 }
 
