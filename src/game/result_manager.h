@@ -28,7 +28,6 @@ class SS6ControllerResult : public platform::Component {
   void ThrowConfetti();
   void DisplayIcon();
   bool IsAnimating() const { return isAnimating_; }
-  bool IsShown() const { return root_ && root_->visible(); }
 
  private:
   platform::Sequence Confetti();

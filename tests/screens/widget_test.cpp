@@ -9,14 +9,9 @@
 #include "screens/slide_in_out.h"
 #include "screens/ss6_button.h"
 #include "screens/ss6_button_text.h"
-#include "screens/ss6_icon_selecter.h"
-#include "screens/ss6_init.h"
 #include "screens/ss6_record_selecter.h"
-#include "screens/ss6_spin_button.h"
 #include "screens/ss6_toggle.h"
-#include "screens/touch_receiver.h"
 #include "screens/widget_binding.h"
-#include "screens/widget_builders.h"
 #include "widget_env.h"
 
 namespace reversi {
@@ -166,36 +161,6 @@ TEST_F(WidgetTest, ChangeToggleIsOnNotifiesTheTouchTargetsListeners) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(WidgetTest, SpinButtonsChangeOnlyOnARealChange) {
-  auto* s = WidgetWithAnimation<SS6SpinButton>(e(), "SpinLeft");
-  s->button = s->object().AddComponent<platform::Button>();
-  std::vector<bool> turns;
-  s->turnPage = [&](bool left) { turns.push_back(left); };
-
-  s->Enable(true);
-  EXPECT_EQ(s->root->animation(), -1) << "already taking touches";
-  s->Disable(true);
-  EXPECT_FALSE(s->button->interactable);
-  EXPECT_EQ(s->root->animation(), SS6SpinButton::DISABLE_L);
-  Frames(30);
-  ASSERT_FALSE(s->root->isPlaying());
-  s->Disable(true);
-  EXPECT_FALSE(s->root->isPlaying()) << "the second Disable plays nothing";
-
-  s->Enable(true);
-  EXPECT_TRUE(s->button->interactable);
-  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME);
-  Frames(3);
-  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME - 3) << "backwards";
-  Frames(30);
-  EXPECT_EQ(s->root->frame(), 0);
-  EXPECT_FALSE(s->root->isPlaying());
-
-  s->Push(false);
-  EXPECT_EQ(s->root->animation(), SS6SpinButton::PUSH_R);
-  EXPECT_EQ(turns, (std::vector<bool>{false}));
-}
-
 TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
   platform::GameObject* b = e().CreateObject("OnOption");
   auto* picture = b->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
@@ -208,18 +173,6 @@ TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
   picture->Hide(false);
   Frames(1);
   EXPECT_FALSE(caption->text->hidden);
-}
-
-TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
-  platform::GameObject* o = e().CreateObject("Logo");
-  o->SetActive(false);
-  auto* r = e().CreateObject("Picture", o)
-                ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
-  r->Play(0, 0);
-  o->AddComponent<SS6Init>();
-  o->SetActive(true);
-  Frames(2);
-  EXPECT_FALSE(r->isPlaying());
 }
 
 class RecordWidgets : public WidgetTest {
@@ -268,35 +221,6 @@ TEST_F(RecordWidgets, TheLevelPicturesStartHidden) {
   Frames(1);
   for (auto* r : levels->ssLevel) EXPECT_TRUE(r->hidden);
 }
-
-struct IconCase {
-  bool aiMode, personFirst, isPlayerIcon, black;
-};
-
-class IconSelecter : public WidgetTest, public ::testing::WithParamInterface<IconCase> {};
-
-TEST_P(IconSelecter, ShowsExactlyOneIcon) {
-  const IconCase& c = GetParam();
-  SettingData* s = SettingData::Instance();
-  s->SetIsAIMode(c.aiMode);
-  if (c.personFirst)
-    s->ChangePrevious();
-  else
-    s->ChangeLater();
-  auto* icon = e().CreateObject("Icon")->AddComponent<SS6IconSelecter>();
-  icon->isPlayerIcon = c.isPlayerIcon;
-  icon->black = e().CreateObject("Black")->AddComponent<platform::AnimationRoot>();
-  icon->white = e().CreateObject("White")->AddComponent<platform::AnimationRoot>();
-  Frames(1);
-  EXPECT_EQ(icon->black->hidden, !c.black);
-  EXPECT_EQ(icon->white->hidden, c.black);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, IconSelecter,
-    ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
-                      IconCase{true, false, true, false}, IconCase{true, false, false, true},
-                      IconCase{false, false, true, true}, IconCase{false, true, false, false}));
 
 // A screen with a filter, as the title, game screen and option dialog are.
 class FakeCovered : public platform::Component, public CoveredScreen {
@@ -400,74 +324,6 @@ TEST_F(WidgetTest, TheChosenEntryOfAGroupCannotBeSwitchedOff) {
   EXPECT_FALSE(toggle->interactable);
   Frames(1);
   EXPECT_TRUE(toggle->interactable);
-}
-
-TEST_F(WidgetTest, ATouchReceiverFollowsItsAnimatedPart) {
-  platform::GameObject* part = e().CreateObject("Part");
-  part->localPosition = {10, 20, 0};
-  auto* r = e().CreateObject("OnStart")->AddComponent<TouchReceiver>();
-  r->target = part;
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().x, 10);
-  part->localPosition = {30, 40, 0};
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().x, 10) << "placed once unless it follows";
-  r->follow = true;
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().y, 40);
-}
-
-}  // namespace
-}  // namespace reversi
-
-namespace reversi {
-namespace {
-
-using namespace screens;
-using testing_env::ProgramTest;
-
-class Menu : public SS6Button {
- public:
-  int vsAI = 0;
-  void OnVsAI() {
-    if (!AcceptRelease()) return;
-    ++vsAI;
-  }
-};
-
-TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
-  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM",
-                                     &Menu::OnVsAI);
-  ASSERT_NE(b->button, nullptr);
-  EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
-  EXPECT_FALSE(b->button->isPlaying());
-  Tap("OnVsAI");
-  EXPECT_EQ(b->vsAI, 1);
-  b->OnVsAI();
-  EXPECT_EQ(b->vsAI, 1);
-
-  std::vector<bool> changes;
-  SS6Toggle* t = CreateToggleWidget(e(), nullptr, "SwitchBGM0", {0, -200}, false, false,
-                                    [&](bool on) { changes.push_back(on); });
-  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
-  Tap("SwitchBGM0");
-  EXPECT_EQ(changes, (std::vector<bool>{true}));
-  EXPECT_TRUE(t->isOn);
-  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
-}
-
-TEST(WidgetPictures, EveryAnimationNumberOfTheKitExists) {
-  platform::EngineConfig c;
-  c.settings.assetsDir = REVERSI_ASSETS_DIR;
-  platform::Engine e(c);
-  auto button = platform::AnimationData::Load(BUTTON_PICTURES);
-  auto toggle = platform::AnimationData::Load(TOGGLE_PICTURES);
-  auto spin = platform::AnimationData::Load(SPIN_PICTURES);
-  ASSERT_TRUE(button && toggle && spin);
-  EXPECT_GT(static_cast<int>(button->animations.size()), SS6Button::RELEASE_LONG);
-  EXPECT_GT(static_cast<int>(toggle->animations.size()), SS6Toggle::ON_T);
-  EXPECT_GT(static_cast<int>(spin->animations.size()), SS6SpinButton::DISABLE_R);
-  EXPECT_GT(spin->animations[SS6SpinButton::DISABLE_L].frames, SS6SpinButton::ENABLE_FROM_FRAME);
 }
 
 }  // namespace

@@ -48,12 +48,6 @@ platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject*
   return root;
 }
 
-void ShowLastFrame(platform::AnimationRoot* root, int animation) {
-  if (!root || !root->data || animation >= root->AnimationCount()) return;
-  root->Play(animation, 1, root->data->animations[static_cast<size_t>(animation)].frames - 1);
-  root->Stop();
-}
-
 platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
                                  const std::string& text, const CaptionStyle& style) {
   const nlohmann::json part = {{"name", "text"}, {"type", "text"},      {"text", text},

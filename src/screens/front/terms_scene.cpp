@@ -6,6 +6,7 @@
 #include "screens/front/ss6_button_terms.h"
 #include "screens/front/terms_manager.h"
 #include "screens/front/widget_builders.h"
+#include "screens/resting_picture.h"
 #include "screens/screen_texts.h"
 #include "screens/widget_binding.h"
 
@@ -41,7 +42,7 @@ void BuildTerms(platform::Engine& e) {
   manager->termsText->order = layer::CONTENT + 2;
 
   Widget accept = WidgetObject(e, "AcceptButton", root, {0, -400}, "button_terms.json", layer::CONTENT + 4);
-  ShowLastFrame(accept.picture, SS6Button::RELEASE_LONG);
+  ShowLastFrame(*accept.picture, SS6Button::RELEASE_LONG);
   auto* button = accept.object->AddComponent<SS6ButtonTerms>();
   button->isLongButton = true;
   platform::Handle<SS6ButtonTerms> handle(button);
