@@ -11,7 +11,7 @@
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
 #include "screens/scene_unload.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -64,20 +64,17 @@ void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const
   ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
 }
 
-// The captions of the dialogs' buttons, Japanese and English.
-struct Caption {
-  const char* jp;
-  const char* en;
-};
-constexpr Caption TITLE_CAPTION{"タイトルへ", "TITLE"};
-constexpr Caption RETRY_CAPTION{"もう一度", "RETRY"};
-constexpr Caption BACK_CAPTION{"もどる", "BACK"};
-constexpr Caption PAUSE_CAPTION{"ポーズ", "PAUSE"};
-constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
+// A language pair of texts of the text table.
+void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
+            float size, std::vector<platform::Handle<GameObject>>& jps,
+            std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
+  const services::Wording& t = services::Texts(key);
+  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens, layer);
+}
 
-// A dialog button with its caption in both languages, shown by the
-// dialog's manager through its language lists.
-GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
+// A dialog button with its caption (a text key) in both languages, shown by
+// the dialog's manager through its language lists.
+GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
                    std::vector<platform::Handle<GameObject>>& ens,
                    Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
@@ -86,7 +83,7 @@ GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 
   b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order =
       210 + layer;
   b->AddComponent<platform::Button>();
-  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens, layer);
+  Worded(e, b, "Caption", {0, 0}, caption, 26, jps, ens, layer);
   auto* game = b->AddComponent<SS6ButtonGame>();
   game->scene = parent->root()->GetComponent<screens::SceneUnload>();
   game->Bind(handler, {200, 64});
@@ -103,29 +100,24 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
     root->Hide(true);  // until the dialog's manager names the side
     return root;
   };
-  label->aiJp = text("AiJp", "コンピューター");
-  label->aiEn = text("AiEn", "COMPUTER");
-  label->playerJp = text("PlayerJp", "プレイヤー");
-  label->playerEn = text("PlayerEn", "PLAYER");
+  label->aiJp = text("AiJp", services::Texts("game.computer").jp);
+  label->aiEn = text("AiEn", services::Texts("game.computer").en);
+  label->playerJp = text("PlayerJp", services::Texts("game.player").jp);
+  label->playerEn = text("PlayerEn", services::Texts("game.player").en);
   for (int level = 1; level <= 12; ++level) {
-    label->level.push_back(text("Level" + std::to_string(level), "Lv." + std::to_string(level)));
+    label->level.push_back(text("Level" + std::to_string(level),
+                                services::Texts("common.level").jp + std::to_string(level)));
     label->level.back()->object().localPosition = {0, -30, 0};
   }
   for (int player = 1; player <= 2; ++player) {
-    label->number.push_back(text("Number" + std::to_string(player), std::to_string(player) + "P"));
+    label->number.push_back(text("Number" + std::to_string(player),
+                                 services::Texts(player == 1 ? "game.player1" : "game.player2").jp));
     label->number.back()->object().localPosition = {0, -30, 0};
   }
   return label;
 }
 
 using Languages = std::vector<platform::Handle<GameObject>>;
-
-// A language pair of texts of the screens' shared wording.
-void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
-            float size, Languages& jps, Languages& ens) {
-  const screens::FrontText& t = screens::Texts(key);
-  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
-}
 
 // A row's label, left-aligned at the dialog's left margin as over the title.
 void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key,
@@ -180,7 +172,7 @@ void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
   view->AddComponent<platform::Button>()->onClick.AddListener([self] {
     if (ResultManager* m = self.get()) m->ShowBoard(!m->showsBoard());
   });
-  Pair(e, view, "Caption", {0, 0}, "盤面を見る", "BOARD", 18, manager.jpObjects, manager.enObjects);
+  Worded(e, view, "Caption", {0, 0}, "game.board", 18, manager.jpObjects, manager.enObjects);
   GameObject* dim = root->FindChild("Dim");
   manager.dim = dim;
   dim->AddComponent<platform::Button>()->onClick.AddListener([self] {
@@ -253,10 +245,10 @@ void BuildResult(Engine& e) {
   manager->enObjects.emplace_back(&manager->currentPointEn->object());
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Button(e, root, "TitleButton", {-110, -185}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  Button(e, root, "TitleButton", {-110, -185}, "game.title", &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -185}, "game.retry", &SS6ButtonGame::OnRetry, jps, ens);
   manager->registButton =
-      Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+      Button(e, root, "RegistButton", {0, -255}, "game.regist", &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
   manager->emptiesJp = pointText("EmptiesJp", -45);
   manager->emptiesEn = pointText("EmptiesEn", -45);
   jps.emplace_back(&manager->emptiesJp->object());
@@ -271,12 +263,12 @@ void BuildStop(Engine& e) {
   auto* manager = root->AddComponent<StopManager>();
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, jps, ens, OVER_OPTION);
-  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens,
+  Worded(e, root, "StopTitle", {0, 130}, "game.pause", 40, jps, ens, OVER_OPTION);
+  Button(e, root, "BackButton", {0, 40}, "common.back", &SS6ButtonGame::OnBack, jps, ens,
          Color::Rgb(0x4a5a66), OVER_OPTION);
-  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens,
+  Button(e, root, "RetryButton", {0, -40}, "game.retry", &SS6ButtonGame::OnRetry, jps, ens,
          Color::Rgb(0x2f7bd8), OVER_OPTION);
-  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens,
+  Button(e, root, "TitleButton", {0, -120}, "game.title", &SS6ButtonGame::OnTitle, jps, ens,
          Color::Rgb(0x2c5a48), OVER_OPTION);
   ShowLanguage(jps, ens);
 }
@@ -329,9 +321,9 @@ void BuildOptionGame(Engine& e) {
     if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
   };
   manager->languageButton = language;
-  Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
+  Button(e, root, "StopButton", {-110, -290}, "game.pause", &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
+  Button(e, root, "BackButton", {110, -290}, "common.back", &SS6ButtonGame::OnBack, manager->jpObjects,
          manager->enObjects);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);

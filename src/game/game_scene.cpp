@@ -31,6 +31,7 @@
 #include "services/angle.h"
 #include "services/animation_manager.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -109,22 +110,22 @@ void BuildPlayerLabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextPlayer>();
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あなた", 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "YOU", 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, "1P", 16, "#1b2a22", "center", "#ffd54a");
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.you").jp, 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.you").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player1").jp, 16, "#1b2a22", "center", "#ffd54a");
 }
 
 void BuildAILabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextAI>();
-  label->aiJp = Label(e, "AiJp", o, {0, 0}, "コンピューター", 26, "#ffffff", "left");
-  label->aiEn = Label(e, "AiEn", o, {0, 0}, "COMPUTER", 26, "#ffffff", "left");
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あいて", 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "RIVAL", 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, "2P", 16, "#1b2a22", "center", "#ffd54a");
+  label->aiJp = Label(e, "AiJp", o, {0, 0}, services::Texts("game.computer").jp, 26, "#ffffff", "left");
+  label->aiEn = Label(e, "AiEn", o, {0, 0}, services::Texts("game.computer").en, 26, "#ffffff", "left");
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.rival").jp, 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.rival").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player2").jp, 16, "#1b2a22", "center", "#ffd54a");
   for (int level = 1; level <= 12; ++level) {
-    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, "Lv." + std::to_string(level), 16,
+    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, services::Texts("common.level").jp + std::to_string(level), 16,
                                  "#1b2a22", "center", "#ffd54a"));
   }
 }
@@ -179,10 +180,10 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
     }
   }
   auto* caption = window->AddComponent<HelpWindowCaption>();
-  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, "戦術ヘルプ", 16, "#ffd54a", "left");
-  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, "TACTICS HELP", 16, "#ffd54a", "left");
-  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, "戦術が決まると、ここで解説します", 22, "#9fc4b4");
-  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, services::Texts("game.help.title").jp, 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, services::Texts("game.help.title").en, 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, services::Texts("game.help.empty").jp, 22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, services::Texts("game.help.empty").en, 22, "#9fc4b4");
   for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
     text->order = 37;  // above the window's back
   }

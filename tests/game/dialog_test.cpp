@@ -291,9 +291,9 @@ namespace reversi::testing_env {
 namespace {
 
 // The option dialog over the match says what the one over the title says
-// (the screens' wording file), row by row in the same order, in both languages.
+// (the text table), row by row in the same order, in both languages.
 TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
-  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/front/texts.json");
+  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/texts.json");
   const nlohmann::json wording = nlohmann::json::parse(in);
   const struct {
     const char* label;  // the row's label object

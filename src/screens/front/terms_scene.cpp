@@ -7,7 +7,7 @@
 #include "screens/front/terms_manager.h"
 #include "screens/front/widget_builders.h"
 #include "screens/resting_picture.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 #include "screens/widget_binding.h"
 
 namespace reversi::screens {
@@ -54,9 +54,9 @@ void BuildTerms(platform::Engine& e) {
   manager->buttonText->style.bold = true;
   manager->buttonText->order = layer::CONTENT + 6;
 
-  const FrontText& titleTexts = Texts("terms.title");
-  const FrontText& termsTexts = Texts("terms.body");
-  const FrontText& buttonTexts = Texts("terms.button");
+  const services::Wording& titleTexts = services::Texts("terms.title");
+  const services::Wording& termsTexts = services::Texts("terms.body");
+  const services::Wording& buttonTexts = services::Texts("terms.button");
   manager->japaneseTitleText = titleTexts.jp;
   manager->englishTitleText = titleTexts.en;
   manager->japaneseTermsText = termsTexts.jp;
