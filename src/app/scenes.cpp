@@ -9,17 +9,18 @@
 #include "platform/ui.h"
 #include "screens/front/front_scenes.h"
 #include "screens/front/front_script.h"
+#include "screens/scene_names.h"
 
 namespace app {
 
 void RegisterScenes(platform::Engine& e) {
-  e.RegisterScene("EngineTest", BuildEngineTest);
+  e.RegisterScene(reversi::screens::scene::ENGINE_TEST, BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::screens::RegisterFrontScenes(e);
   reversi::dev::RegisterDevScenes(e);
 }
 
-std::string FirstScene() { return reversi::screens::SPLASH; }
+std::string FirstScene() { return reversi::screens::scene::SPLASH; }
 
 void RegisterScriptCommands() {
   using platform::ScriptDriver;

@@ -56,6 +56,7 @@ DevTools::DevTools() : timer_(WallMilliseconds) {}
 DevTools* DevTools::Install(Engine& e, bool enabled) {
   GameObject* o = e.CreateObject(OBJECT);
   o->DontDestroyOnLoad();
+  o->stackPlace = GameObject::StackPlace::Overlay;
   auto* tools = o->AddComponent<DevTools>();
   tools->SetEnabled(enabled);
   return tools;

@@ -30,28 +30,23 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
   return root;
 }
 
-// The pause dialog is also opened over the option dialog: its layer lies
-// above the option dialog's layer and the filter over it.
-constexpr int OVER_OPTION = 100;
-
-GameObject* Dialog(Engine& e, const std::string& name, Vec2 size, int layer = 0) {
+GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
   root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
   GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
-  dim->GetComponent<platform::Image>()->order = 200 + layer;
+  dim->GetComponent<platform::Image>()->order = 200;
   dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})
-      ->order = 200 + layer;
+      ->order = 200;
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
-  panel->GetComponent<platform::Image>()->order = 201 + layer;
+  panel->GetComponent<platform::Image>()->order = 201;
   return root;
 }
 
 GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
-                 const std::string& text, float size, Color color = Color::Rgb(0xffffff),
-                 int layer = 0) {
+                 const std::string& text, float size, Color color = Color::Rgb(0xffffff)) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
-  t->GetComponent<platform::Text>()->order = 212 + layer;
+  t->GetComponent<platform::Text>()->order = 212;
   t->GetComponent<platform::Text>()->style.bold = true;  // as the captions over the title
   return t;
 }
@@ -59,17 +54,17 @@ GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at
 // A language pair of texts: the Japanese one and the English one.
 void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp,
           const std::string& en, float size, std::vector<platform::Handle<GameObject>>& jps,
-          std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
-  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size, Color::Rgb(0xffffff), layer));
-  ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
+          std::vector<platform::Handle<GameObject>>& ens) {
+  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
+  ens.emplace_back(Text(e, parent, name + "En", at, en, size));
 }
 
 // A language pair of texts of the text table.
 void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
             float size, std::vector<platform::Handle<GameObject>>& jps,
-            std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
+            std::vector<platform::Handle<GameObject>>& ens) {
   const services::Wording& t = services::Texts(key);
-  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens, layer);
+  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
 }
 
 // A dialog button with its caption (a text key) in both languages, shown by
@@ -77,13 +72,12 @@ void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, con
 GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
                    std::vector<platform::Handle<GameObject>>& ens,
-                   Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
+                   Color color = Color::Rgb(0x2f7bd8)) {
   GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
-  b->GetComponent<platform::Image>()->order = 210 + layer;
-  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order =
-      210 + layer;
+  b->GetComponent<platform::Image>()->order = 210;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
   b->AddComponent<platform::Button>();
-  Worded(e, b, "Caption", {0, 0}, caption, 26, jps, ens, layer);
+  Worded(e, b, "Caption", {0, 0}, caption, 26, jps, ens);
   auto* game = b->AddComponent<SS6ButtonGame>();
   game->scene = parent->root()->GetComponent<screens::SceneUnload>();
   game->Bind(handler, {200, 64});
@@ -259,17 +253,17 @@ void BuildResult(Engine& e) {
 }
 
 void BuildStop(Engine& e) {
-  GameObject* root = Dialog(e, "StopDialog", {420, 380}, OVER_OPTION);
+  GameObject* root = Dialog(e, "StopDialog", {420, 380});
   auto* manager = root->AddComponent<StopManager>();
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Worded(e, root, "StopTitle", {0, 130}, "game.pause", 40, jps, ens, OVER_OPTION);
+  Worded(e, root, "StopTitle", {0, 130}, "game.pause", 40, jps, ens);
   Button(e, root, "BackButton", {0, 40}, "common.back", &SS6ButtonGame::OnBack, jps, ens,
-         Color::Rgb(0x4a5a66), OVER_OPTION);
+         Color::Rgb(0x4a5a66));
   Button(e, root, "RetryButton", {0, -40}, "game.retry", &SS6ButtonGame::OnRetry, jps, ens,
-         Color::Rgb(0x2f7bd8), OVER_OPTION);
+         Color::Rgb(0x2f7bd8));
   Button(e, root, "TitleButton", {0, -120}, "game.title", &SS6ButtonGame::OnTitle, jps, ens,
-         Color::Rgb(0x2c5a48), OVER_OPTION);
+         Color::Rgb(0x2c5a48));
   ShowLanguage(jps, ens);
 }
 

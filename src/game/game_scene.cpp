@@ -28,6 +28,7 @@
 #include "platform/anim2d.h"
 #include "platform/camera.h"
 #include "screens/scene_fade.h"
+#include "screens/scene_names.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
 #include "services/sound_manager.h"
@@ -377,10 +378,10 @@ void ApplyMatchOptions(const MatchOptions& options) {
 }
 
 void RegisterGameScenes(Engine& e) {
-  e.RegisterScene("Game", BuildGame);
-  e.RegisterScene("Result", BuildResult);
-  e.RegisterScene("Stop", BuildStop);
-  e.RegisterScene("Option_Game", BuildOptionGame);
+  e.RegisterScene(screens::scene::GAME, BuildGame);
+  e.RegisterScene(screens::scene::RESULT, BuildResult);
+  e.RegisterScene(screens::scene::STOP, BuildStop);
+  e.RegisterScene(screens::scene::OPTION_GAME, BuildOptionGame);
 }
 
 }  // namespace reversi::game

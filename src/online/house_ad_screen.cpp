@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kOrder = 2100;  // above the leaderboard screen too
+constexpr int kOrder = 2100;  // among the overlays, over the leaderboard screen
 constexpr Color kPlate = Color::Rgb(0x0f3d24);
 constexpr Color kBoard = Color::Rgb(0x1f7a45);
 constexpr Color kFrame = Color::Rgb(0x5a3a1c);

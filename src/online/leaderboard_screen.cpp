@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kOrder = 2000;  // above every screen and dialog of the game
+constexpr int kOrder = 2000;  // among the overlays, under the advertisement
 constexpr size_t kRows = 10;
 constexpr float kRowTop = 250, kRowStep = 56;
 constexpr Color kPlate = Color::Rgb(0x13233f);

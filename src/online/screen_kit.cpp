@@ -12,6 +12,7 @@ GameObject* OverlayPlate(Engine& e, const std::string& name, GameObject* parent,
                          int order) {
   GameObject* o = OverlayRect(e, name, parent, {0, 0}, kReferenceCanvas, c, order);
   o->AddComponent<TouchArea>(TouchArea::Space::Canvas, kReferenceCanvas)->order = order;
+  o->stackPlace = GameObject::StackPlace::Overlay;  // over every screen, dialog and fade
   return o;
 }
 
