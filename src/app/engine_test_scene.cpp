@@ -163,7 +163,9 @@ class TestController : public Component {
     if (auto* sm = SoundManager::Instance())
       sm->PlaySE(on ? SoundManager::ACCEPT : SoundManager::CANCEL);
   }
-  void Update() override { status->text = services::Texts("engine.frame").en + std::to_string(engine().frameCount()); }
+  void Update() override {
+    status->text = services::Texts("engine.frame").en + std::to_string(engine().frameCount());
+  }
 };
 
 }  // namespace
@@ -215,22 +217,24 @@ void BuildEngineTest(Engine& e) {
       ->style.bold = true;
   CreateText(e, "TextJa", ui, {0, 380}, services::Texts("engine.sample").jp, 26,
              Color::Rgb(0xffe9a0));
-  CreateText(e, "TextEn", ui, {0, 340}, services::Texts("engine.sample").en, 26, Color::Rgb(0xcfe8ff));
-  ctl->greeting =
-      CreateText(e, "Greeting", ui, {0, 290}, services::Texts("engine.greeting").jp, 30, Color::Rgb(0xffffff))
-          ->GetComponent<Text>();
+  CreateText(e, "TextEn", ui, {0, 340}, services::Texts("engine.sample").en, 26,
+             Color::Rgb(0xcfe8ff));
+  ctl->greeting = CreateText(e, "Greeting", ui, {0, 290}, services::Texts("engine.greeting").jp, 30,
+                             Color::Rgb(0xffffff))
+                      ->GetComponent<Text>();
   GameObject* badge = CreateAnimation(e, "Badge", ui, "anim/engine_test.json", {180, -240}, 0, 0);
   (void)badge;
   GameObject* cut = CreateAnimation(e, "CutIn", ui, "anim/engine_test.json", {0, 0});
   ctl->cutin = cut->GetComponent<AnimationRoot>();
   ctl->cutin->order = 10;
-  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, services::Texts("engine.taps").en + "0", 26, Color::Rgb(0xffffff))
+  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, services::Texts("engine.taps").en + "0",
+                          26, Color::Rgb(0xffffff))
                    ->GetComponent<Text>();
-  ctl->ended =
-      CreateText(e, "Ended", ui, {-130, -260}, services::Texts("engine.ended").en + "0", 22, Color::Rgb(0xbbd6c8))
-          ->GetComponent<Text>();
-  GameObject* button =
-      CreateButton(e, "Button", ui, {-130, -370}, {220, 76}, services::Texts("engine.tap").jp, Color::Rgb(0x2f7bd8));
+  ctl->ended = CreateText(e, "Ended", ui, {-130, -260}, services::Texts("engine.ended").en + "0",
+                          22, Color::Rgb(0xbbd6c8))
+                   ->GetComponent<Text>();
+  GameObject* button = CreateButton(e, "Button", ui, {-130, -370}, {220, 76},
+                                    services::Texts("engine.tap").jp, Color::Rgb(0x2f7bd8));
   button->GetComponent<Button>()->onClick.AddListener([ctl] { ctl->OnTap(); });
   GameObject* toggle =
       CreateImage(e, "Toggle", ui, {130, -370}, {220, 76}, Color::Rgb(0x444c56), 38);
@@ -239,9 +243,9 @@ void BuildEngineTest(Engine& e) {
   GameObject* knob = CreateImage(e, "Knob", toggle, {60, 0}, {64, 64}, Color::Rgb(0x6fd08c));
   knob->GetComponent<Image>()->ellipse = true;
   tg->checkmark = knob;
-  ctl->toggleCaption =
-      CreateText(e, "ToggleCaption", toggle, {-30, 0}, services::Texts("engine.language").jp, 26, Color::Rgb(0xffffff))
-          ->GetComponent<Text>();
+  ctl->toggleCaption = CreateText(e, "ToggleCaption", toggle, {-30, 0},
+                                  services::Texts("engine.language").jp, 26, Color::Rgb(0xffffff))
+                           ->GetComponent<Text>();
   tg->onValueChanged.AddListener([ctl](bool on) { ctl->OnToggle(on); });
   tg->SetIsOnWithoutNotify(false);
   ctl->status =

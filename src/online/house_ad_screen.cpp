@@ -59,10 +59,10 @@ GameObject* BuildHouseAdScreen(Engine& e, GameObject* parent, bool japanese,
   OverlayRect(e, "Badge", root, {-220, 440}, {64, 34}, kAccent, kOrder + 1, 6);
   OverlayText(e, "BadgeText", root, {-220, 440}, t("ad.badge"), 20, kBlack, kOrder + 2,
               TextStyle::Align::Center, true);
-  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, t("ad.close"), 34, Color::Rgb(0x000000, 0.55f),
-                kOrder + 6, onClose);
-  OverlayText(e, "Title", root, {0, 330}, t("ad.title"), 76, kText, kOrder + 1, TextStyle::Align::Center,
-              true);
+  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, t("ad.close"), 34,
+                Color::Rgb(0x000000, 0.55f), kOrder + 6, onClose);
+  OverlayText(e, "Title", root, {0, 330}, t("ad.title"), 76, kText, kOrder + 1,
+              TextStyle::Align::Center, true);
   Board(e, root);
   OverlayText(e, "Line1", root, {0, -190}, t("ad.line1"), 27, kText, kOrder + 1);
   OverlayText(e, "Line2", root, {0, -235}, t("ad.line2"), 27, kText, kOrder + 1);

@@ -63,12 +63,13 @@ GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent,
   auto t = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   GameObject* root = OverlayPlate(e, "Leaderboard", parent, kPlate, kOrder);
   OverlayRect(e, "Header", root, {0, 395}, {540, 170}, kHeader, kOrder + 1);
-  OverlayText(e, "Title", root, {0, 415}, t("leaderboard.title"), 44, kText, kOrder + 2, TextStyle::Align::Center,
-              true);
+  OverlayText(e, "Title", root, {0, 415}, t("leaderboard.title"), 44, kText, kOrder + 2,
+              TextStyle::Align::Center, true);
   OverlayText(e, "Subtitle", root, {0, 355}, t("leaderboard.subtitle"), 24, kDim, kOrder + 2);
   std::vector<RankedEntry> rows = ShownRows(ranking);
   for (size_t i = 0; i < rows.size(); ++i) Row(e, root, rows[i], i);
-  std::string best = playerBest ? t("leaderboard.best") + std::to_string(*playerBest) : t("leaderboard.none");
+  std::string best =
+      playerBest ? t("leaderboard.best") + std::to_string(*playerBest) : t("leaderboard.none");
   OverlayText(e, "PlayerBest", root, {0, -330}, best, 28, kGold, kOrder + 2,
               TextStyle::Align::Center, true);
   Handle<GameObject> self(root);

@@ -192,7 +192,8 @@ TEST_F(ScreenStack, ACoverIsOverTheDialogsAndAnOverlayOverTheCover) {
   fade->stackPlace = GameObject::StackPlace::Cover;
   EXPECT_EQ(Touched(), "ScreenPanel");
   EXPECT_EQ(Centre(), 0xff0000u);
-  GameObject* overlay = CreateImage(e, "Overlay", nullptr, {0, 0}, {100, 100}, Color::Rgb(0x0000ff));
+  GameObject* overlay =
+      CreateImage(e, "Overlay", nullptr, {0, 0}, {100, 100}, Color::Rgb(0x0000ff));
   overlay->AddComponent<TouchArea>(TouchArea::Space::Canvas, Vec2{100, 100})->order = -10;
   overlay->DontDestroyOnLoad();
   EXPECT_EQ(Touched(), "ScreenPanel") << "the persistent scene is below the covers";

@@ -46,9 +46,11 @@ TEST_F(TextTable, EveryKeyTheSourceNamesExists) {
     areas.insert(key.substr(0, key.find('.')));
   }
   const std::regex literal(R"re("([a-z][a-z0-9]*)((?:\.[a-z0-9]+)+)")re");
-  const std::regex fileName(R"(\.(json|png|dat|txt|wtb|evl|lock|script|obf|ggf|tmp|damaged)(\.|$))");
+  const std::regex fileName(
+      R"(\.(json|png|dat|txt|wtb|evl|lock|script|obf|ggf|tmp|damaged)(\.|$))");
   int named = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(REVERSI_ASSETS_DIR) / "../src")) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(REVERSI_ASSETS_DIR) / "../src")) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
     std::ifstream in(entry.path());
@@ -59,8 +61,8 @@ TEST_F(TextTable, EveryKeyTheSourceNamesExists) {
       const std::string key = (*m)[1].str() + (*m)[2].str();
       if (!areas.count((*m)[1].str()) || std::regex_search(key, fileName)) continue;
       ++named;
-      EXPECT_TRUE(keys.count(key)) << entry.path().filename().string() << " names \"" << key
-                                   << "\", which the table lacks";
+      EXPECT_TRUE(keys.count(key))
+          << entry.path().filename().string() << " names \"" << key << "\", which the table lacks";
     }
   }
   EXPECT_GT(named, 50) << "the screens name their texts by key";
