@@ -2,6 +2,7 @@
 // record and icon selectors, the slide, the filters and the small helpers.
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "screens/covered_screen.h"
 #include "screens/filter.h"
 #include "screens/holders/flg_retry.h"
@@ -11,7 +12,9 @@
 #include "screens/ss6_button_text.h"
 #include "screens/ss6_record_selecter.h"
 #include "screens/ss6_toggle.h"
+#include "screens/scene_unload.h"
 #include "screens/widget_binding.h"
+#include "services/texts.h"
 #include "widget_env.h"
 
 namespace reversi {
@@ -307,6 +310,54 @@ TEST_F(WidgetTest, AFilterTakesTheTouchesBeneathItOnlyWhileOn) {
   EXPECT_FALSE(filter->IsOn());
   Tap("OnVsAI");
   EXPECT_TRUE(touched);
+}
+
+// "Adding a dialog" of docs/engine.md, step by step: a name, its texts (here
+// the table's "common.ok"), its builder and its registration. It lies over
+// its screen without any drawing order and gives the touches back when it goes.
+class ExampleButton : public SS6Button {
+ public:
+  void OnOk() {
+    if (!AcceptRelease()) return;
+    object().root()->GetComponent<SceneUnload>()->Unload();
+  }
+};
+
+TEST_F(WidgetTest, AnExampleDialogTakesTheTouchesOverItsScreenUntilItGoes) {
+  constexpr const char* EXAMPLE = "Example";
+  int screenTaps = 0;
+  e().RegisterScene("Screen", [&](platform::Engine& en) {
+    platform::GameObject* b = platform::CreateButton(en, "ScreenButton", nullptr, {0, 0},
+                                                     {200, 80}, "", platform::Color{});
+    b->GetComponent<platform::TouchArea>()->order = 500;
+    b->GetComponent<platform::Button>()->onClick.AddListener([&] { ++screenTaps; });
+  });
+  e().RegisterScene(EXAMPLE, [](platform::Engine& en) {
+    platform::GameObject* root = en.CreateObject("ExampleDialog");
+    root->AddComponent<SceneUnload>();
+    platform::CreateTouchBlocker(en, "Blocker", root, platform::kReferenceCanvas);
+    platform::GameObject* ok = en.CreateObject("OkButton", root);
+    en.CreateObject("Picture", ok)
+        ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(10));
+    platform::CreateText(en, "OkCaption", ok, {0, 0}, services::Texts("common.ok").en, 26,
+                         platform::Color::Rgb(0xffffff));
+    auto* button = ok->AddComponent<ExampleButton>();
+    platform::Handle<ExampleButton> self(button);
+    BindButton(*button, [self] {
+      if (ExampleButton* b = self.get()) b->OnOk();
+    });
+  });
+  ASSERT_TRUE(e().LoadSceneNow("Screen"));
+  e().LoadScene(EXAMPLE, platform::LoadMode::Additive);
+  Frames(1);
+  ASSERT_TRUE(e().IsSceneLoaded(EXAMPLE));
+  EXPECT_EQ(e().Find("OkCaption")->GetComponent<platform::Text>()->text, "OK");
+  Tap("ScreenButton");
+  EXPECT_EQ(screenTaps, 0) << "the dialog on top takes the touch";
+  Frames(2);
+  EXPECT_FALSE(e().IsSceneLoaded(EXAMPLE)) << "its OK button unloaded it";
+  Tap("ScreenButton");
+  EXPECT_EQ(screenTaps, 1);
 }
 
 TEST_F(WidgetTest, TheChosenEntryOfAGroupCannotBeSwitchedOff) {
