@@ -34,10 +34,7 @@ GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
   root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
-  GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
-  dim->GetComponent<platform::Image>()->order = 200;
-  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})
-      ->order = 200;
+  platform::CreateShade(e, "Dim", root, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 200);
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
   panel->GetComponent<platform::Image>()->order = 201;
   return root;
