@@ -7,12 +7,12 @@
 #include "screens/filter.h"
 #include "screens/holders/flg_retry.h"
 #include "screens/no_change_at_on.h"
+#include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
 #include "screens/ss6_button.h"
 #include "screens/ss6_button_text.h"
 #include "screens/ss6_record_selecter.h"
 #include "screens/ss6_toggle.h"
-#include "screens/scene_unload.h"
 #include "screens/widget_binding.h"
 #include "services/texts.h"
 #include "widget_env.h"
@@ -327,8 +327,8 @@ TEST_F(WidgetTest, AnExampleDialogTakesTheTouchesOverItsScreenUntilItGoes) {
   constexpr const char* EXAMPLE = "Example";
   int screenTaps = 0;
   e().RegisterScene("Screen", [&](platform::Engine& en) {
-    platform::GameObject* b = platform::CreateButton(en, "ScreenButton", nullptr, {0, 0},
-                                                     {200, 80}, "", platform::Color{});
+    platform::GameObject* b = platform::CreateButton(en, "ScreenButton", nullptr, {0, 0}, {200, 80},
+                                                     "", platform::Color{});
     b->GetComponent<platform::TouchArea>()->order = 500;
     b->GetComponent<platform::Button>()->onClick.AddListener([&] { ++screenTaps; });
   });
