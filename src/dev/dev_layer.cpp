@@ -119,8 +119,8 @@ void Install(platform::Engine& e, const DevOptions& options) {
 
 void RegisterDevScriptCommands() {
   game::AddStateSection("watch", [](const platform::Engine& e) {
-    return e.IsSceneLoaded("Watch") ? nlohmann::ordered_json::parse(Series().Json())
-                                    : nlohmann::ordered_json();
+    return e.IsSceneLoaded(screens::scene::WATCH) ? nlohmann::ordered_json::parse(Series().Json())
+                                                  : nlohmann::ordered_json();
   });
   ScriptDriver::Register("watch-panel", [](ScriptDriver& d, const Args&, std::string* error) {
     auto* director = d.engine().FindObjectOfType<WatchDirector>();
