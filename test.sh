@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in Release,
 # once under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs
-# of the save-file, WTHOR and weight-file readers, and the threaded suites under ThreadSanitizer.
+# of the save-file, WTHOR and weight-file readers, and the threaded suites under ThreadSanitizer;
+# first the formatting check.
 # Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -39,6 +40,10 @@ run_tests() {  # run_tests DIR CTEST-ARGS...
   fi
   return 0
 }
+
+# The formatting of the C++ sources (scripts/check-format.sh).
+echo "== format"
+if scripts/check-format.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 configure build/release -DCMAKE_BUILD_TYPE=Release
 echo "== build build/release"

@@ -13,6 +13,7 @@
 #include "services/angle.h"
 #include "services/animation_manager.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace app {
 namespace {
@@ -146,23 +147,25 @@ class TestController : public Component {
   }
   void OnTap() {
     ++taps;
-    count->text = "Taps: " + std::to_string(taps);
+    count->text = services::Texts("engine.taps").en + std::to_string(taps);
     Log::Info("EngineTest: button tapped " + std::to_string(taps));
     if (auto* sm = SoundManager::Instance()) sm->PlaySE(SoundManager::ACCEPT);
     cutin->onPlayEnd = [this](AnimationRoot&) {
       ++endings;
-      ended->text = "Animation ended: " + std::to_string(endings);
+      ended->text = services::Texts("engine.ended").en + std::to_string(endings);
     };
     cutin->Play(1 + taps % 2, 1);
   }
   void OnToggle(bool on) {
     japanese = !on;
-    greeting->text = japanese ? "こんにちは、リバーシ！" : "Hello, Reversi!";
-    toggleCaption->text = japanese ? "日本語" : "English";
+    greeting->text = services::Texts("engine.greeting").In(japanese);
+    toggleCaption->text = services::Texts("engine.language").In(japanese);
     if (auto* sm = SoundManager::Instance())
       sm->PlaySE(on ? SoundManager::ACCEPT : SoundManager::CANCEL);
   }
-  void Update() override { status->text = "frame " + std::to_string(engine().frameCount()); }
+  void Update() override {
+    status->text = services::Texts("engine.frame").en + std::to_string(engine().frameCount());
+  }
 };
 
 }  // namespace
@@ -209,27 +212,29 @@ void BuildEngineTest(Engine& e) {
   // 2D layer.
   GameObject* ui = e.CreateObject("Canvas");
   auto* ctl = ui->AddComponent<TestController>();
-  CreateText(e, "Title", ui, {0, 430}, "エンジンテスト  Engine test", 34, Color::Rgb(0xffffff))
+  CreateText(e, "Title", ui, {0, 430}, services::Texts("engine.title").jp, 34, Color::Rgb(0xffffff))
       ->GetComponent<Text>()
       ->style.bold = true;
-  CreateText(e, "TextJa", ui, {0, 380}, "一石返し・ウィング攻め・獲得ポイント:120", 26,
+  CreateText(e, "TextJa", ui, {0, 380}, services::Texts("engine.sample").jp, 26,
              Color::Rgb(0xffe9a0));
-  CreateText(e, "TextEn", ui, {0, 340}, "Points earned: 120  (Level 12)", 26, Color::Rgb(0xcfe8ff));
-  ctl->greeting =
-      CreateText(e, "Greeting", ui, {0, 290}, "こんにちは、リバーシ！", 30, Color::Rgb(0xffffff))
-          ->GetComponent<Text>();
+  CreateText(e, "TextEn", ui, {0, 340}, services::Texts("engine.sample").en, 26,
+             Color::Rgb(0xcfe8ff));
+  ctl->greeting = CreateText(e, "Greeting", ui, {0, 290}, services::Texts("engine.greeting").jp, 30,
+                             Color::Rgb(0xffffff))
+                      ->GetComponent<Text>();
   GameObject* badge = CreateAnimation(e, "Badge", ui, "anim/engine_test.json", {180, -240}, 0, 0);
   (void)badge;
   GameObject* cut = CreateAnimation(e, "CutIn", ui, "anim/engine_test.json", {0, 0});
   ctl->cutin = cut->GetComponent<AnimationRoot>();
   ctl->cutin->order = 10;
-  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, "Taps: 0", 26, Color::Rgb(0xffffff))
+  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, services::Texts("engine.taps").en + "0",
+                          26, Color::Rgb(0xffffff))
                    ->GetComponent<Text>();
-  ctl->ended =
-      CreateText(e, "Ended", ui, {-130, -260}, "Animation ended: 0", 22, Color::Rgb(0xbbd6c8))
-          ->GetComponent<Text>();
-  GameObject* button =
-      CreateButton(e, "Button", ui, {-130, -370}, {220, 76}, "タップ / Tap", Color::Rgb(0x2f7bd8));
+  ctl->ended = CreateText(e, "Ended", ui, {-130, -260}, services::Texts("engine.ended").en + "0",
+                          22, Color::Rgb(0xbbd6c8))
+                   ->GetComponent<Text>();
+  GameObject* button = CreateButton(e, "Button", ui, {-130, -370}, {220, 76},
+                                    services::Texts("engine.tap").jp, Color::Rgb(0x2f7bd8));
   button->GetComponent<Button>()->onClick.AddListener([ctl] { ctl->OnTap(); });
   GameObject* toggle =
       CreateImage(e, "Toggle", ui, {130, -370}, {220, 76}, Color::Rgb(0x444c56), 38);
@@ -238,9 +243,9 @@ void BuildEngineTest(Engine& e) {
   GameObject* knob = CreateImage(e, "Knob", toggle, {60, 0}, {64, 64}, Color::Rgb(0x6fd08c));
   knob->GetComponent<Image>()->ellipse = true;
   tg->checkmark = knob;
-  ctl->toggleCaption =
-      CreateText(e, "ToggleCaption", toggle, {-30, 0}, "日本語", 26, Color::Rgb(0xffffff))
-          ->GetComponent<Text>();
+  ctl->toggleCaption = CreateText(e, "ToggleCaption", toggle, {-30, 0},
+                                  services::Texts("engine.language").jp, 26, Color::Rgb(0xffffff))
+                           ->GetComponent<Text>();
   tg->onValueChanged.AddListener([ctl](bool on) { ctl->OnToggle(on); });
   tg->SetIsOnWithoutNotify(false);
   ctl->status =

@@ -11,18 +11,19 @@
 #include "screens/front/front_script.h"
 #include "screens/review/review_scene.h"
 #include "screens/review/review_script.h"
+#include "screens/scene_names.h"
 
 namespace app {
 
 void RegisterScenes(platform::Engine& e) {
-  e.RegisterScene("EngineTest", BuildEngineTest);
+  e.RegisterScene(reversi::screens::scene::ENGINE_TEST, BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::screens::RegisterFrontScenes(e);
   reversi::screens::RegisterReviewScene(e);
   reversi::dev::RegisterDevScenes(e);
 }
 
-std::string FirstScene() { return reversi::screens::SPLASH; }
+std::string FirstScene() { return reversi::screens::scene::SPLASH; }
 
 void RegisterScriptCommands() {
   using platform::ScriptDriver;

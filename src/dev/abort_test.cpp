@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "rules/notation.h"
+#include "screens/scene_names.h"
 
 namespace reversi::dev {
 
@@ -52,7 +53,7 @@ void BuildAbortTest(Engine& e) {
   GameObject* back = platform::CreateButton(e, "AbortTestBackButton", root, {0, -half.y + 90},
                                             {200, 56}, "Title", Color::Rgb(0x37474f));
   back->GetComponent<platform::Button>()->onClick.AddListener(
-      [] { Engine::Get().LoadScene("Title"); });
+      [] { Engine::Get().LoadScene(screens::scene::TITLE); });
 }
 
 AbortTest::Snapshot AbortTest::BoardSnapshot() const {

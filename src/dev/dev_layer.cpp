@@ -9,6 +9,7 @@
 #include "game/state_probe.h"
 #include "platform/log.h"
 #include "platform/script.h"
+#include "screens/scene_names.h"
 
 namespace reversi::dev {
 
@@ -107,8 +108,8 @@ void AddCommandLineOptions(CLI::App& app, DevOptions& o) {
 }
 
 void RegisterDevScenes(platform::Engine& e) {
-  e.RegisterScene("Watch", BuildWatch);
-  e.RegisterScene("AbortTest", BuildAbortTest);
+  e.RegisterScene(screens::scene::WATCH, BuildWatch);
+  e.RegisterScene(screens::scene::ABORT_TEST, BuildAbortTest);
 }
 
 void Install(platform::Engine& e, const DevOptions& options) {
@@ -118,8 +119,8 @@ void Install(platform::Engine& e, const DevOptions& options) {
 
 void RegisterDevScriptCommands() {
   game::AddStateSection("watch", [](const platform::Engine& e) {
-    return e.IsSceneLoaded("Watch") ? nlohmann::ordered_json::parse(Series().Json())
-                                    : nlohmann::ordered_json();
+    return e.IsSceneLoaded(screens::scene::WATCH) ? nlohmann::ordered_json::parse(Series().Json())
+                                                  : nlohmann::ordered_json();
   });
   ScriptDriver::Register("watch-panel", [](ScriptDriver& d, const Args&, std::string* error) {
     auto* director = d.engine().FindObjectOfType<WatchDirector>();

@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "screens/scene_names.h"
 
 namespace reversi::dev {
 
@@ -56,6 +57,7 @@ DevTools::DevTools() : timer_(WallMilliseconds) {}
 DevTools* DevTools::Install(Engine& e, bool enabled) {
   GameObject* o = e.CreateObject(OBJECT);
   o->DontDestroyOnLoad();
+  o->stackPlace = GameObject::StackPlace::Overlay;
   auto* tools = o->AddComponent<DevTools>();
   tools->SetEnabled(enabled);
   return tools;
@@ -98,7 +100,7 @@ void DevTools::Awake() {
   GameObject* abort = platform::CreateButton(e, "DevAbortTestButton", buttons, {70, top}, {128, 36},
                                              "AbortTest", Color::Rgb(0x37474f, 0.9f));
   abort->GetComponent<platform::Button>()->onClick.AddListener(
-      [] { Engine::Get().LoadScene("AbortTest"); });
+      [] { Engine::Get().LoadScene(screens::scene::ABORT_TEST); });
   RaiseAbove(*buttons, ORDER);
   buttons->SetActive(false);
   titleButtons_ = buttons;
@@ -161,7 +163,7 @@ void DevTools::Update() {
 }
 
 void DevTools::ShowTitleButtons() {
-  const bool shown = enabled_ && engine().IsSceneLoaded("Title");
+  const bool shown = enabled_ && engine().IsSceneLoaded(screens::scene::TITLE);
   if (titleButtons_ && titleButtons_->activeSelf() != shown) titleButtons_->SetActive(shown);
 }
 

@@ -8,6 +8,7 @@
 #include "game/game_scene.h"
 #include "game/holders.h"
 #include "platform/log.h"
+#include "screens/scene_names.h"
 
 namespace reversi::dev {
 
@@ -29,7 +30,7 @@ std::optional<data::SettingData>& SavedSetting() {
 void LeaveSeries() {
   if (SavedSetting()) game::Setting() = *SavedSetting();
   SavedSetting().reset();
-  Engine::Get().LoadScene("Title");
+  Engine::Get().LoadScene(screens::scene::TITLE);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void StartWatch(Engine& e, const WatchOptions& options) {
       "watch: level " + std::to_string(options.black) + " against level " +
       std::to_string(options.white) +
       (options.games ? ", " + std::to_string(options.games) + " games" : ", game after game"));
-  e.LoadScene("Watch");
+  e.LoadScene(screens::scene::WATCH);
 }
 
 void StartWatch(Engine& e) { StartWatch(e, Series().options()); }
@@ -134,7 +135,7 @@ void WatchDirector::Update() {
   sinceEnd_ += engine().deltaTime();
   if (sinceEnd_ >= (Series().options().quick ? NEXT_GAME_QUICK : NEXT_GAME) - 1e-9) {
     sinceEnd_ = -1e9;  // once
-    engine().LoadScene("Watch");
+    engine().LoadScene(screens::scene::WATCH);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "game/stop_manager.h"
 #include "platform/anim2d.h"
 #include "screens/scene_unload.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -31,28 +31,20 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
   return root;
 }
 
-// The pause dialog is also opened over the option dialog: its layer lies
-// above the option dialog's layer and the filter over it.
-constexpr int OVER_OPTION = 100;
-
-GameObject* Dialog(Engine& e, const std::string& name, Vec2 size, int layer = 0) {
+GameObject* Dialog(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
   root->AddComponent<screens::SceneUnload>();
   // The dim layer takes every touch that misses the dialog's own buttons.
-  GameObject* dim = platform::CreateImage(e, "Dim", root, {0, 0}, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 0);
-  dim->GetComponent<platform::Image>()->order = 200 + layer;
-  dim->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{2000, 3000})
-      ->order = 200 + layer;
+  platform::CreateShade(e, "Dim", root, {2000, 3000}, Color::Rgb(0x000000, 0.55f), 200);
   GameObject* panel = platform::CreateImage(e, "Panel", root, {0, 0}, size, Color::Rgb(0x123a2e), 24);
-  panel->GetComponent<platform::Image>()->order = 201 + layer;
+  panel->GetComponent<platform::Image>()->order = 201;
   return root;
 }
 
 GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at,
-                 const std::string& text, float size, Color color = Color::Rgb(0xffffff),
-                 int layer = 0) {
+                 const std::string& text, float size, Color color = Color::Rgb(0xffffff)) {
   GameObject* t = platform::CreateText(e, name, parent, at, text, size, color);
-  t->GetComponent<platform::Text>()->order = 212 + layer;
+  t->GetComponent<platform::Text>()->order = 212;
   t->GetComponent<platform::Text>()->style.bold = true;  // as the captions over the title
   return t;
 }
@@ -60,34 +52,30 @@ GameObject* Text(Engine& e, GameObject* parent, const std::string& name, Vec2 at
 // A language pair of texts: the Japanese one and the English one.
 void Pair(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const std::string& jp,
           const std::string& en, float size, std::vector<platform::Handle<GameObject>>& jps,
-          std::vector<platform::Handle<GameObject>>& ens, int layer = 0) {
-  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size, Color::Rgb(0xffffff), layer));
-  ens.emplace_back(Text(e, parent, name + "En", at, en, size, Color::Rgb(0xffffff), layer));
+          std::vector<platform::Handle<GameObject>>& ens) {
+  jps.emplace_back(Text(e, parent, name + "Jp", at, jp, size));
+  ens.emplace_back(Text(e, parent, name + "En", at, en, size));
 }
 
-// The captions of the dialogs' buttons, Japanese and English.
-struct Caption {
-  const char* jp;
-  const char* en;
-};
-constexpr Caption TITLE_CAPTION{"タイトルへ", "TITLE"};
-constexpr Caption RETRY_CAPTION{"もう一度", "RETRY"};
-constexpr Caption BACK_CAPTION{"もどる", "BACK"};
-constexpr Caption PAUSE_CAPTION{"ポーズ", "PAUSE"};
-constexpr Caption REGIST_CAPTION{"ランキング登録", "RANKING"};
+// A language pair of texts of the text table.
+void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
+            float size, std::vector<platform::Handle<GameObject>>& jps,
+            std::vector<platform::Handle<GameObject>>& ens) {
+  const services::Wording& t = services::Texts(key);
+  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
+}
 
-// A dialog button with its caption in both languages, shown by the
-// dialog's manager through its language lists.
-GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Caption caption,
+// A dialog button with its caption (a text key) in both languages, shown by
+// the dialog's manager through its language lists.
+GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* caption,
                    void (SS6ButtonGame::*handler)(), std::vector<platform::Handle<GameObject>>& jps,
                    std::vector<platform::Handle<GameObject>>& ens,
-                   Color color = Color::Rgb(0x2f7bd8), int layer = 0) {
+                   Color color = Color::Rgb(0x2f7bd8)) {
   GameObject* b = platform::CreateImage(e, name, parent, at, {200, 64}, color, 18);
-  b->GetComponent<platform::Image>()->order = 210 + layer;
-  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order =
-      210 + layer;
+  b->GetComponent<platform::Image>()->order = 210;
+  b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{200, 64})->order = 210;
   b->AddComponent<platform::Button>();
-  Pair(e, b, "Caption", {0, 0}, caption.jp, caption.en, 26, jps, ens, layer);
+  Worded(e, b, "Caption", {0, 0}, caption, 26, jps, ens);
   auto* game = b->AddComponent<SS6ButtonGame>();
   game->scene = parent->root()->GetComponent<screens::SceneUnload>();
   game->Bind(handler, {200, 64});
@@ -104,32 +92,26 @@ SS6TextName* NameLabel(Engine& e, GameObject* parent, const std::string& name, V
     root->Hide(true);  // until the dialog's manager names the side
     return root;
   };
-  label->aiJp = text("AiJp", "コンピューター");
-  label->aiEn = text("AiEn", "COMPUTER");
-  // The words of the game screen's panels: the first person, the second.
-  label->playerJp = text("PlayerJp", "あなた");
-  label->playerEn = text("PlayerEn", "YOU");
-  label->rivalJp = text("RivalJp", "あいて");
-  label->rivalEn = text("RivalEn", "RIVAL");
+  label->aiJp = text("AiJp", services::Texts("game.computer").jp);
+  label->aiEn = text("AiEn", services::Texts("game.computer").en);
+  label->playerJp = text("PlayerJp", services::Texts("game.you").jp);
+  label->playerEn = text("PlayerEn", services::Texts("game.you").en);
+  label->rivalJp = text("RivalJp", services::Texts("game.rival").jp);
+  label->rivalEn = text("RivalEn", services::Texts("game.rival").en);
   for (int level = 1; level <= 12; ++level) {
-    label->level.push_back(text("Level" + std::to_string(level), "Lv." + std::to_string(level)));
+    label->level.push_back(text("Level" + std::to_string(level),
+                                services::Texts("common.level").jp + std::to_string(level)));
     label->level.back()->object().localPosition = {0, -30, 0};
   }
   for (int player = 1; player <= 2; ++player) {
-    label->number.push_back(text("Number" + std::to_string(player), std::to_string(player) + "P"));
+    label->number.push_back(text("Number" + std::to_string(player),
+                                 services::Texts(player == 1 ? "game.player1" : "game.player2").jp));
     label->number.back()->object().localPosition = {0, -30, 0};
   }
   return label;
 }
 
 using Languages = std::vector<platform::Handle<GameObject>>;
-
-// A language pair of texts of the screens' shared wording.
-void Worded(Engine& e, GameObject* parent, const std::string& name, Vec2 at, const char* key,
-            float size, Languages& jps, Languages& ens) {
-  const screens::FrontText& t = screens::Texts(key);
-  Pair(e, parent, name, at, t.jp, t.en, size, jps, ens);
-}
 
 // A row's label, left-aligned at the dialog's left margin as over the title.
 void RowLabel(Engine& e, GameObject* parent, const std::string& name, float y, const char* key,
@@ -184,7 +166,7 @@ void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
   view->AddComponent<platform::Button>()->onClick.AddListener([self] {
     if (ResultManager* m = self.get()) m->ShowBoard(!m->showsBoard());
   });
-  Pair(e, view, "Caption", {0, 0}, "盤面を見る", "BOARD", 18, manager.jpObjects, manager.enObjects);
+  Worded(e, view, "Caption", {0, 0}, "game.board", 18, manager.jpObjects, manager.enObjects);
   GameObject* dim = root->FindChild("Dim");
   manager.dim = dim;
   dim->AddComponent<platform::Button>()->onClick.AddListener([self] {
@@ -257,10 +239,10 @@ void BuildResult(Engine& e) {
   manager->enObjects.emplace_back(&manager->currentPointEn->object());
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Button(e, root, "TitleButton", {-110, -185}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
-  Button(e, root, "RetryButton", {110, -185}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens);
+  Button(e, root, "TitleButton", {-110, -185}, "game.title", &SS6ButtonGame::OnTitle, jps, ens, Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {110, -185}, "game.retry", &SS6ButtonGame::OnRetry, jps, ens);
   manager->registButton =
-      Button(e, root, "RegistButton", {0, -255}, REGIST_CAPTION, &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
+      Button(e, root, "RegistButton", {0, -255}, "game.regist", &SS6ButtonGame::OnRegist, jps, ens, Color::Rgb(0xc58a12));
   manager->emptiesJp = pointText("EmptiesJp", -45);
   manager->emptiesEn = pointText("EmptiesEn", -45);
   jps.emplace_back(&manager->emptiesJp->object());
@@ -274,17 +256,17 @@ void BuildResult(Engine& e) {
 }
 
 void BuildStop(Engine& e) {
-  GameObject* root = Dialog(e, "StopDialog", {420, 380}, OVER_OPTION);
+  GameObject* root = Dialog(e, "StopDialog", {420, 380});
   auto* manager = root->AddComponent<StopManager>();
   auto& jps = manager->jpObjects;
   auto& ens = manager->enObjects;
-  Pair(e, root, "StopTitle", {0, 130}, "ポーズ", "PAUSE", 40, jps, ens, OVER_OPTION);
-  Button(e, root, "BackButton", {0, 40}, BACK_CAPTION, &SS6ButtonGame::OnBack, jps, ens,
-         Color::Rgb(0x4a5a66), OVER_OPTION);
-  Button(e, root, "RetryButton", {0, -40}, RETRY_CAPTION, &SS6ButtonGame::OnRetry, jps, ens,
-         Color::Rgb(0x2f7bd8), OVER_OPTION);
-  Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens,
-         Color::Rgb(0x2c5a48), OVER_OPTION);
+  Worded(e, root, "StopTitle", {0, 130}, "game.pause", 40, jps, ens);
+  Button(e, root, "BackButton", {0, 40}, "common.back", &SS6ButtonGame::OnBack, jps, ens,
+         Color::Rgb(0x4a5a66));
+  Button(e, root, "RetryButton", {0, -40}, "game.retry", &SS6ButtonGame::OnRetry, jps, ens,
+         Color::Rgb(0x2f7bd8));
+  Button(e, root, "TitleButton", {0, -120}, "game.title", &SS6ButtonGame::OnTitle, jps, ens,
+         Color::Rgb(0x2c5a48));
   ShowLanguage(jps, ens);
 }
 
@@ -336,9 +318,9 @@ void BuildOptionGame(Engine& e) {
     if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
   };
   manager->languageButton = language;
-  Button(e, root, "StopButton", {-110, -290}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
+  Button(e, root, "StopButton", {-110, -290}, "game.pause", &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
+  Button(e, root, "BackButton", {110, -290}, "common.back", &SS6ButtonGame::OnBack, manager->jpObjects,
          manager->enObjects);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);

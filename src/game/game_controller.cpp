@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/weights.h"
+#include "screens/scene_names.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
 #include "game/board_controller.h"
@@ -162,7 +163,7 @@ void GameController::StepEnd() {
   if (services::SoundManager* sound = services::SoundManager::Instance()) sound->StopBGM();
   state_ = State::NONE;
   if (bothSides_) return;
-  engine().LoadScene("Result", platform::LoadMode::Additive);
+  engine().LoadScene(screens::scene::RESULT, platform::LoadMode::Additive);
   SetFilter(true);
 }
 

@@ -29,9 +29,11 @@
 #include "platform/anim2d.h"
 #include "platform/camera.h"
 #include "screens/scene_fade.h"
+#include "screens/scene_names.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -111,22 +113,22 @@ void BuildPlayerLabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextPlayer>();
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あなた", 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "YOU", 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, "1P", 16, "#1b2a22", "center", "#ffd54a");
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.you").jp, 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.you").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player1").jp, 16, "#1b2a22", "center", "#ffd54a");
 }
 
 void BuildAILabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextAI>();
-  label->aiJp = Label(e, "AiJp", o, {0, 0}, "コンピューター", 26, "#ffffff", "left");
-  label->aiEn = Label(e, "AiEn", o, {0, 0}, "COMPUTER", 26, "#ffffff", "left");
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, "あいて", 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, "RIVAL", 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, "2P", 16, "#1b2a22", "center", "#ffd54a");
+  label->aiJp = Label(e, "AiJp", o, {0, 0}, services::Texts("game.computer").jp, 26, "#ffffff", "left");
+  label->aiEn = Label(e, "AiEn", o, {0, 0}, services::Texts("game.computer").en, 26, "#ffffff", "left");
+  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.rival").jp, 26, "#ffffff", "left");
+  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.rival").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player2").jp, 16, "#1b2a22", "center", "#ffd54a");
   for (int level = 1; level <= 12; ++level) {
-    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, "Lv." + std::to_string(level), 16,
+    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, services::Texts("common.level").jp + std::to_string(level), 16,
                                  "#1b2a22", "center", "#ffd54a"));
   }
 }
@@ -181,10 +183,10 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
     }
   }
   auto* caption = window->AddComponent<HelpWindowCaption>();
-  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, "戦術ヘルプ", 16, "#ffd54a", "left");
-  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, "TACTICS HELP", 16, "#ffd54a", "left");
-  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, "戦術が決まると、ここで解説します", 22, "#9fc4b4");
-  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, "Tactics played are explained here", 22, "#9fc4b4");
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, services::Texts("game.help.title").jp, 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, services::Texts("game.help.title").en, 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, services::Texts("game.help.empty").jp, 22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, services::Texts("game.help.empty").en, 22, "#9fc4b4");
   for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
     text->order = 37;  // above the window's back
   }
@@ -206,10 +208,10 @@ void BuildMoveRecord(Engine& e, GameObject* ui, float y) {
   };
   const Color gold = Color::Rgb(0xffd54a);
   const Color grey = Color::Rgb(0x9fc4b4);
-  record->titleJp = text("RecordTitleJp", {-200, 78}, "棋譜", 16, gold);
-  record->titleEn = text("RecordTitleEn", {-200, 78}, "MOVES", 16, gold);
-  record->emptyJp = text("RecordEmptyJp", {0, -6}, "打った手がここに並びます", 22, grey);
-  record->emptyEn = text("RecordEmptyEn", {0, -6}, "The moves played are listed here", 22, grey);
+  record->titleJp = text("RecordTitleJp", {-200, 78}, services::Texts("game.moves.title").jp, 16, gold);
+  record->titleEn = text("RecordTitleEn", {-200, 78}, services::Texts("game.moves.title").en, 16, gold);
+  record->emptyJp = text("RecordEmptyJp", {0, -6}, services::Texts("game.moves.empty").jp, 22, grey);
+  record->emptyEn = text("RecordEmptyEn", {0, -6}, services::Texts("game.moves.empty").en, 22, grey);
   for (GameObject* title : {record->titleJp.get(), record->titleEn.get()})
     title->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
   // A grid of moves, the first move's number left of each row.
@@ -418,10 +420,10 @@ void ApplyMatchOptions(const MatchOptions& options) {
 }
 
 void RegisterGameScenes(Engine& e) {
-  e.RegisterScene("Game", BuildGame);
-  e.RegisterScene("Result", BuildResult);
-  e.RegisterScene("Stop", BuildStop);
-  e.RegisterScene("Option_Game", BuildOptionGame);
+  e.RegisterScene(screens::scene::GAME, BuildGame);
+  e.RegisterScene(screens::scene::RESULT, BuildResult);
+  e.RegisterScene(screens::scene::STOP, BuildStop);
+  e.RegisterScene(screens::scene::OPTION_GAME, BuildOptionGame);
 }
 
 }  // namespace reversi::game

@@ -2,6 +2,7 @@
 
 #include "game/holders.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -65,18 +66,18 @@ void SS6InformationPass::Start() {
   Update();
 }
 
-const char* SS6InformationPass::WhoText(Passer passer, bool japanese) {
+const std::string& SS6InformationPass::WhoText(Passer passer, bool japanese) {
   switch (passer) {
     case Passer::PERSON:
-      return japanese ? "あなたは打てる所がありません" : "You have no move";
+      return services::Texts("game.pass.person").In(japanese);
     case Passer::COMPUTER:
-      return japanese ? "コンピューターは打てる所がありません" : "The computer has no move";
+      return services::Texts("game.pass.computer").In(japanese);
     case Passer::BLACK:
-      return japanese ? "黒（1P）は打てる所がありません" : "Black (1P) has no move";
+      return services::Texts("game.pass.black").In(japanese);
     case Passer::WHITE:
-      return japanese ? "白（2P）は打てる所がありません" : "White (2P) has no move";
+      break;
   }
-  return "";
+  return services::Texts("game.pass.white").In(japanese);
 }
 
 void SS6InformationPass::Update() {

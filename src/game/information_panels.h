@@ -47,7 +47,7 @@ class SS6InformationPass : public TextPanel {
   void Update() override;
   platform::Sequence Display(Passer passer);
   // The line under "PASS" in either language.
-  static const char* WhoText(Passer passer, bool japanese);
+  static const std::string& WhoText(Passer passer, bool japanese);
 
  private:
   Passer passer_ = Passer::PERSON;

@@ -9,6 +9,7 @@
 #include "game/option_manager.h"
 #include "game/ss6_counter.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -126,10 +127,12 @@ void ResultManager::SetUpPoints() {
     textTotalPoint->Display(points.point);
   }
   const std::string total = std::to_string(points.point);
-  if (getPointJp) getPointJp->text = GET_POINT_JP + gained;
-  if (currentPointJp) currentPointJp->text = CURRENT_POINT_JP + total;
-  if (getPointEn) getPointEn->text = GET_POINT_EN + gained;
-  if (currentPointEn) currentPointEn->text = CURRENT_POINT_EN + total;
+  const services::Wording& get = services::Texts("game.points.get");
+  const services::Wording& current = services::Texts("game.points.current");
+  if (getPointJp) getPointJp->text = get.jp + gained;
+  if (currentPointJp) currentPointJp->text = current.jp + total;
+  if (getPointEn) getPointEn->text = get.en + gained;
+  if (currentPointEn) currentPointEn->text = current.en + total;
 }
 
 void ResultManager::SetUpEmpties() {
@@ -141,8 +144,9 @@ void ResultManager::SetUpEmpties() {
       match && result.countWin + result.countLose != match->countBlack + match->countWhite;
   const std::string score =
       std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
-  if (emptiesJp) emptiesJp->text = credited ? score + "（空きマスは勝者のもの）" : "";
-  if (emptiesEn) emptiesEn->text = credited ? score + " (empty squares to the winner)" : "";
+  const services::Wording& empties = services::Texts("game.empties");
+  if (emptiesJp) emptiesJp->text = credited ? score + empties.jp : "";
+  if (emptiesEn) emptiesEn->text = credited ? score + empties.en : "";
 }
 
 void ResultManager::CloseRegisterGap() {

@@ -41,10 +41,6 @@ class SS6ControllerResult : public platform::Component {
 
 class ResultManager : public services::SingletonComponent<ResultManager> {
  public:
-  static constexpr const char* GET_POINT_JP = "獲得ポイント:";
-  static constexpr const char* CURRENT_POINT_JP = "累計ポイント:";
-  static constexpr const char* GET_POINT_EN = "get points:";
-  static constexpr const char* CURRENT_POINT_EN = "current points:";
 
   platform::Handle<SS6ControllerResult> win;
   platform::Handle<SS6ControllerResult> draw;

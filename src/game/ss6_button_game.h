@@ -3,6 +3,7 @@
 // option icons, the option dialog's stop button, the back, retry and title
 // buttons of the pause and result dialogs and the result dialog's register
 // button. Which button calls which handler is set in the screen layouts.
+#include "screens/scene_names.h"
 #include "screens/scene_unload.h"
 #include "screens/ss6_button.h"
 
@@ -10,10 +11,10 @@ namespace reversi::game {
 
 class SS6ButtonGame : public screens::SS6Button {
  public:
-  static constexpr const char* OPTION = "Option_Game";
-  static constexpr const char* STOP = "Stop";
-  static constexpr const char* TITLE = "Title";
-  static constexpr const char* GAME = "Game";
+  static constexpr const char* OPTION = screens::scene::OPTION_GAME;
+  static constexpr const char* STOP = screens::scene::STOP;
+  static constexpr const char* TITLE = screens::scene::TITLE;
+  static constexpr const char* GAME = screens::scene::GAME;
   static constexpr const char* AD_LOG = "SS6ButtonGame : ShowInterstitialAd";
 
   // The dialog that holds the button (for OnBack).

@@ -215,10 +215,6 @@ TacticsTextPanel* TacticsHelpManager::current() const {
   return panel ? panel->GetComponent<TacticsTextPanel>() : nullptr;
 }
 
-int TacticsHelpManager::PanelCount() const {
-  return static_cast<int>(object().GetComponentsInChildren<TacticsTextPanel>(true).size());
-}
-
 void TacticsManager::Start() {
   TacticsList* list = TacticsList::Instance();
   if (!list) return;

@@ -61,7 +61,6 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   bool isWindowOn() const { return isWindowOn_; }
   bool isTextOn() const { return isTextOn_; }
   TacticsTextPanel* current() const;
-  int PanelCount() const;
   const TacticsList::TacticsInfo& beforeTactics() const { return beforeTactics_; }
 
  private:

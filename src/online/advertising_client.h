@@ -31,7 +31,6 @@ class InterstitialAd : public platform::Component {
   bool IsLoaded() const { return loaded_; }
   // Covers the game with the advertisement; nothing unless loaded and not yet shown.
   void Show();
-  bool IsShowing() const { return screen_.get() != nullptr; }
   // The person closed the advertisement (its close button).
   void Close();
   // Releases the advertisement and its screen.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "online/screen_kit.h"
+#include "services/texts.h"
 
 namespace reversi::online {
 
@@ -13,19 +14,7 @@ using namespace platform;
 
 namespace {
 
-struct Texts {
-  const char* badge;
-  const char* title;
-  const char* line1;
-  const char* line2;
-  const char* play;
-};
-constexpr Texts kJapanese{"広告", "リバーシ", "26種類の戦術をカットインで解説",
-                          "12段階のコンピューターと対戦", "今すぐプレイ"};
-constexpr Texts kEnglish{"AD", "Reversi", "26 named tactics, each with a cut-in",
-                         "Play the computer at 12 levels", "Play now"};
-
-constexpr int kOrder = 2100;  // above the leaderboard screen too
+constexpr int kOrder = 2100;  // among the overlays, over the leaderboard screen
 constexpr Color kPlate = Color::Rgb(0x0f3d24);
 constexpr Color kBoard = Color::Rgb(0x1f7a45);
 constexpr Color kFrame = Color::Rgb(0x5a3a1c);
@@ -65,19 +54,19 @@ void Board(Engine& e, GameObject* root) {
 
 GameObject* BuildHouseAdScreen(Engine& e, GameObject* parent, bool japanese,
                                std::function<void()> onClose) {
-  const Texts& t = japanese ? kJapanese : kEnglish;
+  auto t = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   GameObject* root = OverlayPlate(e, "HouseAd", parent, kPlate, kOrder);
   OverlayRect(e, "Badge", root, {-220, 440}, {64, 34}, kAccent, kOrder + 1, 6);
-  OverlayText(e, "BadgeText", root, {-220, 440}, t.badge, 20, kBlack, kOrder + 2,
+  OverlayText(e, "BadgeText", root, {-220, 440}, t("ad.badge"), 20, kBlack, kOrder + 2,
               TextStyle::Align::Center, true);
-  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, "×", 34, Color::Rgb(0x000000, 0.55f),
-                kOrder + 6, onClose);
-  OverlayText(e, "Title", root, {0, 330}, t.title, 76, kText, kOrder + 1, TextStyle::Align::Center,
-              true);
+  OverlayButton(e, "CloseAd", root, {222, 436}, {60, 60}, t("ad.close"), 34,
+                Color::Rgb(0x000000, 0.55f), kOrder + 6, onClose);
+  OverlayText(e, "Title", root, {0, 330}, t("ad.title"), 76, kText, kOrder + 1,
+              TextStyle::Align::Center, true);
   Board(e, root);
-  OverlayText(e, "Line1", root, {0, -190}, t.line1, 27, kText, kOrder + 1);
-  OverlayText(e, "Line2", root, {0, -235}, t.line2, 27, kText, kOrder + 1);
-  OverlayButton(e, "PlayNow", root, {0, -350}, {320, 88}, t.play, 34, Color::Rgb(0xd9822b),
+  OverlayText(e, "Line1", root, {0, -190}, t("ad.line1"), 27, kText, kOrder + 1);
+  OverlayText(e, "Line2", root, {0, -235}, t("ad.line2"), 27, kText, kOrder + 1);
+  OverlayButton(e, "PlayNow", root, {0, -350}, {320, 88}, t("ad.play"), 34, Color::Rgb(0xd9822b),
                 kOrder + 6, std::move(onClose));
   return root;
 }

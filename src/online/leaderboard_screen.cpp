@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "online/screen_kit.h"
+#include "services/texts.h"
 
 namespace reversi::online {
 
@@ -12,20 +13,7 @@ using namespace platform;
 
 namespace {
 
-struct Texts {
-  const char* title;
-  const char* subtitle;
-  const char* player;
-  const char* best;
-  const char* noScore;
-  const char* close;
-};
-constexpr Texts kJapanese{"ランキング",       "累計ポイント",         "あなた",
-                          "あなたのベスト: ", "まだ記録がありません", "閉じる"};
-constexpr Texts kEnglish{"Leaderboard", "Total points", "You",
-                         "Your best: ", "No score yet", "Close"};
-
-constexpr int kOrder = 2000;  // above every screen and dialog of the game
+constexpr int kOrder = 2000;  // among the overlays, under the advertisement
 constexpr size_t kRows = 10;
 constexpr float kRowTop = 250, kRowStep = 56;
 constexpr Color kPlate = Color::Rgb(0x13233f);
@@ -67,24 +55,25 @@ void Row(Engine& e, GameObject* parent, const RankedEntry& r, size_t i) {
 
 }  // namespace
 
-std::string PlayerName(bool japanese) { return japanese ? kJapanese.player : kEnglish.player; }
+std::string PlayerName(bool japanese) { return services::Texts("leaderboard.player").In(japanese); }
 
 GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent,
                                    const std::vector<RankedEntry>& ranking,
                                    std::optional<std::int64_t> playerBest, bool japanese) {
-  const Texts& t = japanese ? kJapanese : kEnglish;
+  auto t = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   GameObject* root = OverlayPlate(e, "Leaderboard", parent, kPlate, kOrder);
   OverlayRect(e, "Header", root, {0, 395}, {540, 170}, kHeader, kOrder + 1);
-  OverlayText(e, "Title", root, {0, 415}, t.title, 44, kText, kOrder + 2, TextStyle::Align::Center,
-              true);
-  OverlayText(e, "Subtitle", root, {0, 355}, t.subtitle, 24, kDim, kOrder + 2);
+  OverlayText(e, "Title", root, {0, 415}, t("leaderboard.title"), 44, kText, kOrder + 2,
+              TextStyle::Align::Center, true);
+  OverlayText(e, "Subtitle", root, {0, 355}, t("leaderboard.subtitle"), 24, kDim, kOrder + 2);
   std::vector<RankedEntry> rows = ShownRows(ranking);
   for (size_t i = 0; i < rows.size(); ++i) Row(e, root, rows[i], i);
-  std::string best = playerBest ? t.best + std::to_string(*playerBest) : t.noScore;
+  std::string best =
+      playerBest ? t("leaderboard.best") + std::to_string(*playerBest) : t("leaderboard.none");
   OverlayText(e, "PlayerBest", root, {0, -330}, best, 28, kGold, kOrder + 2,
               TextStyle::Align::Center, true);
   Handle<GameObject> self(root);
-  OverlayButton(e, "CloseLeaderboard", root, {0, -410}, {260, 76}, t.close, 30,
+  OverlayButton(e, "CloseLeaderboard", root, {0, -410}, {260, 76}, t("leaderboard.close"), 30,
                 Color::Rgb(0x3d6fd1), kOrder + 3, [self] {
                   if (GameObject* o = self.get()) o->Destroy();
                 });

@@ -10,8 +10,8 @@ using namespace platform;
 
 GameObject* OverlayPlate(Engine& e, const std::string& name, GameObject* parent, Color c,
                          int order) {
-  GameObject* o = OverlayRect(e, name, parent, {0, 0}, kReferenceCanvas, c, order);
-  o->AddComponent<TouchArea>(TouchArea::Space::Canvas, kReferenceCanvas)->order = order;
+  GameObject* o = CreateShade(e, name, parent, kReferenceCanvas, c, order);
+  o->stackPlace = GameObject::StackPlace::Overlay;  // over every screen, dialog and fade
   return o;
 }
 

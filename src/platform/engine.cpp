@@ -125,6 +125,21 @@ Scene* Engine::GetScene(std::string_view name) const {
   return nullptr;
 }
 
+int Engine::StackLayer(const GameObject& o) const {
+  const int scenes = static_cast<int>(scenes_.size());
+  GameObject::StackPlace place = GameObject::StackPlace::Scene;
+  const GameObject* root = &o;
+  for (const GameObject* a = &o; a; a = a->parent()) {
+    place = std::max(place, a->stackPlace);
+    root = a;
+  }
+  if (place == GameObject::StackPlace::Cover) return scenes + 1;
+  if (place == GameObject::StackPlace::Overlay) return scenes + 2;
+  for (int i = 0; i < scenes; ++i)
+    if (root->scene() == scenes_[static_cast<size_t>(i)].get()) return i;
+  return scenes;  // the persistent scene
+}
+
 std::vector<Scene*> Engine::loadedScenes() const {
   std::vector<Scene*> out;
   for (auto& s : scenes_) out.push_back(s.get());

@@ -167,6 +167,10 @@ class Engine {
   void Destroy(GameObject* o);
   void Destroy(GameObject* o, double delaySeconds);
   void Destroy(Component* c);
+  // The screen stack, bottom to top: the loaded scenes in load order, the
+  // persistent scene, then the covers and the overlays (GameObject::stackPlace).
+  // Input goes to the top first; the 2D layer is drawn bottom up.
+  int StackLayer(const GameObject& o) const;
   // Visits every object of every loaded scene depth first (persistent scene first).
   void ForEachObject(const std::function<void(GameObject&)>& fn,
                      bool includeInactive = false) const;

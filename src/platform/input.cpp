@@ -49,18 +49,24 @@ bool TouchArea::TakesTouches() const {
 }
 
 GameObject* Input::HitTest(const Engine& e, Vec2 screen) {
-  std::vector<TouchArea*> flat, world;
+  // 2D areas: the top of the screen stack first, then by drawing order.
+  std::vector<std::pair<int, TouchArea*>> flat;
+  std::vector<TouchArea*> world;
   e.ForEachObject([&](GameObject& o) {
     for (auto* a : o.GetComponents<TouchArea>()) {
       if (!a->TakesTouches()) continue;
-      (a->space == TouchArea::Space::Canvas ? flat : world).push_back(a);
+      if (a->space == TouchArea::Space::Canvas)
+        flat.emplace_back(e.StackLayer(o), a);
+      else
+        world.push_back(a);
     }
   });
-  std::stable_sort(flat.begin(), flat.end(),
-                   [](TouchArea* a, TouchArea* b) { return a->order < b->order; });
+  std::stable_sort(flat.begin(), flat.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->order < b.second->order;
+  });
   Vec2 c = ScreenToCanvas(screen);
   for (auto it = flat.rbegin(); it != flat.rend(); ++it)
-    if ((*it)->HitCanvas(c)) return (*it)->gameObject();
+    if (it->second->HitCanvas(c)) return it->second->gameObject();
   Camera* cam = Camera::Main();
   if (!cam || world.empty()) return nullptr;
   Ray ray = cam->ScreenPointToRay(screen);

@@ -204,6 +204,11 @@ class GameObject final : public Object {
   bool destroyed() const { return !life_->alive; }
   // Marks this object's root to survive scene loads.
   void DontDestroyOnLoad();
+  // Where the object and its children stand in the screen stack: in their
+  // scene's place, or above every scene (a screen's fade covering its
+  // dialogs; the overlays of the platform services, over everything).
+  enum class StackPlace { Scene, Cover, Overlay };
+  StackPlace stackPlace = StackPlace::Scene;
 
   // Transform.
   Vec3 localPosition{};

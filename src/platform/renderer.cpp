@@ -62,6 +62,7 @@ void SdlRenderer::Render(Engine& e) {
   verts2_.clear();
   items_.clear();
   e.ForEachObject([&](GameObject& o) {
+    layer_ = e.StackLayer(o);
     for (auto& c : o.components())
       if (c->enabled && c->IsAlive()) c->Draw(*this);
   });
@@ -106,6 +107,7 @@ void SdlRenderer::Render(Engine& e) {
 
 void SdlRenderer::Flush() {
   std::stable_sort(items_.begin(), items_.end(), [](const Item2& a, const Item2& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
     return a.order != b.order ? a.order < b.order : a.seq < b.seq;
   });
   std::vector<SDL_Vertex> batch;
@@ -218,7 +220,7 @@ void SdlRenderer::Triangles2D(const Mat4& m, const Vec2* pts, const Color* cols,
                               int order) {
   size_t first = verts2_.size();
   for (size_t i = 0; i < n; ++i) verts2_.push_back(ToScreen2D(m, pts[i], cols[i]));
-  items_.push_back({order, items_.size(), nullptr, first, n});
+  items_.push_back({order, items_.size(), nullptr, first, n, false, layer_});
 }
 
 void SdlRenderer::FillRect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order) {
@@ -230,7 +232,7 @@ void SdlRenderer::FillRect2D(const Mat4& m, Vec2 c, Vec2 s, Color col, int order
   size_t first = verts2_.size();
   verts2_.push_back(ToScreen2D(m, {c.x - s.x / 2, c.y + s.y / 2}, col));
   verts2_.push_back(ToScreen2D(m, {c.x + s.x / 2, c.y - s.y / 2}, col));
-  items_.push_back({order, items_.size(), nullptr, first, 2, true});
+  items_.push_back({order, items_.size(), nullptr, first, 2, true, layer_});
 }
 
 const SdlRenderer::CachedText* SdlRenderer::TextTexture(std::string_view text, int px, bool bold) {
@@ -287,7 +289,7 @@ void SdlRenderer::Text2D(const Mat4& m, Vec2 at, std::string_view text, const Te
   SDL_Vertex cc = ToScreen2D(m, {x0 + w, y0}, c, {1, 1});
   SDL_Vertex d = ToScreen2D(m, {x0, y0}, c, {0, 1});
   verts2_.insert(verts2_.end(), {a, b, cc, a, cc, d});
-  items_.push_back({order, items_.size(), t->tex, first, 6});
+  items_.push_back({order, items_.size(), t->tex, first, 6, false, layer_});
 }
 
 SDL_Texture* SdlRenderer::ImageTexture(const std::string& name, int* w, int* h) {
@@ -322,7 +324,7 @@ void SdlRenderer::Image2D(const Mat4& m, Vec2 c, Vec2 size, const std::string& i
   SDL_Vertex cc = ToScreen2D(m, {c.x + hx, c.y - hy}, col, {1, 1});
   SDL_Vertex d = ToScreen2D(m, {c.x - hx, c.y - hy}, col, {0, 1});
   verts2_.insert(verts2_.end(), {a, b, cc, a, cc, d});
-  items_.push_back({order, items_.size(), tex, first, 6});
+  items_.push_back({order, items_.size(), tex, first, 6, false, layer_});
 }
 
 }  // namespace platform

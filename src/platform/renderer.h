@@ -57,6 +57,7 @@ class SdlRenderer final : public DrawContext {
     SDL_Texture* tex;
     size_t first, count;  // in verts2_
     bool rect = false;    // a filled rectangle: verts2_[first] and [first + 1] are its corners
+    int layer = 0;        // in the screen stack (Engine::StackLayer)
   };
   struct CachedText {
     SDL_Texture* tex = nullptr;
@@ -76,6 +77,7 @@ class SdlRenderer final : public DrawContext {
   std::vector<Tri3> tris_;
   std::vector<SDL_Vertex> verts2_;
   std::vector<Item2> items_;
+  int layer_ = 0;  // of the object drawing now
   std::unordered_map<std::string, CachedText> texts_;
   struct Img {
     SDL_Texture* tex;

@@ -132,4 +132,12 @@ GameObject* CreateTouchBlocker(Engine& e, const std::string& name, GameObject* p
   return o;
 }
 
+GameObject* CreateShade(Engine& e, const std::string& name, GameObject* parent, Vec2 size, Color c,
+                        int order) {
+  GameObject* o = CreateImage(e, name, parent, {0, 0}, size, c);
+  o->GetComponent<Image>()->order = order;
+  o->AddComponent<TouchArea>(TouchArea::Space::Canvas, size)->order = order;
+  return o;
+}
+
 }  // namespace platform

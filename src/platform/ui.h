@@ -123,5 +123,9 @@ GameObject* CreateButton(Engine& e, const std::string& name, GameObject* parent,
 // A full-size touch blocker (an enabled TouchArea without handlers).
 GameObject* CreateTouchBlocker(Engine& e, const std::string& name, GameObject* parent, Vec2 size,
                                int order = 0);
+// A blocker that is seen: a rectangle of colour `c` taking every touch over
+// `size` (a dialog's dim, the plate of a full-screen overlay).
+GameObject* CreateShade(Engine& e, const std::string& name, GameObject* parent, Vec2 size, Color c,
+                        int order = 0);
 
 }  // namespace platform

@@ -1,19 +1,19 @@
 #pragma once
-// The texts of the review screen and the games list, in Japanese and
-// English: one table, kept apart so that it can join the screens' text table.
+// The texts of the review screen and the games list, from the text table
+// ("review.*", "games.*"), and their printf-style patterns.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "review/move_class.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 
 namespace reversi::screens {
 
 // The text of `key` ("review.title", ...); an unknown key reads as itself.
-const FrontText& ReviewText(std::string_view key);
+const services::Wording& ReviewText(std::string_view key);
 // "Best", "Blunder", ... and their Japanese names.
-const FrontText& ClassText(review::MoveClass moveClass);
+const services::Wording& ClassText(review::MoveClass moveClass);
 
 // A pattern of the table with its "%d" and "%s" filled in, as printf does.
 template <class... Args>

@@ -7,10 +7,6 @@ namespace reversi::screens {
 
 using platform::Sequence;
 
-namespace {
-constexpr int kFadeOrder = 1500;  // above screens and dialogs, below the advertisement
-}
-
 void SceneFade::Awake() { fade = object().GetComponentInChildren<platform::Image>(true); }
 
 void SceneFade::Cover(bool on) {
@@ -47,14 +43,12 @@ Sequence SceneFade::FadeOut() {
 
 platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colour) {
   platform::GameObject* o = e.CreateObject("SceneFade");
+  o->stackPlace = platform::GameObject::StackPlace::Cover;  // over the screen's dialogs too
   // Opaque from the first drawn frame: the screen shows only once its fade-in starts.
   platform::GameObject* image =
       platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour);
-  image->GetComponent<platform::Image>()->order = kFadeOrder;
-  image
-      ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
-                                          platform::kReferenceCanvas)
-      ->order = kFadeOrder;
+  image->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                           platform::kReferenceCanvas);
   o->AddComponent<SceneFade>();
   return o;
 }

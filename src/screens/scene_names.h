@@ -1,9 +1,11 @@
-// The names of the scenes, exactly as they are loaded: full screens that
-// replace each other and dialogs added over them. The splash screen is the
-// first scene the program starts, whatever its name.
+// The one table of the scene names, exactly as they are registered and
+// loaded: full screens that replace each other and dialogs added over them
+// (the screen stack). The buttons' scene constants refer to it.
 #pragma once
 
 namespace reversi::screens::scene {
+
+inline constexpr const char* SPLASH = "Splash";  // the program's first scene
 
 inline constexpr const char* TERMS = "Terms";
 inline constexpr const char* TITLE = "Title";
@@ -18,6 +20,10 @@ inline constexpr const char* CONNECTION_ERROR = "ConnectionError";
 inline constexpr const char* SIGNIN_ERROR = "SigninError";
 inline constexpr const char* GAMES = "Games";    // the record dialog's page of kept games
 inline constexpr const char* REVIEW = "Review";  // a kept game's review, a full screen
+// The engine's test scene and the developer screens.
+inline constexpr const char* ENGINE_TEST = "EngineTest";
+inline constexpr const char* WATCH = "Watch";
+inline constexpr const char* ABORT_TEST = "AbortTest";
 // The top-level object a transition moves the pressed button under.
 inline constexpr const char* TEMPORARY = "tmp";
 

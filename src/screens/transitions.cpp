@@ -2,6 +2,7 @@
 
 #include "online/ad_request.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "screens/holders/flg_retry.h"
 #include "screens/scene_fade.h"
@@ -22,10 +23,13 @@ Sequence FadeOut() {
   }
 }
 
-platform::GameObject* MoveUnderTemporary(platform::Component& button, bool surviveLoads) {
+// The pressed button keeps its place over the screen it leaves, under the
+// fade, and takes no more touches; it goes once the next screen is loaded.
+platform::GameObject* MoveUnderTemporary(platform::Component& button) {
   platform::Engine& e = button.engine();
   platform::GameObject* tmp = e.CreateObject(scene::TEMPORARY);
-  if (surviveLoads) tmp->DontDestroyOnLoad();
+  tmp->DontDestroyOnLoad();
+  tmp->AddComponent<platform::TouchLayer>()->takesTouches = false;
   button.object().SetParent(tmp, true);
   return tmp;
 }
@@ -39,10 +43,12 @@ Sequence FadeAd(bool withAd, std::string adLogLine) {
   }
 }
 
-Sequence FadeAdLoad(std::string next, bool withAd, std::string adLogLine) {
+Sequence FadeAdLoad(platform::GameObject* tmp, std::string next, bool withAd,
+                    std::string adLogLine) {
   Sequence fadeAd = FadeAd(withAd, std::move(adLogLine));
   co_await fadeAd;
   platform::Engine::Get().LoadScene(next);
+  tmp->Destroy();
 }
 
 Sequence Retry(platform::GameObject* tmp, bool withAd, std::string adLogLine) {
@@ -64,14 +70,14 @@ Sequence FadeAndReplace(std::string next) {
 
 platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::string next,
                                           bool withAd, std::string adLogLine) {
-  MoveUnderTemporary(button, false);
-  return button.StartSequence(FadeAdLoad(std::move(next), withAd, std::move(adLogLine)));
+  platform::GameObject* tmp = MoveUnderTemporary(button);
+  return button.StartSequence(FadeAdLoad(tmp, std::move(next), withAd, std::move(adLogLine)));
 }
 
 platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd,
                                               std::string adLogLine) {
   FlgRetry::Instance()->flgRetry = true;
-  platform::GameObject* tmp = MoveUnderTemporary(button, true);
+  platform::GameObject* tmp = MoveUnderTemporary(button);
   return button.StartSequence(Retry(tmp, withAd, std::move(adLogLine)));
 }
 

@@ -175,20 +175,14 @@ std::string SceneList(platform::Engine& e) {
   return names;
 }
 
-// The largest drawing order of a scene's images and texts, and the smallest.
-std::pair<int, int> OrderRange(platform::Engine& e, const std::string& scene) {
+// The screen-stack layers of a scene's images and texts, lowest and highest.
+std::pair<int, int> LayerRange(platform::Engine& e, const std::string& scene) {
   std::pair<int, int> range{1 << 30, -(1 << 30)};
   e.ForEachObject([&](platform::GameObject& o) {
     if (o.root() != e.GetScene(scene)->RootObjects().front()) return;
-    int order = 0;
-    if (auto* image = o.GetComponent<platform::Image>())
-      order = image->order;
-    else if (auto* text = o.GetComponent<platform::Text>())
-      order = text->order;
-    else
-      return;
-    range.first = std::min(range.first, order);
-    range.second = std::max(range.second, order);
+    if (!o.GetComponent<platform::Image>() && !o.GetComponent<platform::Text>()) return;
+    range.first = std::min(range.first, e.StackLayer(o));
+    range.second = std::max(range.second, e.StackLayer(o));
   });
   return range;
 }
@@ -201,8 +195,14 @@ TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
       Script("wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
              "tap-object Option_Game/StopButton\nwait-scene Stop 2\nframes 5\n"));
   EXPECT_EQ(SceneList(e()), "Game Option_Game Stop");
-  EXPECT_GT(OrderRange(e(), "Stop").first, OrderRange(e(), "Option_Game").second)
+  EXPECT_GT(LayerRange(e(), "Stop").first, LayerRange(e(), "Option_Game").second)
       << "the pause dialog is drawn over the whole option dialog";
+  platform::GameObject* hint = platform::FindByPath(e(), "Option_Game/HintOn");
+  ASSERT_NE(hint, nullptr);
+  platform::GameObject* touched = platform::Input::HitTest(
+      e(), hint->GetComponent<platform::TouchArea>()->ScreenCenter());
+  ASSERT_NE(touched, nullptr);
+  EXPECT_EQ(touched->scene()->name(), "Stop") << "and takes the touches over it";
   const std::string button = GetParam();
   ASSERT_TRUE(Script("tap-object Stop/" + button + "\nframes 3\n"));
   if (button == "BackButton") {
@@ -291,9 +291,9 @@ namespace reversi::testing_env {
 namespace {
 
 // The option dialog over the match says what the one over the title says
-// (the screens' wording file), row by row in the same order, in both languages.
+// (the text table), row by row in the same order, in both languages.
 TEST_F(DialogTest, TheOptionDialogOverTheMatchHasTheTitlesWordingAndOrder) {
-  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/front/texts.json");
+  std::ifstream in(std::string(REVERSI_ASSETS_DIR) + "/texts.json");
   const nlohmann::json wording = nlohmann::json::parse(in);
   const struct {
     const char* label;  // the row's label object

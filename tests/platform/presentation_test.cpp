@@ -146,6 +146,62 @@ TEST(Touch, BlockersAndLayers) {
   EXPECT_EQ(clicks, 3);
 }
 
+// The screen stack: a dialog added over a screen takes the touches and is
+// drawn over it whatever the orders; a screen's cover is over its dialogs,
+// the overlays are over everything.
+class ScreenStack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(b.ok());
+    auto panel = [](const char* name, int order, Color c) {
+      return [=](Engine& en) {
+        GameObject* o = CreateImage(en, name, nullptr, {0, 0}, {200, 200}, c);
+        o->GetComponent<Image>()->order = order;
+        o->AddComponent<TouchArea>(TouchArea::Space::Canvas, Vec2{200, 200})->order = order;
+      };
+    };
+    e.RegisterScene("Screen", panel("ScreenPanel", 500, Color::Rgb(0xff0000)));
+    e.RegisterScene("Dialog", panel("DialogPanel", 0, Color::Rgb(0x00ff00)));
+    ASSERT_TRUE(e.LoadSceneNow("Screen"));
+    ASSERT_TRUE(e.LoadSceneNow("Dialog", LoadMode::Additive));
+  }
+  std::string Touched() {
+    GameObject* o = Input::HitTest(e, CanvasToScreen({0, 0}));
+    return o ? o->name() : "";
+  }
+  uint32_t Centre() {
+    b.Render();
+    SDL_Surface* s = b.surface();
+    return static_cast<uint32_t*>(s->pixels)[480 * (s->pitch / 4) + 270] & 0xffffff;
+  }
+  Engine e;
+  HeadlessBackend b{e, 540, 960};
+};
+
+TEST_F(ScreenStack, TheTopDialogTakesTheTouchAndIsDrawnOverItsScreen) {
+  EXPECT_EQ(Touched(), "DialogPanel");
+  EXPECT_EQ(Centre(), 0x00ff00u);
+  e.UnloadScene("Dialog");
+  e.Step(kDt);
+  EXPECT_EQ(Touched(), "ScreenPanel");
+  EXPECT_EQ(Centre(), 0xff0000u);
+}
+
+TEST_F(ScreenStack, ACoverIsOverTheDialogsAndAnOverlayOverTheCover) {
+  GameObject* fade = e.GetScene("Screen")->RootObjects().front();
+  fade->stackPlace = GameObject::StackPlace::Cover;
+  EXPECT_EQ(Touched(), "ScreenPanel");
+  EXPECT_EQ(Centre(), 0xff0000u);
+  GameObject* overlay =
+      CreateImage(e, "Overlay", nullptr, {0, 0}, {100, 100}, Color::Rgb(0x0000ff));
+  overlay->AddComponent<TouchArea>(TouchArea::Space::Canvas, Vec2{100, 100})->order = -10;
+  overlay->DontDestroyOnLoad();
+  EXPECT_EQ(Touched(), "ScreenPanel") << "the persistent scene is below the covers";
+  overlay->stackPlace = GameObject::StackPlace::Overlay;
+  EXPECT_EQ(Touched(), "Overlay");
+  EXPECT_EQ(Centre(), 0x0000ffu);
+}
+
 TEST(Touch, ToggleNotifiesItsListeners) {
   Engine e;
   GameObject* o = CreateImage(e, "Toggle", nullptr, {0, 0}, {100, 50}, {});

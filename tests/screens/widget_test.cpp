@@ -2,21 +2,19 @@
 // record and icon selectors, the slide, the filters and the small helpers.
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "screens/covered_screen.h"
 #include "screens/filter.h"
 #include "screens/holders/flg_retry.h"
 #include "screens/no_change_at_on.h"
+#include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
 #include "screens/ss6_button.h"
 #include "screens/ss6_button_text.h"
-#include "screens/ss6_icon_selecter.h"
-#include "screens/ss6_init.h"
 #include "screens/ss6_record_selecter.h"
-#include "screens/ss6_spin_button.h"
 #include "screens/ss6_toggle.h"
-#include "screens/touch_receiver.h"
 #include "screens/widget_binding.h"
-#include "screens/widget_builders.h"
+#include "services/texts.h"
 #include "widget_env.h"
 
 namespace reversi {
@@ -166,36 +164,6 @@ TEST_F(WidgetTest, ChangeToggleIsOnNotifiesTheTouchTargetsListeners) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(WidgetTest, SpinButtonsChangeOnlyOnARealChange) {
-  auto* s = WidgetWithAnimation<SS6SpinButton>(e(), "SpinLeft");
-  s->button = s->object().AddComponent<platform::Button>();
-  std::vector<bool> turns;
-  s->turnPage = [&](bool left) { turns.push_back(left); };
-
-  s->Enable(true);
-  EXPECT_EQ(s->root->animation(), -1) << "already taking touches";
-  s->Disable(true);
-  EXPECT_FALSE(s->button->interactable);
-  EXPECT_EQ(s->root->animation(), SS6SpinButton::DISABLE_L);
-  Frames(30);
-  ASSERT_FALSE(s->root->isPlaying());
-  s->Disable(true);
-  EXPECT_FALSE(s->root->isPlaying()) << "the second Disable plays nothing";
-
-  s->Enable(true);
-  EXPECT_TRUE(s->button->interactable);
-  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME);
-  Frames(3);
-  EXPECT_EQ(s->root->frame(), SS6SpinButton::ENABLE_FROM_FRAME - 3) << "backwards";
-  Frames(30);
-  EXPECT_EQ(s->root->frame(), 0);
-  EXPECT_FALSE(s->root->isPlaying());
-
-  s->Push(false);
-  EXPECT_EQ(s->root->animation(), SS6SpinButton::PUSH_R);
-  EXPECT_EQ(turns, (std::vector<bool>{false}));
-}
-
 TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
   platform::GameObject* b = e().CreateObject("OnOption");
   auto* picture = b->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
@@ -208,18 +176,6 @@ TEST_F(WidgetTest, AButtonCaptionHidesWithItsButtonsPicture) {
   picture->Hide(false);
   Frames(1);
   EXPECT_FALSE(caption->text->hidden);
-}
-
-TEST_F(WidgetTest, AnInitialisedAnimationDoesNotStartByItself) {
-  platform::GameObject* o = e().CreateObject("Logo");
-  o->SetActive(false);
-  auto* r = e().CreateObject("Picture", o)
-                ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(1));
-  r->Play(0, 0);
-  o->AddComponent<SS6Init>();
-  o->SetActive(true);
-  Frames(2);
-  EXPECT_FALSE(r->isPlaying());
 }
 
 class RecordWidgets : public WidgetTest {
@@ -268,35 +224,6 @@ TEST_F(RecordWidgets, TheLevelPicturesStartHidden) {
   Frames(1);
   for (auto* r : levels->ssLevel) EXPECT_TRUE(r->hidden);
 }
-
-struct IconCase {
-  bool aiMode, personFirst, isPlayerIcon, black;
-};
-
-class IconSelecter : public WidgetTest, public ::testing::WithParamInterface<IconCase> {};
-
-TEST_P(IconSelecter, ShowsExactlyOneIcon) {
-  const IconCase& c = GetParam();
-  SettingData* s = SettingData::Instance();
-  s->SetIsAIMode(c.aiMode);
-  if (c.personFirst)
-    s->ChangePrevious();
-  else
-    s->ChangeLater();
-  auto* icon = e().CreateObject("Icon")->AddComponent<SS6IconSelecter>();
-  icon->isPlayerIcon = c.isPlayerIcon;
-  icon->black = e().CreateObject("Black")->AddComponent<platform::AnimationRoot>();
-  icon->white = e().CreateObject("White")->AddComponent<platform::AnimationRoot>();
-  Frames(1);
-  EXPECT_EQ(icon->black->hidden, !c.black);
-  EXPECT_EQ(icon->white->hidden, c.black);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, IconSelecter,
-    ::testing::Values(IconCase{true, true, true, true}, IconCase{true, true, false, false},
-                      IconCase{true, false, true, false}, IconCase{true, false, false, true},
-                      IconCase{false, false, true, true}, IconCase{false, true, false, false}));
 
 // A screen with a filter, as the title, game screen and option dialog are.
 class FakeCovered : public platform::Component, public CoveredScreen {
@@ -385,6 +312,54 @@ TEST_F(WidgetTest, AFilterTakesTheTouchesBeneathItOnlyWhileOn) {
   EXPECT_TRUE(touched);
 }
 
+// "Adding a dialog" of docs/engine.md, step by step: a name, its texts (here
+// the table's "common.ok"), its builder and its registration. It lies over
+// its screen without any drawing order and gives the touches back when it goes.
+class ExampleButton : public SS6Button {
+ public:
+  void OnOk() {
+    if (!AcceptRelease()) return;
+    object().root()->GetComponent<SceneUnload>()->Unload();
+  }
+};
+
+TEST_F(WidgetTest, AnExampleDialogTakesTheTouchesOverItsScreenUntilItGoes) {
+  constexpr const char* EXAMPLE = "Example";
+  int screenTaps = 0;
+  e().RegisterScene("Screen", [&](platform::Engine& en) {
+    platform::GameObject* b = platform::CreateButton(en, "ScreenButton", nullptr, {0, 0}, {200, 80},
+                                                     "", platform::Color{});
+    b->GetComponent<platform::TouchArea>()->order = 500;
+    b->GetComponent<platform::Button>()->onClick.AddListener([&] { ++screenTaps; });
+  });
+  e().RegisterScene(EXAMPLE, [](platform::Engine& en) {
+    platform::GameObject* root = en.CreateObject("ExampleDialog");
+    root->AddComponent<SceneUnload>();
+    platform::CreateTouchBlocker(en, "Blocker", root, platform::kReferenceCanvas);
+    platform::GameObject* ok = en.CreateObject("OkButton", root);
+    en.CreateObject("Picture", ok)
+        ->AddComponent<platform::AnimationRoot>(testing_env::TestAnimations(10));
+    platform::CreateText(en, "OkCaption", ok, {0, 0}, services::Texts("common.ok").en, 26,
+                         platform::Color::Rgb(0xffffff));
+    auto* button = ok->AddComponent<ExampleButton>();
+    platform::Handle<ExampleButton> self(button);
+    BindButton(*button, [self] {
+      if (ExampleButton* b = self.get()) b->OnOk();
+    });
+  });
+  ASSERT_TRUE(e().LoadSceneNow("Screen"));
+  e().LoadScene(EXAMPLE, platform::LoadMode::Additive);
+  Frames(1);
+  ASSERT_TRUE(e().IsSceneLoaded(EXAMPLE));
+  EXPECT_EQ(e().Find("OkCaption")->GetComponent<platform::Text>()->text, "OK");
+  Tap("ScreenButton");
+  EXPECT_EQ(screenTaps, 0) << "the dialog on top takes the touch";
+  Frames(2);
+  EXPECT_FALSE(e().IsSceneLoaded(EXAMPLE)) << "its OK button unloaded it";
+  Tap("ScreenButton");
+  EXPECT_EQ(screenTaps, 1);
+}
+
 TEST_F(WidgetTest, TheChosenEntryOfAGroupCannotBeSwitchedOff) {
   platform::GameObject* o = e().CreateObject("ChangeLevel5");
   auto* toggle = o->AddComponent<platform::Toggle>();
@@ -400,74 +375,6 @@ TEST_F(WidgetTest, TheChosenEntryOfAGroupCannotBeSwitchedOff) {
   EXPECT_FALSE(toggle->interactable);
   Frames(1);
   EXPECT_TRUE(toggle->interactable);
-}
-
-TEST_F(WidgetTest, ATouchReceiverFollowsItsAnimatedPart) {
-  platform::GameObject* part = e().CreateObject("Part");
-  part->localPosition = {10, 20, 0};
-  auto* r = e().CreateObject("OnStart")->AddComponent<TouchReceiver>();
-  r->target = part;
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().x, 10);
-  part->localPosition = {30, 40, 0};
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().x, 10) << "placed once unless it follows";
-  r->follow = true;
-  Frames(1);
-  EXPECT_FLOAT_EQ(r->object().position().y, 40);
-}
-
-}  // namespace
-}  // namespace reversi
-
-namespace reversi {
-namespace {
-
-using namespace screens;
-using testing_env::ProgramTest;
-
-class Menu : public SS6Button {
- public:
-  int vsAI = 0;
-  void OnVsAI() {
-    if (!AcceptRelease()) return;
-    ++vsAI;
-  }
-};
-
-TEST_F(ProgramTest, BuiltWidgetsAreNamedAfterTheirHandlerAndRestOnTheirRelease) {
-  Menu* b = CreateButtonWidget<Menu>(e(), nullptr, "OnVsAI", {0, 0}, ButtonKind::LARGE, "VS COM",
-                                     &Menu::OnVsAI);
-  ASSERT_NE(b->button, nullptr);
-  EXPECT_EQ(b->button->animation(), SS6Button::RELEASE_L);
-  EXPECT_FALSE(b->button->isPlaying());
-  Tap("OnVsAI");
-  EXPECT_EQ(b->vsAI, 1);
-  b->OnVsAI();
-  EXPECT_EQ(b->vsAI, 1);
-
-  std::vector<bool> changes;
-  SS6Toggle* t = CreateToggleWidget(e(), nullptr, "SwitchBGM0", {0, -200}, false, false,
-                                    [&](bool on) { changes.push_back(on); });
-  EXPECT_EQ(t->root->animation(), SS6Toggle::OFF_B);
-  Tap("SwitchBGM0");
-  EXPECT_EQ(changes, (std::vector<bool>{true}));
-  EXPECT_TRUE(t->isOn);
-  EXPECT_EQ(t->root->animation(), SS6Toggle::ON_B);
-}
-
-TEST(WidgetPictures, EveryAnimationNumberOfTheKitExists) {
-  platform::EngineConfig c;
-  c.settings.assetsDir = REVERSI_ASSETS_DIR;
-  platform::Engine e(c);
-  auto button = platform::AnimationData::Load(BUTTON_PICTURES);
-  auto toggle = platform::AnimationData::Load(TOGGLE_PICTURES);
-  auto spin = platform::AnimationData::Load(SPIN_PICTURES);
-  ASSERT_TRUE(button && toggle && spin);
-  EXPECT_GT(static_cast<int>(button->animations.size()), SS6Button::RELEASE_LONG);
-  EXPECT_GT(static_cast<int>(toggle->animations.size()), SS6Toggle::ON_T);
-  EXPECT_GT(static_cast<int>(spin->animations.size()), SS6SpinButton::DISABLE_R);
-  EXPECT_GT(spin->animations[SS6SpinButton::DISABLE_L].frames, SS6SpinButton::ENABLE_FROM_FRAME);
 }
 
 }  // namespace

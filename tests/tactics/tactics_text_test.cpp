@@ -9,13 +9,6 @@ namespace {
 
 using Info = TacticsList::TacticsInfo;
 
-TEST(TacticsText, FontSizes) {
-  EXPECT_EQ(TacticsText::TCT_FONT_SIZE_JP, 56);
-  EXPECT_EQ(TacticsText::DSC_FONT_SIZE_JP, 48);
-  EXPECT_EQ(TacticsText::TCT_FONT_SIZE_EN, 48);
-  EXPECT_EQ(TacticsText::DSC_FONT_SIZE_EN, 36);
-}
-
 TEST(TacticsText, NamedPairsHoldJapaneseThenEnglish) {
   EXPECT_EQ(TacticsText::TCT_ONE_JP, "一石返し");
   EXPECT_EQ(TacticsText::TCT_ONE_EN, "Flip One Disc");

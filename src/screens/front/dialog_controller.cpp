@@ -1,5 +1,7 @@
 #include "screens/front/dialog_controller.h"
 
+#include "screens/resting_picture.h"
+
 namespace reversi::screens {
 
 void SS6DialogController::Awake() {
@@ -17,9 +19,7 @@ void SS6DialogController::ShowLastFrame(int animation) {
   isStartFrame = false;
   if (!root || !root->data) return;
   root->Hide(false);
-  if (animation >= root->AnimationCount()) return;
-  root->Play(animation, 1, root->data->animations[static_cast<size_t>(animation)].frames - 1);
-  root->Stop();
+  screens::ShowLastFrame(*root, animation);
 }
 
 void SS6DialogController::InitButton() {

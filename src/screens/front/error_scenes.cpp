@@ -4,7 +4,7 @@
 #include "screens/front/error_managers.h"
 #include "screens/front/front_scenes.h"
 #include "screens/front/text_block.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 
 namespace reversi::screens {
 
@@ -20,7 +20,7 @@ struct ErrorTexts {
 };
 
 void Body(Engine& e, GameObject* panel, const char* key, Objects& jpObjects, Objects& enObjects) {
-  const FrontText& t = Texts(key);
+  const services::Wording& t = services::Texts(key);
   for (bool japanese : {true, false}) {
     GameObject* o = e.CreateObject(japanese ? "BodyJp" : "BodyEn", panel);
     o->localPosition = {0, 40, 0};
@@ -42,7 +42,7 @@ Controller* BuildError(Engine& e, const ErrorTexts& texts, TitleHandler handler,
   *root = frame.root;
   Captions(e, "Heading", frame.slide, {0, 124}, texts.title, {32, colour::GOLD}, jpObjects, enObjects);
   Body(e, frame.slide, texts.body, jpObjects, enObjects);
-  const DialogButtonSpec ok{"OkButton", "button_ok.json", {0, -112}, {220, 76}, "ok", false, handler};
+  const DialogButtonSpec ok{"OkButton", "button_ok.json", {0, -112}, {220, 76}, "common.ok", false, handler};
   return DialogButton<Controller>(e, frame.slide, ok, jpObjects, enObjects);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "screens/scene_fade.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 #include "services/angle.h"
 #include "services/sound_manager.h"
 
@@ -48,12 +48,6 @@ platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject*
   return root;
 }
 
-void ShowLastFrame(platform::AnimationRoot* root, int animation) {
-  if (!root || !root->data || animation >= root->AnimationCount()) return;
-  root->Play(animation, 1, root->data->animations[static_cast<size_t>(animation)].frames - 1);
-  root->Stop();
-}
-
 platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
                                  const std::string& text, const CaptionStyle& style) {
   const nlohmann::json part = {{"name", "text"}, {"type", "text"},      {"text", text},
@@ -73,7 +67,7 @@ platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject*
 
 CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec2 at, const std::string& key,
                      const CaptionStyle& style, Objects& jpObjects, Objects& enObjects) {
-  const FrontText& t = Texts(key);
+  const services::Wording& t = services::Texts(key);
   GameObject* jp = &Caption(e, name + "Jp", parent, at, t.jp, style)->object();
   GameObject* en = &Caption(e, name + "En", parent, at, t.en, style)->object();
   jpObjects.emplace_back(jp);

@@ -39,9 +39,6 @@ using Objects = std::vector<platform::Handle<platform::GameObject>>;
 platform::AnimationRoot* Picture(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                                  const std::string& file, platform::Vec2 at, int order);
 
-// Shows the last frame of an animation and stops there (a resting picture).
-void ShowLastFrame(platform::AnimationRoot* root, int animation);
-
 struct CaptionStyle {
   float size = 28;
   unsigned colour = colour::TEXT;

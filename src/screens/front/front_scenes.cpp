@@ -9,7 +9,7 @@
 namespace reversi::screens {
 
 void RegisterFrontScenes(platform::Engine& e) {
-  e.RegisterScene(SPLASH, BuildSplash);
+  e.RegisterScene(scene::SPLASH, BuildSplash);
   e.RegisterScene(scene::TERMS, BuildTerms);
   e.RegisterScene(scene::TITLE, BuildTitle);
   e.RegisterScene(scene::SETTING, BuildSetting);

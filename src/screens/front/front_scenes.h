@@ -8,8 +8,6 @@
 
 namespace reversi::screens {
 
-inline constexpr const char* SPLASH = "Splash";
-
 void RegisterFrontScenes(platform::Engine& e);
 
 void BuildSplash(platform::Engine& e);

@@ -109,7 +109,7 @@ void BuildOptionTitle(Engine& e) {
   setup->hintButton = OnOffRow(e, panel, "Hint", -2, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
   AngleRow(e, panel, -78, *manager, *setup);
   setup->languageButton = LanguageRow(e, panel, -154, *manager, *setup);
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -272}, {180, 72}, "back", false,
+  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -272}, {180, 72}, "common.back", false,
                               &SS6ButtonTitle::OnBackFromOption};
   Objects& jp = manager->jpObjects;
   Objects& en = manager->enObjects;

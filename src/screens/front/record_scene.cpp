@@ -8,6 +8,7 @@
 #include "screens/front/front_scenes.h"
 #include "screens/front/games_page.h"
 #include "screens/front/record_manager.h"
+#include "services/texts.h"
 
 namespace reversi::screens {
 
@@ -34,7 +35,7 @@ SS6Record* Line(Engine& e, GameObject* panel, int level) {
     platform::CreateImage(e, "Stripe", line, {0, 0}, {456, 38}, platform::Color::Rgb(0x1b4a3b), 8)
         ->GetComponent<platform::Image>()
         ->order = layer::WIDGET;
-  Caption(e, "LevelText", line, {kColumns[0], 0}, "Lv." + std::to_string(level), {22, colour::GOLD});
+  Caption(e, "LevelText", line, {kColumns[0], 0}, services::Texts("common.level").jp + std::to_string(level), {22, colour::GOLD});
   auto* record = line->AddComponent<SS6Record>();
   record->win = Number(e, "Win" + std::to_string(level), line, {kColumns[1], 0}, 24, colour::TEXT);
   record->lose = Number(e, "Lose" + std::to_string(level), line, {kColumns[2], 0}, 24, colour::TEXT);
@@ -101,7 +102,7 @@ void BuildRecord(Engine& e) {
   for (int level = 1; level <= 12; ++level) manager->record.push_back(Line(e, panel, level));
   const DialogButtonSpec clear{"ClearButton", "button_clear.json", {-105, -330}, {180, 72}, "record.clear", false,
                                &SS6ButtonTitle::OnClear};
-  const DialogButtonSpec back{"BackButton", "button_back.json", {105, -330}, {180, 72}, "back", false,
+  const DialogButtonSpec back{"BackButton", "button_back.json", {105, -330}, {180, 72}, "common.back", false,
                               &SS6ButtonTitle::OnBackFromRecord};
   for (const DialogButtonSpec& spec : {clear, back})
     manager->button.push_back(DialogButton<SS6ControllerRecord>(e, panel, spec, manager->jpObjects, manager->enObjects));

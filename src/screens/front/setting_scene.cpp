@@ -94,7 +94,7 @@ void BuildSetting(Engine& e) {
   TurnToggles(e, panel, *manager);
   const DialogButtonSpec start{"StartButton", "button_start.json", {0, -262}, {300, 84}, "setting.start", true,
                                &SS6ButtonTitle::OnStart};
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -358}, {180, 72}, "back", false,
+  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -358}, {180, 72}, "common.back", false,
                               &SS6ButtonTitle::OnBackFromSetting};
   for (const DialogButtonSpec& spec : {start, back})
     manager->button.push_back(DialogButton<SS6ControllerSetting>(e, panel, spec, manager->jpObjects, manager->enObjects));

@@ -4,13 +4,14 @@
 // button with the accept sound after a press.
 #pragma once
 
+#include "screens/scene_names.h"
 #include "screens/ss6_button.h"
 
 namespace reversi::screens {
 
 class SS6ButtonTerms : public SS6Button {
  public:
-  static constexpr const char* TITLE = "Title";
+  static constexpr const char* TITLE = scene::TITLE;
 
   void OnDecide();
   void OnStart();

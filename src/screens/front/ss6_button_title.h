@@ -6,19 +6,20 @@
 
 #include "platform/object.h"
 #include "platform/ui.h"
+#include "screens/scene_names.h"
 #include "screens/ss6_button.h"
 
 namespace reversi::screens {
 
 class SS6ButtonTitle : public SS6Button {
  public:
-  static constexpr const char* TITLE = "Title";
-  static constexpr const char* SETTING = "Setting";
-  static constexpr const char* GAME = "Game";
-  static constexpr const char* OPTION = "Option_Title";
-  static constexpr const char* RECORD = "Record";
-  static constexpr const char* CONNECTION_ERROR = "ConnectionError";
-  static constexpr const char* SIGNIN_ERROR = "SigninError";
+  static constexpr const char* TITLE = scene::TITLE;
+  static constexpr const char* SETTING = scene::SETTING;
+  static constexpr const char* GAME = scene::GAME;
+  static constexpr const char* OPTION = scene::OPTION_TITLE;
+  static constexpr const char* RECORD = scene::RECORD;
+  static constexpr const char* CONNECTION_ERROR = scene::CONNECTION_ERROR;
+  static constexpr const char* SIGNIN_ERROR = scene::SIGNIN_ERROR;
 
   platform::Handle<platform::GameObject> TargetObject;
 

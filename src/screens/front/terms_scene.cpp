@@ -6,7 +6,8 @@
 #include "screens/front/ss6_button_terms.h"
 #include "screens/front/terms_manager.h"
 #include "screens/front/widget_builders.h"
-#include "screens/screen_texts.h"
+#include "screens/resting_picture.h"
+#include "services/texts.h"
 #include "screens/widget_binding.h"
 
 namespace reversi::screens {
@@ -41,7 +42,7 @@ void BuildTerms(platform::Engine& e) {
   manager->termsText->order = layer::CONTENT + 2;
 
   Widget accept = WidgetObject(e, "AcceptButton", root, {0, -400}, "button_terms.json", layer::CONTENT + 4);
-  ShowLastFrame(accept.picture, SS6Button::RELEASE_LONG);
+  ShowLastFrame(*accept.picture, SS6Button::RELEASE_LONG);
   auto* button = accept.object->AddComponent<SS6ButtonTerms>();
   button->isLongButton = true;
   platform::Handle<SS6ButtonTerms> handle(button);
@@ -53,9 +54,9 @@ void BuildTerms(platform::Engine& e) {
   manager->buttonText->style.bold = true;
   manager->buttonText->order = layer::CONTENT + 6;
 
-  const FrontText& titleTexts = Texts("terms.title");
-  const FrontText& termsTexts = Texts("terms.body");
-  const FrontText& buttonTexts = Texts("terms.button");
+  const services::Wording& titleTexts = services::Texts("terms.title");
+  const services::Wording& termsTexts = services::Texts("terms.body");
+  const services::Wording& buttonTexts = services::Texts("terms.button");
   manager->japaneseTitleText = titleTexts.jp;
   manager->englishTitleText = titleTexts.en;
   manager->japaneseTermsText = termsTexts.jp;

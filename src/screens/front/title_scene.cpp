@@ -8,7 +8,7 @@
 #include "screens/front/ss6_controller_title.h"
 #include "screens/front/title_manager.h"
 #include "screens/front/widget_builders.h"
-#include "screens/screen_texts.h"
+#include "services/texts.h"
 
 namespace reversi::screens {
 
@@ -50,7 +50,7 @@ SS6ControllerTitle* Button(Engine& e, GameObject* menu, const TitleButton& spec,
   BindTitleButton(*button, spec.handler, spec.size);
   button->receiver->interactable = false;  // from the end of its growth
   GameObject* captions = e.CreateObject("Captions", w.picture->gameObject());
-  const FrontText& t = Texts(spec.text);
+  const services::Wording& t = services::Texts(spec.text);
   manager.buttonTextJp.push_back(ButtonCaption(e, captions, "CaptionJp", t.jp, spec.captionSize));
   manager.buttonTextEn.push_back(ButtonCaption(e, captions, "CaptionEn", t.en, spec.captionSize));
   return w.object->AddComponent<SS6ControllerTitle>();

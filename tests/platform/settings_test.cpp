@@ -1,11 +1,9 @@
-// Resources by name from the assets folder; platform settings from the environment.
-#include "platform/resources.h"
+// Platform settings from the environment.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,23 +15,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(Resources, RawBytesByName) {
-  fs::path dir = fs::temp_directory_path() / ("reversi_res_" + std::to_string(getpid()));
-  fs::create_directories(dir / "Book");
-  std::ofstream(dir / "Book" / "test", std::ios::binary).write("\x01\x02\x00\x7f", 4);
-  std::ofstream(dir / "Other.bytes", std::ios::binary) << "abc";
-  EngineConfig cfg;
-  cfg.settings.assetsDir = dir.string();
-  Engine e(cfg);
-  auto b = LoadResource("Book/test");
-  ASSERT_TRUE(b);
-  EXPECT_EQ(*b, (std::vector<uint8_t>{1, 2, 0, 0x7f}));
-  ASSERT_TRUE(LoadResource("Other"));
-  EXPECT_EQ(LoadResource("Other")->size(), 3u);
-  EXPECT_FALSE(LoadResource("Missing"));
-  fs::remove_all(dir);
-}
 
 TEST(Settings, DataDirAndLanguageFromTheEnvironment) {
   struct Restore {  // the environment of the other tests stays as it was
