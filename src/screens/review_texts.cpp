@@ -4,9 +4,7 @@
 
 namespace reversi::screens {
 
-const services::Wording& ReviewText(std::string_view key) {
-  return services::Texts(key);
-}
+const services::Wording& ReviewText(std::string_view key) { return services::Texts(key); }
 
 const services::Wording& ClassText(review::MoveClass moveClass) {
   static constexpr std::array<std::string_view, review::MOVE_CLASS_COUNT> keys{
