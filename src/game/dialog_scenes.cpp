@@ -5,6 +5,7 @@
 #include "game/holders.h"
 #include "game/name_labels.h"
 #include "game/option_manager.h"
+#include "game/result_comforts.h"
 #include "game/result_manager.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
@@ -263,6 +264,7 @@ void BuildResult(Engine& e) {
   ens.emplace_back(&manager->emptiesEn->object());
   manager->panel = root->FindChild("Panel");
   BoardViewButtons(e, root, *manager);
+  AddResultComforts(e, root);
   ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 

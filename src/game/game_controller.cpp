@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "ai/weights.h"
 #include "services/angle.h"
@@ -114,6 +115,7 @@ void GameController::StepInit() {
     engine().Instantiate(objTactics, help->gameObject());
   }
   if (screens::SceneFade* fade = screens::SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (openAt_) return RestoreMoves(*std::exchange(openAt_, std::nullopt));
   const bool personFirst = !isAIMode_ || isPrevious_;
   SS6TurnEffect* first = personFirst ? effectPlayer.get() : effectAI.get();
   if (first) mngAnim_->Enqueue(first->EffectOn());
@@ -264,6 +266,7 @@ void GameController::AfterComputerMove() {
   // Both sides: the situation stays white's view, as against the computer.
   if (bothSides_ && aiSearch_->GetAITurnIsBlack()) evaluation = -evaluation;
   if (effectSituation) mngAnim_->Enqueue(effectSituation->SetSituation(evaluation));
+  situations_.emplace_back(moves_.size() / 2, evaluation);
   if (!isBGMChanged_ && GetTurnCount() > LATE_GAME_TURN) {
     lateGameMusic_ = LateGameMusic(evaluation);
     if (services::SoundManager* sound = services::SoundManager::Instance()) sound->FadeBGM(lateGameMusic_);
@@ -308,6 +311,7 @@ void GameController::OnFinished() {
                       std::to_string(match_->countWhite));
   if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
+  Result().assisted = isAIMode_ && match_->assisted;
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
   SaveRecords();

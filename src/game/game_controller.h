@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/information_panels.h"
@@ -120,6 +123,21 @@ class GameController : public services::SingletonComponent<GameController>, publ
   // The moves played so far, as "f5d6c3" (passes implied).
   const std::string& moves() const { return moves_; }
 
+  // ---- take-back and a match opened at its moves (match_rewind.cpp)
+  // A take-back would act now: the board still, no dialog but the result,
+  // and a person's earlier turn to go back to.
+  bool CanTakeBack() const;
+  // Back to the person's previous turn; against the computer its search is
+  // aborted and joined first. False when nothing was taken back.
+  bool TakeBack();
+  // Opens the match at these moves instead of the opening (before Start).
+  void OpenAt(std::string moves, bool assisted);
+  bool IsAssisted() const { return match_ && match_->assisted; }
+  void SetAssisted() {
+    if (match_) match_->assisted = true;
+  }
+  const TacticsSession* GetTactics() const { return tactics_.get(); }
+
  private:
   void BuildMatch();
   void StepInit();
@@ -151,6 +169,10 @@ class GameController : public services::SingletonComponent<GameController>, publ
   bool IsComputerTurn() const { return bothSides_ || match_->turn == Turn::CPU; }
   void SelectMoverSearch();
   Position RandomMove();
+  void RestoreMoves(const std::string& moves);
+  void RestoreSituation();
+  void RestoreTurnEffects();
+  void ReopenAfterEnd();
 
   std::unique_ptr<Match> match_;
   std::unique_ptr<TacticsSession> tactics_;
@@ -174,6 +196,10 @@ class GameController : public services::SingletonComponent<GameController>, publ
   int otherLevel_ = 1;
   double cpuWaitSeconds_ = CPU_WAIT_SECONDS;
   std::unique_ptr<ai::AISearch> otherSearch_;
+  // The situation shown after each computer move: (moves played, evaluation).
+  std::vector<std::pair<std::size_t, float>> situations_;
+  std::optional<std::string> openAt_;  // the moves to open at, until the first frame
+  bool openAssisted_ = false;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
 };
 
