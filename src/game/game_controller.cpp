@@ -46,7 +46,11 @@ void GameController::Awake() {
   timer_ = 0;
 }
 
-void GameController::Start() { BuildMatch(); }
+void GameController::Start() {
+  TakePreparedOpening();
+  BuildMatch();
+  if (!openAt_) KeepMatch();
+}
 
 void GameController::BuildMatch() {
   const data::SettingData& setting = Setting();
@@ -209,6 +213,7 @@ void GameController::OnBoardTouch(int row, int col) {
   if (moverIsComputer) AfterComputerMove();
   // 13-14. Next turn, pass or end; the next mover's turn mark on.
   DecideNextTurn();
+  KeepMatch();
   EnqueueTurnEffect(true);
   // 15. Play the queue; the board stays blocked until it has drained.
   state_ = State::ANIME;
@@ -339,6 +344,7 @@ void GameController::OnDestroy() {
   // The worker may still read the search board: stop it before the match goes.
   if (ThreadManager* worker = threadManager_.get()) worker->Stop();
   StopAllSequences();
+  KeepMatch(true);
   // A records write still queued when the worker stopped is done here.
   if (recordsSaved_ && !recordsSaved_->load()) screens::SaveManager::Require().files().SaveRecordData(Records().data);
 }

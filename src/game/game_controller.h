@@ -170,6 +170,10 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void SelectMoverSearch();
   Position RandomMove();
   void RestoreMoves(const std::string& moves);
+  // match_keeper.cpp: the set-up prepared for this screen; the match kept
+  // in its file (on the worker unless `now`).
+  void TakePreparedOpening();
+  void KeepMatch(bool now = false);
   void RestoreSituation();
   void RestoreTurnEffects();
   void ReopenAfterEnd();

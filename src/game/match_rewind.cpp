@@ -117,6 +117,7 @@ void GameController::RestoreMoves(const std::string& moves) {
   RestoreSituation();
   if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->Refresh();
   RestoreTurnEffects();
+  KeepMatch();
   // The queue's end decides the turn as after a move: the opening at the
   // start position, the person's marks, or the computer's search.
   state_ = State::ANIME;
