@@ -112,12 +112,7 @@ std::optional<MatchSetup> MatchFile::Load() const {
 }
 
 bool MatchFile::Save(const MatchSetup& setup) const {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  const std::string text = FormatMatchFile(setup);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const std::string error =
-      WriteFileAtomically(path_, std::span<const std::uint8_t>(bytes, text.size()));
+  const std::string error = WriteTextAtomically(path_, FormatMatchFile(setup));
   if (error.empty()) return true;
   log_->Warning("MatchFile: cannot save " + path_ + ": " + error);
   return false;

@@ -1,6 +1,10 @@
 #include "game/comfort_parts.h"
 
+#include "game/board_controller.h"
+#include "game/board_coordinates.h"
 #include "game/game_keys.h"
+#include "game/last_move_mark.h"
+#include "game/pace_control.h"
 #include "game/take_back_button.h"
 
 namespace reversi::game {
@@ -10,6 +14,10 @@ void AddComfortParts(platform::Engine& e, platform::GameObject* ui, float half,
   // In the top bar, left of the pause icon.
   BuildTakeBackButton(e, ui, {70, half - 44}, {84, 52});
   controller->AddComponent<GameKeys>();
+  controller->AddComponent<PaceControl>();
+  BuildBoardCoordinates(e, ui);
+  if (BoardController* board = BoardController::Instance())
+    board->object().AddComponent<LastMoveMark>();
 }
 
 }  // namespace reversi::game

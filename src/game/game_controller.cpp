@@ -11,6 +11,7 @@
 #include "game/cut_in_priority.h"
 #include "game/holders.h"
 #include "game/option_manager.h"
+#include "game/preferences_holder.h"
 #include "game/information_panels.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_information_think.h"
@@ -105,13 +106,19 @@ void GameController::Update() {
     case State::INIT: StepInit(); break;
     case State::START: StepStart(); break;
     // A dialog holds the match: the computer's second of stillness starts again once it closes.
-    case State::ACTIVE:
-      timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime();
+    case State::ACTIVE: AdvanceComputerWait(); break;
+    case State::ANIME:
+      // At the quick pace the second counts from the start of the computer's turn.
+      if (Preferences().quickPace) AdvanceComputerWait();
+      StepAnime();
       break;
-    case State::ANIME: StepAnime(); break;
     case State::END: StepEnd(); break;
     case State::NONE: break;
   }
+}
+
+void GameController::AdvanceComputerWait() {
+  timer_ = DialogOpen() ? 0 : timer_ + engine().unscaledDeltaTime();
 }
 
 void GameController::StepInit() {

@@ -141,6 +141,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
  private:
   void BuildMatch();
   void StepInit();
+  void AdvanceComputerWait();
   void StepStart();
   void StepAnime();
   void StepEnd();

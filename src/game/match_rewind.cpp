@@ -18,6 +18,7 @@
 #include "game/thread_manager.h"
 #include "platform/log.h"
 #include "rules/notation.h"
+#include "screens/scene_fade.h"
 #include "screens/scene_unload.h"
 #include "services/sound_manager.h"
 
@@ -28,6 +29,16 @@ namespace {
 std::vector<Position> Squares(const std::string& moves) {
   Parsed<std::vector<Position>> parsed = ParseMoveList(moves);
   return parsed.value.value_or(std::vector<Position>{});
+}
+
+// A match opened at its moves is still at once, under the screen's fade-in,
+// which takes the touches: the person's turn begins once it has ended.
+platform::Sequence UntilFadedIn() {
+  for (;;) {
+    const screens::SceneFade* fade = screens::SceneFade::Instance();
+    if (!fade || !fade->IsAnimating()) co_return;
+    co_await platform::NextFrame{};
+  }
 }
 
 }  // namespace
@@ -117,6 +128,7 @@ void GameController::RestoreMoves(const std::string& moves) {
   RestoreSituation();
   if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->Refresh();
   RestoreTurnEffects();
+  mngAnim_->Enqueue(UntilFadedIn());
   KeepMatch();
   // The queue's end decides the turn as after a move: the opening at the
   // start position, the person's marks, or the computer's search.

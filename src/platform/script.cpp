@@ -1,10 +1,12 @@
 // Script parsing and the built-in commands.
 #include "platform/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -39,6 +41,12 @@ Vec2 ScriptDriver::ReferenceToScreen(Vec2 r) { return CanvasToScreen(ReferenceTo
 
 void ScriptDriver::Frames(int n) {
   for (int i = 0; i < n && !e_.quitRequested(); ++i) {
+    if (realTime) {
+      const auto now = std::chrono::steady_clock::now();
+      if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+      nextFrame_ = std::max(now, nextFrame_) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(dt_));
+    }
     e_.input().SetPointer(pointer_, down_);
     e_.Step(dt_);
     if (renderEveryFrame) b_.Render();
@@ -134,6 +142,9 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     if (!steps) return 1;
     e_.input().AddWheel(static_cast<float>(*steps));
     Frames(1);
+  } else if (cmd == "real-time") {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return *err = "real-time expects on or off", 1;
+    realTime = a[0] == "on";
   } else if (cmd == "pause") {
     e_.SetPaused(true);
   } else if (cmd == "resume") {

@@ -75,6 +75,9 @@ TEST_F(MatchKeeperTest, OpenedAtItsMovesWithoutTheOpeningTheComputerPlayingBlack
   ASSERT_TRUE(Script("wait-idle 600\n"));
   EXPECT_EQ(Game().moves().size(), 6u) << "black's move was the computer's";
   EXPECT_FALSE(GetMatch().isBlackTurn);
+  ASSERT_TRUE(Script("tap-legal\nwait-idle 600\n"));
+  EXPECT_EQ(Game().moves().size(), 10u)
+      << "the board takes the person's touches once the screen has faded in";
 }
 
 }  // namespace

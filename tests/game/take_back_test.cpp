@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/match_opening.h"
 #include "game/result_manager.h"
 #include "game/state_probe.h"
 #include "game/thread_manager.h"
@@ -65,6 +66,12 @@ std::string Spaced(const std::string& moves) {
   for (std::size_t i = 0; i + 1 < moves.size(); i += 2) s += moves.substr(i, 2) + " ";
   return s;
 }
+
+// A whole game between two people who always play the first legal square.
+constexpr const char* LATE_GAME =
+    "d3c3b3b2b1a1c4c1c2d2d1e1a2a3f5e2f1g1f2e3b5b4a5a4c5a6f4f3g3g2h2h1h3h4g4c6g5h5b6c7d6e6f6g6h6h7a7"
+    "b7a8d7e7f7g7g8b8"
+    "c8d8e8f8h8";
 
 class TakeBackTest : public GameScreenTest {
  protected:
@@ -158,6 +165,11 @@ TEST_F(TakeBackTest, AgainstTheComputerDuringItsSearchTheSearchIsAbortedAndThePe
   ASSERT_TRUE(ComputerThinking());
   ASSERT_TRUE(Script("key ctrl+Z\nwait-idle 10\n"));
   EXPECT_EQ(Game().moves(), before) << "the person's move goes; the computer had not replied";
+  // Only the match file's write may follow; the stand-in search never ends unless aborted.
+  for (int i = 0; i < 400 && ComputerThinking(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_FALSE(ComputerThinking());
   const ordered_json after = Probe();
   EXPECT_EQ(after["turn"], "person");
@@ -166,7 +178,8 @@ TEST_F(TakeBackTest, AgainstTheComputerDuringItsSearchTheSearchIsAbortedAndThePe
   ASSERT_TRUE(Script(PlayMoves(1, 600)));
   ExpectSearchBoardFollows(Probe());
   EXPECT_GE(Game().moves().size(), before.size() + 4);
-  EXPECT_EQ(Restored(Probe())["position"], FreshReplay(Game().moves())["position"]);
+  const std::string played = Game().moves();  // the fresh replay replaces this screen
+  EXPECT_EQ(Restored(Probe())["position"], FreshReplay(played)["position"]);
 }
 
 TEST_F(TakeBackTest, AgainstTheComputerTheScreenIsThatOfAFreshReplay) {
@@ -180,10 +193,12 @@ TEST_F(TakeBackTest, AgainstTheComputerTheScreenIsThatOfAFreshReplay) {
 }
 
 TEST_F(TakeBackTest, AMatchWithATakeBackEarnsNoPointsAndTheResultReopensIt) {
-  StartMatch("ai", 1);
+  // Ten moves before the end of a game, the person (black) to move.
+  game::PrepareMatch({true, 1, true, std::string(LATE_GAME).substr(0, 100), false});
+  ASSERT_TRUE(e().LoadSceneNow("Game"));
   const std::int64_t points = game::Point().point;
-  ASSERT_TRUE(Script("wait-idle 60\n" + PlayMoves(2, 600) + "key ctrl+Z\nwait-idle 10\n" +
-                     PlayMoves(40, 600) + "wait-object ResultDialog 10\nframes 2\n"));
+  ASSERT_TRUE(Script("wait-idle 60\n" + PlayMoves(1, 600) + "key ctrl+Z\nwait-idle 10\n" +
+                     PlayMoves(10, 600) + "wait-object ResultDialog 10\nframes 2\n"));
   EXPECT_TRUE(game::Result().assisted);
   EXPECT_EQ(game::Point().point, points) << "no points after a take-back, also for a win";
   platform::GameObject* regist = e().Find("RegistButton");
