@@ -2,10 +2,12 @@
 
 #include "game/board_controller.h"
 #include "game/board_coordinates.h"
+#include "game/board_cursor.h"
+#include "game/board_hover.h"
 #include "game/game_keys.h"
 #include "game/last_move_mark.h"
 #include "game/pace_control.h"
-#include "game/take_back_button.h"
+#include "game/comfort_button.h"
 
 namespace reversi::game {
 
@@ -16,8 +18,11 @@ void AddComfortParts(platform::Engine& e, platform::GameObject* ui, float half,
   controller->AddComponent<GameKeys>();
   controller->AddComponent<PaceControl>();
   BuildBoardCoordinates(e, ui);
-  if (BoardController* board = BoardController::Instance())
+  if (BoardController* board = BoardController::Instance()) {
     board->object().AddComponent<LastMoveMark>();
+    board->object().AddComponent<BoardCursor>();
+  }
+  controller->AddComponent<BoardHover>();
 }
 
 }  // namespace reversi::game

@@ -1,6 +1,7 @@
 // The layouts of the dialogs over the game: "Result", "Stop", "Option_Game".
 #include <string>
 
+#include "game/dialog_focus.h"
 #include "game/game_scene.h"
 #include "game/holders.h"
 #include "game/name_labels.h"
@@ -289,6 +290,7 @@ void BuildResult(Engine& e) {
   manager->panel = root->FindChild("Panel");
   BoardViewButtons(e, root, *manager);
   AddResultComforts(e, root);
+  AddDialogFocus(root);
   ShowLanguage(jps, ens);  // already on the first drawn frame
 }
 
@@ -304,6 +306,7 @@ void BuildStop(Engine& e) {
          Color::Rgb(0x2f7bd8), OVER_OPTION);
   Button(e, root, "TitleButton", {0, -120}, TITLE_CAPTION, &SS6ButtonGame::OnTitle, jps, ens,
          Color::Rgb(0x2c5a48), OVER_OPTION);
+  AddDialogFocus(root);
   ShowLanguage(jps, ens);
 }
 
@@ -363,6 +366,7 @@ void BuildOptionGame(Engine& e) {
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;
+  AddDialogFocus(root);
   ShowLanguage(manager->jpObjects, manager->enObjects);
 }
 

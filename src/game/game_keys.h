@@ -1,5 +1,6 @@
 #pragma once
-// The game screen's keys: Ctrl+Z and Backspace take back.
+// The game screen's keys while no dialog is open: Ctrl+Z and Backspace take
+// back, Escape opens the pause dialog.
 #include "platform/object.h"
 
 namespace reversi::game {

@@ -3,7 +3,7 @@
 #include "game/comfort_texts.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
-#include "game/take_back_button.h"
+#include "game/comfort_button.h"
 #include "platform/ui.h"
 
 namespace reversi::game {

@@ -99,11 +99,11 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     const auto s = ScriptSeconds(a[0], "seconds", err);
     if (!s) return 1;
     Frames(static_cast<int>(std::lround(std::ceil(*s / dt_ - 1e-9))));
-  } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
+  } else if (cmd == "press" || cmd == "move" || cmd == "hover" || cmd == "release" || cmd == "tap") {
     Vec2 p;
     if (!Point(a, &p, err)) return *err = cmd + " " + *err, 1;
     if (cmd == "press") Press(p);
-    if (cmd == "move") Move(p);
+    if (cmd == "move" || cmd == "hover") Move(p);  // the mouse over the point, no button held
     if (cmd == "release") Release(p);
     if (cmd == "tap") Tap(p);
   } else if (cmd == "tap-object") {
