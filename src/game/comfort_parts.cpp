@@ -5,6 +5,7 @@
 #include "game/board_cursor.h"
 #include "game/board_hover.h"
 #include "game/game_keys.h"
+#include "game/hint_panel.h"
 #include "game/last_move_mark.h"
 #include "game/pace_control.h"
 #include "game/comfort_button.h"
@@ -18,6 +19,7 @@ void AddComfortParts(platform::Engine& e, platform::GameObject* ui, float half,
   controller->AddComponent<GameKeys>();
   controller->AddComponent<PaceControl>();
   BuildBoardCoordinates(e, ui);
+  BuildHintPanel(e, ui, half);
   if (BoardController* board = BoardController::Instance()) {
     board->object().AddComponent<LastMoveMark>();
     board->object().AddComponent<BoardCursor>();

@@ -14,6 +14,8 @@ inline constexpr ComfortText TAKE_BACK{"待った", "UNDO"};
 inline constexpr ComfortText NO_POINTS{"待ったかヒントを使ったので、ポイントはつきません",
                                        "No points: a take-back or a hint was used"};
 inline constexpr ComfortText CONTINUE{"つづきから", "CONTINUE"};
+inline constexpr ComfortText HINT{"ヒント", "HINT"};
+inline constexpr ComfortText THINKING{"考え中", "thinking"};
 }  // namespace comfort
 
 }  // namespace reversi::game

@@ -14,6 +14,7 @@ void GameKeys::Update() {
   for (const platform::KeyEvent& key : engine().input().keys()) {
     if (key.Is("ctrl+Z") || key.Is("Backspace")) game->TakeBack();
     if (key.Is("Escape")) PressByKey(game->stopButton.get());
+    if (key.Is("H")) PressByKey(engine().Find("HintButton"));
   }
 }
 

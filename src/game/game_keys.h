@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's keys while no dialog is open: Ctrl+Z and Backspace take
-// back, Escape opens the pause dialog.
+// back, Escape opens the pause dialog, H asks for hints or removes them.
 #include "platform/object.h"
 
 namespace reversi::game {

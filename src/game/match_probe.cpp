@@ -5,8 +5,12 @@
 #include "game/board_controller.h"
 #include "game/fix_effect_controller.h"
 #include "game/game_controller.h"
+#include "game/game_script.h"
+#include "game/hint_panel.h"
 #include "game/state_probe.h"
 #include "game/tactics_list.h"
+#include "platform/script.h"
+#include "platform/script_number.h"
 #include "rules/notation.h"
 
 namespace reversi::game {
@@ -58,11 +62,46 @@ ordered_json MatchSection(const platform::Engine&) {
   return section;
 }
 
+// The hints on the screen: "off", "running" or "shown", with the moves shown.
+ordered_json HintSection(const platform::Engine& e) {
+  const platform::GameObject* o = e.Find("Hints");
+  const HintPanel* hints = o ? o->GetComponent<HintPanel>() : nullptr;
+  if (!hints) return nullptr;
+  static const char* const STATES[] = {"off", "running", "shown"};
+  ordered_json moves = ordered_json::array();
+  for (const HintMove& m : hints->shown()) {
+    moves.push_back({{"move", m.move},
+                     {"value", m.value},
+                     {"exact", m.exact},
+                     {"tactics", m.code},
+                     {"name", m.name}});
+  }
+  return {{"state", STATES[static_cast<int>(hints->state())]}, {"moves", moves}};
+}
+
 }  // namespace
 
 void RegisterMatchProbe() {
   static const bool registered = [] {
     AddStateSection("match", MatchSection);
+    AddStateSection("hint", HintSection);
+    // wait-hint [S]: until the hints asked for are shown (the worker's time not counted).
+    platform::ScriptDriver::Register(
+        "wait-hint",
+        [](platform::ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
+          const auto limit = a.empty() ? std::optional<double>(30)
+                                       : platform::ScriptSeconds(a[0], "wait-hint", error);
+          if (!limit) return false;
+          auto running = [&d] {
+            const platform::GameObject* o = d.engine().Find("Hints");
+            const HintPanel* hints = o ? o->GetComponent<HintPanel>() : nullptr;
+            return hints && hints->state() == HintPanel::State::RUNNING;
+          };
+          if (WaitUntil(
+                  d, [&] { return !running(); }, *limit))
+            return true;
+          return *error = "wait-hint: no hints after " + std::to_string(*limit) + " s", false;
+        });
     return true;
   }();
   (void)registered;

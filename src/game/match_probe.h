@@ -1,7 +1,8 @@
 #pragma once
-// The match's own section of print-state ("match"): what a take-back or a
+// The match's own sections of print-state: "match", what a take-back or a
 // reopened match must restore beyond the position, for scripts to compare
-// with a fresh replay.
+// with a fresh replay; "hint", the hints on the screen; and the script
+// command wait-hint.
 namespace reversi::game {
 
 void RegisterMatchProbe();
