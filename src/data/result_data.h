@@ -26,7 +26,7 @@ class ResultData {
   int countWin = 0;
   int countLose = 0;
   Stone stoneWin = Stone::NONE;  // colour of the side whose count is countWin
-  // The person had help against the computer (a take-back, a hint): no points.
+  // The person had help (a take-back, a hint): no points.
   bool assisted = false;
 };
 

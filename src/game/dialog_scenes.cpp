@@ -311,12 +311,12 @@ void BuildStop(Engine& e) {
 }
 
 void BuildOptionGame(Engine& e) {
-  GameObject* root = Dialog(e, "OptionDialog", {480, 880});
+  GameObject* root = Dialog(e, "OptionDialog", {480, 820});
   auto* manager = root->AddComponent<OptionManager>();
   Languages& jps = manager->jpObjects;
   Languages& ens = manager->enObjects;
   // The wording and the order of the title's option dialog.
-  Worded(e, root, "OptionTitle", {0, 390}, "option.title", 36, jps, ens);
+  Worded(e, root, "OptionTitle", {0, 350}, "option.title", 36, jps, ens);
   platform::Handle<OptionManager> self(manager);
   struct Row {
     const char* name;
@@ -329,7 +329,7 @@ void BuildOptionGame(Engine& e) {
       {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
       {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
       {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
-  float y = 225;
+  float y = 275;
   for (const Row& row : rows) {
     RowLabel(e, root, std::string(row.name) + "Label", y, row.label, jps, ens);
     OptionChoice* choice =
@@ -359,9 +359,9 @@ void BuildOptionGame(Engine& e) {
   };
   manager->languageButton = language;
   PreferenceRows(e, root, y - 78, jps, ens);
-  Button(e, root, "StopButton", {-110, -400}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
+  Button(e, root, "StopButton", {-110, -350}, PAUSE_CAPTION, &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -400}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
+  Button(e, root, "BackButton", {110, -350}, BACK_CAPTION, &SS6ButtonGame::OnBack, manager->jpObjects,
          manager->enObjects);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);

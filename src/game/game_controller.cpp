@@ -323,7 +323,7 @@ void GameController::OnFinished() {
                       std::to_string(match_->countWhite));
   if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
-  Result().assisted = isAIMode_ && match_->assisted;
+  Result().assisted = match_->assisted;
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
   SaveRecords();

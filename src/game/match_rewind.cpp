@@ -55,8 +55,7 @@ bool GameController::CanTakeBack() const {
   if (ended) {
     // A win that earned points stays: they may be registered already.
     const data::ResultData& result = Result();
-    if (isAIMode_ && !result.assisted && result.result == data::ResultData::Result::WIN)
-      return false;
+    if (!result.assisted && result.result == data::ResultData::Result::WIN) return false;
   } else if (state_ != State::ACTIVE || DialogOpen()) {
     return false;
   }

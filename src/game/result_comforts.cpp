@@ -1,9 +1,9 @@
 #include "game/result_comforts.h"
 
+#include "game/comfort_button.h"
 #include "game/comfort_texts.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
-#include "game/comfort_button.h"
 #include "platform/ui.h"
 
 namespace reversi::game {
@@ -34,7 +34,7 @@ class ShownWhenTakeBackActs : public platform::Component {
 }  // namespace
 
 void AddResultComforts(platform::Engine& e, platform::GameObject* root) {
-  platform::GameObject* notice = platform::CreateText(e, "AssistedNotice", root, {0, -148}, "", 18,
+  platform::GameObject* notice = platform::CreateText(e, "AssistedNotice", root, {0, -137}, "", 16,
                                                       platform::Color::Rgb(0xffb0a0));
   notice->GetComponent<platform::Text>()->order = 212;
   notice->AddComponent<AssistedNotice>()->Update();

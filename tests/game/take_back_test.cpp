@@ -12,6 +12,7 @@
 #include "game/state_probe.h"
 #include "game/thread_manager.h"
 #include "game_env.h"
+#include "platform/object_path.h"
 #include "rules/notation.h"
 
 namespace reversi::testing_env {
@@ -192,6 +193,16 @@ TEST_F(TakeBackTest, AgainstTheComputerTheScreenIsThatOfAFreshReplay) {
   EXPECT_EQ(Restored(after), FreshReplay(moves));
 }
 
+TEST_F(TakeBackTest, AWinWithoutHelpStaysOverTheResultDialogOffersNoTakeBack) {
+  StartMatch("2p");
+  ASSERT_TRUE(
+      Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\nframes 2\n"));
+  EXPECT_FALSE(Game().CanTakeBack()) << "its points may be registered already";
+  EXPECT_EQ(platform::FindByPath(e(), "Result/TakeBackButton"), nullptr);
+  ASSERT_TRUE(Script("key ctrl+Z\nframes 2\n"));
+  EXPECT_TRUE(Loaded("Result"));
+}
+
 TEST_F(TakeBackTest, AMatchWithATakeBackEarnsNoPointsAndTheResultReopensIt) {
   // Ten moves before the end of a game, the person (black) to move.
   game::PrepareMatch({true, 1, true, std::string(LATE_GAME).substr(0, 100), false});
@@ -229,8 +240,10 @@ TEST_F(TakeBackTest, AMatchWithATakeBackEarnsNoPointsAndTheResultReopensIt) {
 
 TEST_F(TakeBackTest, AfterTheLastMoveBetweenTwoPeopleTheLastMoveGoes) {
   StartMatch("2p");
-  ASSERT_TRUE(
-      Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\nframes 2\n"));
+  // A win without help earns points and stays: this match had a take-back.
+  ASSERT_TRUE(Script(TapSquares("f5") + "key Backspace\n" +
+                     TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") +
+                     "wait-object ResultDialog 10\nframes 2\n"));
   ASSERT_TRUE(Script("tap-object Result/TakeBackButton\nwait-idle 10\n"));
   EXPECT_FALSE(Loaded("Result"));
   EXPECT_EQ(Restored(Probe()), FreshReplay("f5d6c5f4e3f6g5e6"));

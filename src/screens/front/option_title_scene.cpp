@@ -148,11 +148,11 @@ void PreferenceRows(Engine& e, GameObject* panel, float y, OptionManager& manage
 }  // namespace
 
 void BuildOptionTitle(Engine& e) {
-  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 872});
+  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 900});
   GameObject* panel = frame.slide;
   auto* manager = frame.root->AddComponent<OptionManager>();
   auto* setup = frame.root->AddComponent<OptionDialogSetup>();
-  Captions(e, "Heading", panel, {0, 388}, "option.title", {34}, manager->jpObjects, manager->enObjects);
+  Captions(e, "Heading", panel, {0, 398}, "option.title", {34}, manager->jpObjects, manager->enObjects);
   setup->bgmButton = OnOffRow(e, panel, "BGM", 226, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
   setup->seButton = OnOffRow(e, panel, "SE", 150, "option.se", &OptionManager::SwitchSE, *manager, *setup);
   setup->effectButton = OnOffRow(e, panel, "Effect", 74, "option.effect", &OptionManager::SwitchEffect, *manager, *setup);
@@ -160,7 +160,7 @@ void BuildOptionTitle(Engine& e) {
   AngleRow(e, panel, -78, *manager, *setup);
   setup->languageButton = LanguageRow(e, panel, -154, *manager, *setup);
   PreferenceRows(e, panel, -230, *manager, *setup);
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -348}, {180, 72}, "back", false,
+  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -388}, {180, 72}, "back", false,
                               &SS6ButtonTitle::OnBackFromOption};
   Objects& jp = manager->jpObjects;
   Objects& en = manager->enObjects;
