@@ -136,7 +136,6 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void SetAssisted() {
     if (match_) match_->assisted = true;
   }
-  const TacticsSession* GetTactics() const { return tactics_.get(); }
 
  private:
   void BuildMatch();

@@ -87,12 +87,12 @@ void HintPanel::OnDestroy() {
 
 void HintPanel::Show() {
   shown_ = job_->moves();
-  lastSeconds_ = job_->seconds();
+  const double seconds = job_->seconds();
   job_.reset();
   state_ = State::SHOWN;
   std::string logged;
   for (const HintMove& m : shown_) logged += " " + m.move + " " + Signed(m.value);
-  platform::Log::Info("HintPanel: " + std::to_string(lastSeconds_) + " s," + logged);
+  platform::Log::Info("HintPanel: " + std::to_string(seconds) + " s," + logged);
 }
 
 void HintPanel::Update() {

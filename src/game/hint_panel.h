@@ -29,7 +29,6 @@ class HintPanel : public platform::Component {
   bool CanAsk() const;
   State state() const { return state_; }
   const std::vector<HintMove>& shown() const { return shown_; }
-  double lastSeconds() const { return lastSeconds_; }
 
   void Update() override;
   void OnDestroy() override;
@@ -44,7 +43,6 @@ class HintPanel : public platform::Component {
   std::vector<HintMove> shown_;
   std::shared_ptr<std::shared_ptr<ai::WeightSource>> weightCache_ =
       std::make_shared<std::shared_ptr<ai::WeightSource>>();
-  double lastSeconds_ = 0;
 };
 
 void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half);
