@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "rules/input_file.h"
@@ -115,6 +116,13 @@ std::string PublishTemporary(int fd, const std::string& tmp, const std::string& 
   Fd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0) ::fsync(folder.Get());
   return {};
+}
+
+std::string WriteTextAtomically(const std::string& path, std::string_view text) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  return WriteFileAtomically(path, std::span<const std::uint8_t>(bytes, text.size()));
 }
 
 }  // namespace reversi::data

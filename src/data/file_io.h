@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reversi::data {
@@ -38,6 +39,9 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& fileName);
 // removed, `path` is untouched and the error says what failed; empty on
 // success.
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// WriteFileAtomically of a text, creating the folder when it is missing.
+std::string WriteTextAtomically(const std::string& path, std::string_view text);
 
 // The second half of WriteFileAtomically, for a temporary file `tmp` already
 // open as `fd` (which it closes): write, flush, rename, remove on failure.

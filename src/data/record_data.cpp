@@ -7,13 +7,26 @@ RecordData::RecordData(SaveManager& saveManager)
 
 void RecordData::Clear() { data = Data{}; }
 
-void RecordData::CountResult(int level, ResultData::Result result) {
-  if (level < 1 || level > MAX_LEVEL) return;
+namespace {
+
+std::int32_t* CountOf(RecordsRecord& data, int level, ResultData::Result result) {
+  if (level < 1 || level > RecordData::MAX_LEVEL) return nullptr;
   Record& r = data.records[static_cast<std::size_t>(level - 1)];
-  std::int32_t& count = result == ResultData::Result::WIN    ? r.win
-                        : result == ResultData::Result::LOSE ? r.lose
-                                                             : r.draw;
-  if (count <= MAX_COUNT - 1) ++count;
+  return result == ResultData::Result::WIN    ? &r.win
+         : result == ResultData::Result::LOSE ? &r.lose
+                                              : &r.draw;
+}
+
+}  // namespace
+
+void RecordData::CountResult(int level, ResultData::Result result) {
+  std::int32_t* count = CountOf(data, level, result);
+  if (count && *count <= MAX_COUNT - 1) ++*count;
+}
+
+void RecordData::WithdrawResult(int level, ResultData::Result result) {
+  std::int32_t* count = CountOf(data, level, result);
+  if (count && *count > 0) --*count;
 }
 
 bool RecordData::Save() { return saveManager_->SaveRecordData(data); }

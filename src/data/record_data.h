@@ -24,6 +24,8 @@ class RecordData {
   // `result` (win, lose or draw seen from the person) grows by one while it is
   // at most 9998. A level outside 1-12 changes nothing.
   void CountResult(int level, ResultData::Result result);
+  // A match reopened after its end (a take-back): its count goes back down.
+  void WithdrawResult(int level, ResultData::Result result);
   // SaveManager.SaveRecordData with this holder's record.
   bool Save();
 

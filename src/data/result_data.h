@@ -26,6 +26,8 @@ class ResultData {
   int countWin = 0;
   int countLose = 0;
   Stone stoneWin = Stone::NONE;  // colour of the side whose count is countWin
+  // The person had help (a take-back, a hint): no points.
+  bool assisted = false;
 };
 
 const char* ResultName(ResultData::Result result);  // "WIN", "LOSE", "DRAW"

@@ -6,6 +6,7 @@
 #include "services/animation_manager.h"
 #include "game/board_touch.h"
 #include "game/cut_in_priority.h"
+#include "game/cut_in_skip.h"
 #include "game/fix_effect_controller.h"
 #include "game/holders.h"
 #include "services/sound_manager.h"
@@ -281,6 +282,7 @@ void RecordTactic(const CutInInfo& info) {
 Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) {
   GameObject* square = Square(row, col);
   if (!square) co_return;
+  cut_in_skip::Begin();
   if (const platform::Camera* camera = platform::Camera::Main()) {
     const Vec3 screen = camera->WorldToScreenPoint(square->position());
     platform::Vec2 at = platform::ScreenToCanvas({screen.x, screen.y});
@@ -291,7 +293,7 @@ Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) 
   }
   if (info.emphasize && !info.emphasize->empty()) {
     CreateEmphasis(info.emphasize);
-    co_await platform::Seconds(1.0);
+    co_await cut_in_skip::Wait(1.0);
   }
   PlaySE(SmallSound(info.situation), square->position());
   RecordTactic(info);
@@ -307,9 +309,10 @@ Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) 
 }
 
 Sequence BoardController::CutInLargeAnimation(CutInInfo info) {
+  cut_in_skip::Begin();
   if (info.emphasize && !info.emphasize->empty()) {
     CreateEmphasis(info.emphasize);
-    co_await platform::Seconds(2.0);
+    co_await cut_in_skip::Wait(2.0);
   }
   PlaySE(LargeSound(info.situation), object().position());
   RecordTactic(info);

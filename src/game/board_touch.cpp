@@ -25,6 +25,7 @@ void BoardTouch::OnPointerOver(const platform::PointerEvent& e) {
   GameController* controller = gameController.get();
   if (!controller) return;
   if (!isGuideFlipStone_ && e.down) {
+    controller->ClearFlipGuide();  // the mouse's hover guide gives way to the press's
     isGuideFlipStone_ = controller->SetFlipGuide(row, col);
     if (!isGuideFlipStone_) return;
   }

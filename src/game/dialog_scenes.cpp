@@ -1,10 +1,13 @@
 // The layouts of the dialogs over the game: "Result", "Stop", "Option_Game".
 #include <string>
 
+#include "game/dialog_focus.h"
 #include "game/game_scene.h"
 #include "game/holders.h"
 #include "game/name_labels.h"
 #include "game/option_manager.h"
+#include "game/preferences_holder.h"
+#include "game/result_comforts.h"
 #include "game/result_manager.h"
 #include "game/review_button.h"
 #include "game/ss6_button_game.h"
@@ -174,6 +177,29 @@ void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
   });
 }
 
+// A row of two choices for a flag of storage/preferences.json; the first
+// choice sets it to `first`.
+void PreferenceRow(Engine& e, GameObject* root, const std::string& name, float y, const char* label,
+                   std::vector<std::pair<std::string, const char*>> choices, bool data::Preferences::*flag,
+                   bool first, Languages& jps, Languages& ens) {
+  RowLabel(e, root, name + "Label", y, label, jps, ens);
+  OptionChoice* choice = Choices(e, root, name, y, choices, 100, jps, ens);
+  choice->Select(Preferences().*flag == first ? 0 : 1);
+  choice->onChoose = [flag, first](int index) {
+    data::Preferences p = Preferences();
+    p.*flag = (index == 0) == first;
+    SetPreferences(p);
+  };
+}
+
+// The desktop build's own rows: the pace and the board's coordinates.
+void PreferenceRows(Engine& e, GameObject* root, float y, Languages& jps, Languages& ens) {
+  PreferenceRow(e, root, "Pace", y, "option.pace", {{"Normal", "option.pace.normal"}, {"Quick", "option.pace.quick"}},
+                &data::Preferences::quickPace, false, jps, ens);
+  PreferenceRow(e, root, "Coordinates", y - 78, "option.coordinates", {{"On", "option.on"}, {"Off", "option.off"}},
+                &data::Preferences::coordinates, true, jps, ens);
+}
+
 }  // namespace
 
 void BuildResult(Engine& e) {
@@ -252,6 +278,8 @@ void BuildResult(Engine& e) {
   // Already on the first drawn frame.
   manager->DisplayIcons();
   ReviewButton(e, root, jps, ens);
+  AddResultComforts(e, root);
+  AddDialogFocus(root);
   ShowLanguage(jps, ens);
 }
 
@@ -267,16 +295,17 @@ void BuildStop(Engine& e) {
          Color::Rgb(0x2f7bd8));
   Button(e, root, "TitleButton", {0, -120}, "game.title", &SS6ButtonGame::OnTitle, jps, ens,
          Color::Rgb(0x2c5a48));
+  AddDialogFocus(root);
   ShowLanguage(jps, ens);
 }
 
 void BuildOptionGame(Engine& e) {
-  GameObject* root = Dialog(e, "OptionDialog", {480, 720});
+  GameObject* root = Dialog(e, "OptionDialog", {480, 820});
   auto* manager = root->AddComponent<OptionManager>();
   Languages& jps = manager->jpObjects;
   Languages& ens = manager->enObjects;
   // The wording and the order of the title's option dialog.
-  Worded(e, root, "OptionTitle", {0, 310}, "option.title", 36, jps, ens);
+  Worded(e, root, "OptionTitle", {0, 350}, "option.title", 36, jps, ens);
   platform::Handle<OptionManager> self(manager);
   struct Row {
     const char* name;
@@ -289,7 +318,7 @@ void BuildOptionGame(Engine& e) {
       {"SE", "option.se", &OptionManager::seButton, &OptionManager::SwitchSE},
       {"Effect", "option.effect", &OptionManager::effectButton, &OptionManager::SwitchEffect},
       {"Hint", "option.hint", &OptionManager::hintButton, &OptionManager::SwitchHint}};
-  float y = 225;
+  float y = 275;
   for (const Row& row : rows) {
     RowLabel(e, root, std::string(row.name) + "Label", y, row.label, jps, ens);
     OptionChoice* choice =
@@ -318,13 +347,15 @@ void BuildOptionGame(Engine& e) {
     if (OptionManager* m = self.get()) m->SwitchLanguage(index == 0);
   };
   manager->languageButton = language;
-  Button(e, root, "StopButton", {-110, -290}, "game.pause", &SS6ButtonGame::OnStop, manager->jpObjects,
+  PreferenceRows(e, root, y - 78, jps, ens);
+  Button(e, root, "StopButton", {-110, -350}, "game.pause", &SS6ButtonGame::OnStop, manager->jpObjects,
          manager->enObjects, Color::Rgb(0x4a5a66));
-  Button(e, root, "BackButton", {110, -290}, "common.back", &SS6ButtonGame::OnBack, manager->jpObjects,
+  Button(e, root, "BackButton", {110, -350}, "common.back", &SS6ButtonGame::OnBack, manager->jpObjects,
          manager->enObjects);
   GameObject* filter = platform::CreateTouchBlocker(e, "OptionFilter", root, {2000, 3000}, 250);
   filter->SetActive(false);
   manager->filter = filter;
+  AddDialogFocus(root);
   ShowLanguage(manager->jpObjects, manager->enObjects);
 }
 

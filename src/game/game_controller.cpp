@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "ai/weights.h"
 #include "screens/scene_names.h"
@@ -11,6 +12,7 @@
 #include "game/cut_in_priority.h"
 #include "game/holders.h"
 #include "game/option_manager.h"
+#include "game/preferences_holder.h"
 #include "game/information_panels.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_information_think.h"
@@ -46,7 +48,11 @@ void GameController::Awake() {
   timer_ = 0;
 }
 
-void GameController::Start() { BuildMatch(); }
+void GameController::Start() {
+  TakePreparedOpening();
+  BuildMatch();
+  if (!openAt_) KeepMatch();
+}
 
 void GameController::BuildMatch() {
   const data::SettingData& setting = Setting();
@@ -101,13 +107,19 @@ void GameController::Update() {
     case State::INIT: StepInit(); break;
     case State::START: StepStart(); break;
     // A dialog holds the match: the computer's second of stillness starts again once it closes.
-    case State::ACTIVE:
-      timer_ = DialogOpen() ? 0 : timer_ + engine().deltaTime();
+    case State::ACTIVE: AdvanceComputerWait(); break;
+    case State::ANIME:
+      // At the quick pace the second counts from the start of the computer's turn.
+      if (Preferences().quickPace) AdvanceComputerWait();
+      StepAnime();
       break;
-    case State::ANIME: StepAnime(); break;
     case State::END: StepEnd(); break;
     case State::NONE: break;
   }
+}
+
+void GameController::AdvanceComputerWait() {
+  timer_ = DialogOpen() ? 0 : timer_ + engine().unscaledDeltaTime();
 }
 
 void GameController::StepInit() {
@@ -115,6 +127,7 @@ void GameController::StepInit() {
     engine().Instantiate(objTactics, help->gameObject());
   }
   if (screens::SceneFade* fade = screens::SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (openAt_) return RestoreMoves(*std::exchange(openAt_, std::nullopt));
   const bool personFirst = !isAIMode_ || isPrevious_;
   SS6TurnEffect* first = personFirst ? effectPlayer.get() : effectAI.get();
   if (first) mngAnim_->Enqueue(first->EffectOn());
@@ -208,6 +221,7 @@ void GameController::OnBoardTouch(int row, int col) {
   if (moverIsComputer) AfterComputerMove();
   // 13-14. Next turn, pass or end; the next mover's turn mark on.
   DecideNextTurn();
+  KeepMatch();
   EnqueueTurnEffect(true);
   // 15. Play the queue; the board stays blocked until it has drained.
   state_ = State::ANIME;
@@ -265,6 +279,7 @@ void GameController::AfterComputerMove() {
   // Both sides: the situation stays white's view, as against the computer.
   if (bothSides_ && aiSearch_->GetAITurnIsBlack()) evaluation = -evaluation;
   if (effectSituation) mngAnim_->Enqueue(effectSituation->SetSituation(evaluation));
+  situations_.emplace_back(moves_.size() / 2, evaluation);
   if (!isBGMChanged_ && GetTurnCount() > LATE_GAME_TURN) {
     lateGameMusic_ = LateGameMusic(evaluation);
     if (services::SoundManager* sound = services::SoundManager::Instance()) sound->FadeBGM(lateGameMusic_);
@@ -309,6 +324,7 @@ void GameController::OnFinished() {
                       std::to_string(match_->countWhite));
   if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
+  Result().assisted = match_->assisted;
   KeepInLibrary();
   if (!isAIMode_) return;
   Records().CountResult(aiLevel_, Result().result);
@@ -337,6 +353,7 @@ void GameController::OnDestroy() {
   // The worker may still read the search board: stop it before the match goes.
   if (ThreadManager* worker = threadManager_.get()) worker->Stop();
   StopAllSequences();
+  KeepMatch(true);
   // A records write still queued when the worker stopped is done here.
   if (recordsSaved_ && !recordsSaved_->load()) screens::SaveManager::Require().files().SaveRecordData(Records().data);
   FinishKeeping();

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/information_panels.h"
@@ -123,9 +126,24 @@ class GameController : public services::SingletonComponent<GameController>, publ
   // worker, a match being left at once; nothing for a match without a move.
   void KeepInLibrary();
 
+  // ---- take-back and a match opened at its moves (match_rewind.cpp)
+  // A take-back would act now: the board still, no dialog but the result,
+  // and a person's earlier turn to go back to.
+  bool CanTakeBack() const;
+  // Back to the person's previous turn; against the computer its search is
+  // aborted and joined first. False when nothing was taken back.
+  bool TakeBack();
+  // Opens the match at these moves instead of the opening (before Start).
+  void OpenAt(std::string moves, bool assisted);
+  bool IsAssisted() const { return match_ && match_->assisted; }
+  void SetAssisted() {
+    if (match_) match_->assisted = true;
+  }
+
  private:
   void BuildMatch();
   void StepInit();
+  void AdvanceComputerWait();
   void StepStart();
   void StepAnime();
   void StepEnd();
@@ -155,6 +173,14 @@ class GameController : public services::SingletonComponent<GameController>, publ
   bool IsComputerTurn() const { return bothSides_ || match_->turn == Turn::CPU; }
   void SelectMoverSearch();
   Position RandomMove();
+  void RestoreMoves(const std::string& moves);
+  // match_keeper.cpp: the set-up prepared for this screen; the match kept
+  // in its file (on the worker unless `now`).
+  void TakePreparedOpening();
+  void KeepMatch(bool now = false);
+  void RestoreSituation();
+  void RestoreTurnEffects();
+  void ReopenAfterEnd();
 
   std::unique_ptr<Match> match_;
   std::unique_ptr<TacticsSession> tactics_;
@@ -178,6 +204,10 @@ class GameController : public services::SingletonComponent<GameController>, publ
   int otherLevel_ = 1;
   double cpuWaitSeconds_ = CPU_WAIT_SECONDS;
   std::unique_ptr<ai::AISearch> otherSearch_;
+  // The situation shown after each computer move: (moves played, evaluation).
+  std::vector<std::pair<std::size_t, float>> situations_;
+  std::optional<std::string> openAt_;  // the moves to open at, until the first frame
+  bool openAssisted_ = false;
   std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
   struct LibraryWrite;
   std::shared_ptr<LibraryWrite> libraryWrite_;  // the match's games-library write, once asked for

@@ -6,6 +6,7 @@
 
 #include "game/board_controller.h"
 #include "game/board_templates.h"
+#include "game/comfort_parts.h"
 #include "game/cut_in_priority.h"
 #include "game/game_controller.h"
 #include "game/help_window_caption.h"
@@ -404,6 +405,7 @@ void BuildGame(Engine& e) {
 
   BuildHelpWindow(e, ui, half);
   BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);
+  AddComfortParts(e, ui, half, controllerObject);
 
   screens::CreateSceneFade(e, Color::Rgb(0x000000));
 }

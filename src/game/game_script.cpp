@@ -9,6 +9,8 @@
 #include "game/board_controller.h"
 #include "game/board_touch.h"
 #include "game/game_controller.h"
+#include "game/match_probe.h"
+#include "game/pace_probe.h"
 #include "game/holders.h"
 #include "game/result_manager.h"
 #include "game/state_probe.h"
@@ -90,6 +92,8 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
 }
 
 void RegisterGameScriptCommands() {
+  RegisterMatchProbe();
+  RegisterPaceProbe();
   ScriptDriver::Register("tap-square", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
     if (a.size() != 1) return *error = "tap-square expects a square such as e6", false;
     const std::optional<Position> square = ParseSquare(a[0]);

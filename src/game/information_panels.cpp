@@ -103,7 +103,7 @@ Sequence SS6InformationPass::Display(Passer passer) {
   isTextForceHide = true;
 }
 
-void SS6InformationEnd::Start() {
+void SS6InformationEnd::Hide() {
   isTextForceHide = true;
   for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) Show(*part, false);
   TextPanel::Update();

@@ -60,7 +60,9 @@ class SS6InformationEnd : public TextPanel {
   RootHandle effect2;
   RootHandle effect3;
   RootHandle back;
-  void Start() override;
+  void Start() override { Hide(); }
+  // Off again (a match reopened after its end).
+  void Hide();
   platform::Sequence Display(float delay);
 };
 

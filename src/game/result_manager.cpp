@@ -79,8 +79,9 @@ void ResultManager::Start() {
   if (textWin) textWin->DisplayFillZero(result.countWin);
   if (textLos) textLos->DisplayFillZero(result.countLose);
   SetUpPoints();
-  if (registButton) registButton->SetActive(result.result == ResultData::Result::WIN);
-  if (result.result != ResultData::Result::WIN) CloseRegisterGap();
+  const bool earnsPoints = result.result == ResultData::Result::WIN && !result.assisted;
+  if (registButton) registButton->SetActive(earnsPoints);
+  if (!earnsPoints) CloseRegisterGap();
   SetUpEmpties();
   Update();
   // Developer log: scripts wait for it before they touch the dialog.
@@ -118,7 +119,7 @@ void ResultManager::SetUpPoints() {
   const int level = Setting().AILevel() - 1;
   screens::PointData& points = Point();
   std::string gained = "0";
-  if (Result().result == ResultData::Result::WIN) {
+  if (Result().result == ResultData::Result::WIN && !Result().assisted) {
     points.isRegisted = false;
     points.AddPoint(level);
     screens::SaveManager::Require().SavePointData();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/cut_in_skip.h"
 #include "game/holders.h"
 #include "platform/log.h"
 
@@ -35,15 +36,16 @@ platform::Sequence SS6CutIn::Display(Tactics tactics, Edge edge) {
   root->Hide(Option().IsLanguageJapanese() != isJp);
   if (started) {
     isAnimating_ = true;
-    while (isAnimating_) co_await platform::NextFrame{};
+    while (isAnimating_ && !cut_in_skip::Requested()) co_await platform::NextFrame{};
   }
-  co_await platform::Seconds(0.5);
-  if (!root->Play(2 * n + 1)) {
+  co_await cut_in_skip::Wait(0.5);
+  if (cut_in_skip::Requested() || !root->Play(2 * n + 1)) {
+    root->Hide(true);
     isForceHide_ = true;
     co_return;
   }
   isAnimating_ = true;
-  while (isAnimating_) co_await platform::NextFrame{};
+  while (isAnimating_ && !cut_in_skip::Requested()) co_await platform::NextFrame{};
   isForceHide_ = true;
   root->Hide(true);
 }

@@ -57,6 +57,11 @@ void SS6Situation::SetSituationHide(float evaluation) {
   if (situation_ != Situation::EVEN) StartEffect(situation_ == Situation::WIN);
 }
 
+void SS6Situation::Restore(float evaluation) {
+  SetSituationHide(evaluation);
+  Show(situation_ != Situation::EVEN && !Option().IsEffectOff());
+}
+
 void SS6Situation::SetHide(bool hide) {
   if (!Setting().IsAIMode() || situation_ == Situation::EVEN) return;
   Show(!hide);

@@ -26,6 +26,8 @@ class SS6Situation : public services::SingletonComponent<SS6Situation> {
   void Update() override;
   platform::Sequence SetSituation(float evaluation);
   void SetSituationHide(float evaluation);
+  // The state at once, shown as the options say (a take-back).
+  void Restore(float evaluation);
   void SetHide(bool hide);
   Situation situation() const { return situation_; }
   // The badge shown now, or null.

@@ -139,6 +139,13 @@ void TacticsHelpManager::ToCurrent() {
   SetButtonInteractable();
 }
 
+void TacticsHelpManager::Refresh() {
+  DestroyTactics();
+  if (state_ == State::HIDE) return;
+  DisplayTactics();
+  SetButtonInteractable();
+}
+
 void TacticsHelpManager::ToNext() {
   reversi::TacticsList* history = History();
   if (!history || !history->nextEnable() || !isTextOn_) return;

@@ -49,6 +49,8 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   // The help button: shows the hidden window, hides the shown one.
   void ToggleWindow();
   void ToCurrent();
+  // The history was rebuilt (a take-back): the pages shown again from it.
+  void Refresh();
   void ToNext();
   void ToPrevious();
   void DragBegin();

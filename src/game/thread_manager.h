@@ -25,6 +25,11 @@ class ThreadManager : public platform::Component {
   int JobCount() const { return worker_ ? worker_->JobCount() : 0; }
   Position GetPosition() const { return worker_ ? worker_->GetPosition() : Position{0, -1}; }
   std::shared_ptr<const std::atomic<bool>> AbortFlag() const { return worker_ ? worker_->AbortFlag() : nullptr; }
+  // Drops the queued jobs, stops the running one and waits for it; the
+  // worker stays for the next job (a take-back during the search).
+  void AbortJobs() {
+    if (worker_) worker_->AbortJobs();
+  }
   // Drops the queued jobs, aborts the running one and joins the worker;
   // afterwards no job reads anything of the match (idempotent).
   void Stop() { worker_.reset(); }

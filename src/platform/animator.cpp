@@ -83,6 +83,11 @@ void Animator::Enter(int s) {
   for (auto& b : controller->states[static_cast<size_t>(state_)].behaviours) b->OnStateEnter(*this);
 }
 
+void Animator::Play(const std::string& state) {
+  const int s = controller ? controller->StateIndex(state) : -1;
+  if (s >= 0) Enter(s);
+}
+
 bool Animator::Holds(const AnimatorController::Transition& t) {
   if (t.from >= 0 && t.from != state_) return false;
   if (t.from < 0 && t.to == state_ && t.conditions.empty()) return false;

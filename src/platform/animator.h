@@ -84,6 +84,9 @@ class Animator : public Component {
   std::string currentState() const;
   float stateTime() const { return time_; }
   bool IsInState(const std::string& name) const { return currentState() == name; }
+  // Enters a state at once, without its transitions (a disc shown as it
+  // lies); an unknown name changes nothing.
+  void Play(const std::string& state);
 
   void Awake() override;
   void Update() override;

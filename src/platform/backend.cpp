@@ -158,6 +158,16 @@ bool WindowBackend::Open(int msaa) {
   return true;
 }
 
+// The desktop's size, the logical size letterboxed in it as in the window.
+void WindowBackend::ToggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Error(std::string("window: cannot change full screen: ") + SDL_GetError());
+    return;
+  }
+  Log::Info(full ? "window: full screen off" : "window: full screen on");
+}
+
 void WindowBackend::Close() {
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -206,6 +216,8 @@ int WindowBackend::Run() {
         case SDL_KEYDOWN:
           if (ev.key.keysym.sym == SDLK_q && (ev.key.keysym.mod & KMOD_CTRL))
             e_.RequestClose();
+          else if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat)
+            ToggleFullScreen();
           else if (!ev.key.repeat)
             e_.input().PressKey(KeyOf(ev.key.keysym));
           break;

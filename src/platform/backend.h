@@ -80,6 +80,7 @@ class WindowBackend {
   int msaa_ = 0;
   bool Open(int msaa);
   void Close();
+  void ToggleFullScreen();  // F11
 };
 
 }  // namespace platform

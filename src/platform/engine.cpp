@@ -385,6 +385,8 @@ void Engine::Step(double dt) {
   if (CloseSignal()) RequestClose();
   stepping_ = true;
   ++frame_;
+  unscaledDt_ = dt;
+  dt = dt * timeScale;
   dt_ = dt;
   time_ += dt;
   sequences_.SetFrame(frame_);

@@ -179,8 +179,14 @@ class Engine {
   // One frame of duration dt: pointer events, Start, Update, sequences,
   // delayed and deferred destruction, scene loads.
   void Step(double dt);
+  // The frame's time as the game's animations see it: dt times timeScale.
   double deltaTime() const { return dt_; }
   double time() const { return time_; }
+  // The frame's own duration, whatever the time scale (waits of the rules).
+  double unscaledDeltaTime() const { return unscaledDt_; }
+  // Animations, waits of sequences and delayed destruction run this much
+  // faster (a quicker pace); 1 by default.
+  double timeScale = 1;
   int64_t frameCount() const { return frame_; }
   void SetPaused(bool paused);  // sends OnApplicationPause to every component
   bool paused() const { return paused_; }
@@ -243,6 +249,7 @@ class Engine {
   PlatformSettings settings_;
   Vec2 screenSize_;
   double dt_ = 0;
+  double unscaledDt_ = 0;
   double time_ = 0;
   int64_t frame_ = 0;
   bool paused_ = false;

@@ -1,10 +1,12 @@
 // Script parsing and the built-in commands.
 #include "platform/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -39,6 +41,12 @@ Vec2 ScriptDriver::ReferenceToScreen(Vec2 r) { return CanvasToScreen(ReferenceTo
 
 void ScriptDriver::Frames(int n) {
   for (int i = 0; i < n && !e_.quitRequested(); ++i) {
+    if (realTime) {
+      const auto now = std::chrono::steady_clock::now();
+      if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+      nextFrame_ = std::max(now, nextFrame_) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(dt_));
+    }
     e_.input().SetPointer(pointer_, down_);
     e_.Step(dt_);
     if (renderEveryFrame) b_.Render();
@@ -91,11 +99,11 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     const auto s = ScriptSeconds(a[0], "seconds", err);
     if (!s) return 1;
     Frames(static_cast<int>(std::lround(std::ceil(*s / dt_ - 1e-9))));
-  } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
+  } else if (cmd == "press" || cmd == "move" || cmd == "hover" || cmd == "release" || cmd == "tap") {
     Vec2 p;
     if (!Point(a, &p, err)) return *err = cmd + " " + *err, 1;
     if (cmd == "press") Press(p);
-    if (cmd == "move") Move(p);
+    if (cmd == "move" || cmd == "hover") Move(p);  // the mouse over the point, no button held
     if (cmd == "release") Release(p);
     if (cmd == "tap") Tap(p);
   } else if (cmd == "tap-object") {
@@ -134,6 +142,9 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     if (!steps) return 1;
     e_.input().AddWheel(static_cast<float>(*steps));
     Frames(1);
+  } else if (cmd == "real-time") {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return *err = "real-time expects on or off", 1;
+    realTime = a[0] == "on";
   } else if (cmd == "pause") {
     e_.SetPaused(true);
   } else if (cmd == "resume") {

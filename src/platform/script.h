@@ -7,6 +7,7 @@
 // parts add commands with Register.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <string>
@@ -42,6 +43,9 @@ class ScriptDriver {
   void Tap(Vec2 screen);
   static Vec2 ReferenceToScreen(Vec2 reference);
   bool renderEveryFrame = false;  // render each frame, not only for screenshots (benchmarks)
+  // Frames paced by the clock, one per frameSeconds, as in a window (timings
+  // a person would see); off: as fast as the machine runs them.
+  bool realTime = false;
 
  private:
   Engine& e_;
@@ -49,6 +53,7 @@ class ScriptDriver {
   double dt_;
   Vec2 pointer_{-1, -1};
   bool down_ = false;
+  std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 }  // namespace platform

@@ -61,6 +61,9 @@ class Match {
   int countBlack = 2;
   int countWhite = 2;
   Turn turn = Turn::Player;
+  // The person had help (a take-back, a hint): the match is recorded but
+  // earns no points.
+  bool assisted = false;
 
  private:
   MatchMode mode_;

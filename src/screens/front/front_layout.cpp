@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/dialog_focus.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -101,6 +102,7 @@ DialogFrame BuildDialogFrame(Engine& e, const std::string& name, Vec2 size) {
   platform::CreateImage(e, "Plate", slide, {0, 0}, size, Color::Rgb(colour::PANEL), 28)
       ->GetComponent<platform::Image>()
       ->order = layer::DIALOG;
+  game::AddDialogFocus(root);  // Tab, arrows, Enter and Escape
   return {root, slide};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/option_manager.h"
+#include "game/preferences_holder.h"
 #include "screens/front/choice_group.h"
 #include "screens/front/dialog_builders.h"
 #include "screens/front/front_scenes.h"
@@ -95,21 +96,71 @@ OptionDialogSetup::Pair LanguageRow(Engine& e, GameObject* panel, float y, Optio
   return {jp.toggle, en.toggle};
 }
 
+// Shows a preference on the first frame, as the dialog's set-up shows the
+// options, and only then follows the pair's changes.
+class PreferencePair : public platform::Component {
+ public:
+  OptionDialogSetup::Pair pair{};
+  bool data::Preferences::*flag = nullptr;
+  bool first = true;  // the value of the pair's first entry
+
+  void Update() override {
+    if (ready_) return;
+    ready_ = true;
+    pair[0]->SetIsOn(true);
+    if (game::Preferences().*flag != first) pair[1]->SetIsOn(true);
+    pair[0]->onValueChanged.AddListener([flag = flag, first = first](bool isOn) {
+      data::Preferences p = game::Preferences();
+      p.*flag = isOn == first;
+      game::SetPreferences(p);
+    });
+  }
+
+ private:
+  bool ready_ = false;
+};
+
+// A pair of storage/preferences.json: the first entry sets `flag` to `first`.
+void PreferenceRow(Engine& e, GameObject* panel, const std::string& name, float y, const char* label,
+                   std::array<const char*, 2> texts, bool isChoice, bool data::Preferences::*flag, bool first,
+                   OptionManager& manager, OptionDialogSetup& setup) {
+  GameObject* row = Row(e, panel, name, y, label, manager);
+  auto* group = row->AddComponent<ChoiceGroup>();
+  Choice a = Entry(e, row, *group, name + "A", {88, 0}, texts[0], isChoice, manager);
+  Choice b = Entry(e, row, *group, name + "B", {188, 0}, texts[1], isChoice, manager);
+  auto* shown = row->AddComponent<PreferencePair>();
+  shown->pair = {a.toggle, b.toggle};
+  shown->flag = flag;
+  shown->first = first;
+  auto& controllers = isChoice ? setup.toggle : setup.onoff;
+  controllers.push_back(a.controller);
+  controllers.push_back(b.controller);
+}
+
+// The desktop build's own rows: the pace and the board's coordinates.
+void PreferenceRows(Engine& e, GameObject* panel, float y, OptionManager& manager, OptionDialogSetup& setup) {
+  PreferenceRow(e, panel, "Pace", y, "option.pace", {"option.pace.normal", "option.pace.quick"}, true,
+                &data::Preferences::quickPace, false, manager, setup);
+  PreferenceRow(e, panel, "Coordinates", y - 76, "option.coordinates", {"option.on", "option.off"}, false,
+                &data::Preferences::coordinates, true, manager, setup);
+}
+
 }  // namespace
 
 void BuildOptionTitle(Engine& e) {
-  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 720});
+  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 900});
   GameObject* panel = frame.slide;
   auto* manager = frame.root->AddComponent<OptionManager>();
   auto* setup = frame.root->AddComponent<OptionDialogSetup>();
-  Captions(e, "Heading", panel, {0, 312}, "option.title", {34}, manager->jpObjects, manager->enObjects);
+  Captions(e, "Heading", panel, {0, 398}, "option.title", {34}, manager->jpObjects, manager->enObjects);
   setup->bgmButton = OnOffRow(e, panel, "BGM", 226, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
   setup->seButton = OnOffRow(e, panel, "SE", 150, "option.se", &OptionManager::SwitchSE, *manager, *setup);
   setup->effectButton = OnOffRow(e, panel, "Effect", 74, "option.effect", &OptionManager::SwitchEffect, *manager, *setup);
   setup->hintButton = OnOffRow(e, panel, "Hint", -2, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
   AngleRow(e, panel, -78, *manager, *setup);
   setup->languageButton = LanguageRow(e, panel, -154, *manager, *setup);
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -272}, {180, 72}, "common.back", false,
+  PreferenceRows(e, panel, -230, *manager, *setup);
+  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -388}, {180, 72}, "common.back", false,
                               &SS6ButtonTitle::OnBackFromOption};
   Objects& jp = manager->jpObjects;
   Objects& en = manager->enObjects;

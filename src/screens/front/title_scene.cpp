@@ -2,6 +2,7 @@
 // the Japanese and the English logo, the five buttons with their captions
 // in both languages, and the filter that covers the title under a dialog.
 #include "platform/ui.h"
+#include "screens/front/continue_button.h"
 #include "screens/front/front_layout.h"
 #include "screens/front/front_scenes.h"
 #include "screens/front/ss6_button_title.h"
@@ -83,6 +84,7 @@ void BuildTitle(Engine& e) {
   manager->logo_en = Part(e, "LogoEn", "logo_en.json", {0, 250}, layer::CONTENT + 4);
   GameObject* menu = e.CreateObject("Menu", root);
   for (const TitleButton& spec : kButtons) manager->button.push_back(Button(e, menu, spec, *manager));
+  AddContinueButton(e, menu);
 }
 
 }  // namespace reversi::screens

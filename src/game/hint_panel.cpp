@@ -1,0 +1,196 @@
+#include "game/hint_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/utf8.h"
+#include "game/board_controller.h"
+#include "game/comfort_button.h"
+#include "game/comfort_texts.h"
+#include "game/game_controller.h"
+#include "game/holders.h"
+#include "game/thread_manager.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "rules/notation.h"
+
+namespace reversi::game {
+
+namespace {
+
+constexpr int ORDER = 45;  // over the help window, under the dialogs
+const platform::Color MARK = platform::Color::Rgb(0xb48cff);
+
+std::string Signed(double value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%+.0f", value);
+  return text;
+}
+
+// "1. c4  +6  Take the Corner: …"
+std::string Line(int rank, const HintMove& m) {
+  std::string line = std::to_string(rank) + ". " + m.move + "  " + Signed(m.value);
+  if (!m.name.empty()) line += "  " + m.name;
+  return line;
+}
+
+// The description cut to the panel's width (the text does not wrap).
+std::string Shortened(const std::string& text, bool japanese) {
+  const std::size_t limit = japanese ? 34 : 62;
+  std::size_t chars = 0;
+  for (std::size_t at = 0; at < text.size();
+       at += std::max<std::size_t>(1, data::Utf8CharLength(text, at))) {
+    if (++chars > limit) return text.substr(0, at) + "…";
+  }
+  return text;
+}
+
+ThreadManager* Worker(platform::Engine& e) {
+  platform::GameObject* o = e.Find(GameController::THREAD_MANAGER);
+  return o ? o->GetComponent<ThreadManager>() : nullptr;
+}
+
+}  // namespace
+
+bool HintPanel::CanAsk() const {
+  const GameController* game = GameController::Instance();
+  return state_ != State::OFF || (game && game->AcceptsPersonMove());
+}
+
+void HintPanel::Toggle() {
+  if (state_ != State::OFF) return Clear();
+  GameController* game = GameController::Instance();
+  ThreadManager* worker = Worker(engine());
+  if (!game || !worker || !game->AcceptsPersonMove()) return;
+  game->SetAssisted();
+  movesAsked_ = game->moves();
+  job_ = std::make_shared<HintJob>(movesAsked_, Option().IsLanguageJapanese());
+  worker->RequestWork([job = job_, weights = weightCache_] {
+    job->Run(*weights);
+    return Position{0, -1};
+  });
+  state_ = State::RUNNING;
+  platform::Log::Info("HintPanel: hints asked at move " + std::to_string(movesAsked_.size() / 2));
+}
+
+void HintPanel::Clear() {
+  if (job_) job_->Cancel();
+  job_.reset();
+  shown_.clear();
+  state_ = State::OFF;
+}
+
+void HintPanel::OnDestroy() {
+  if (job_) job_->Cancel();
+}
+
+void HintPanel::Show() {
+  shown_ = job_->moves();
+  const double seconds = job_->seconds();
+  job_.reset();
+  state_ = State::SHOWN;
+  std::string logged;
+  for (const HintMove& m : shown_) logged += " " + m.move + " " + Signed(m.value);
+  platform::Log::Info("HintPanel: " + std::to_string(seconds) + " s," + logged);
+}
+
+void HintPanel::Update() {
+  const GameController* game = GameController::Instance();
+  // Any move, a take-back or the end removes the hints.
+  if (state_ != State::OFF && (!game || game->moves() != movesAsked_ || !game->AcceptsPersonMove()))
+    Clear();
+  if (state_ == State::RUNNING && job_->done()) Show();
+  Place();
+}
+
+void HintPanel::Place() {
+  const bool japanese = Option().IsLanguageJapanese();
+  if (platform::GameObject* p = panel.get()) p->SetActive(state_ != State::OFF);
+  if (platform::Text* t = title.get()) {
+    // The spinner: a dot running round while the search works.
+    static const char* const SPIN[] = {"◐", "◓", "◑", "◒"};
+    const int step = static_cast<int>(std::fmod(engine().time() * 6, 4.0));
+    t->text = std::string(comfort::HINT.In(japanese)) +
+              (state_ == State::RUNNING
+                   ? std::string("  ") + SPIN[step] + " " + comfort::THINKING.In(japanese)
+                   : "");
+  }
+  const BoardController* board = BoardController::Instance();
+  const platform::Camera* camera = platform::Camera::Main();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool has = state_ == State::SHOWN && i < shown_.size();
+    if (platform::Text* line = lines[i].get()) {
+      line->enabled = has;
+      if (has) line->text = Line(static_cast<int>(i) + 1, shown_[i]);
+    }
+    if (platform::Text* why = reasons[i].get()) {
+      why->enabled = has;
+      if (has) why->text = Shortened(shown_[i].description, japanese);
+    }
+    platform::GameObject* mark = marks[i].get();
+    if (!mark) continue;
+    const std::optional<Position> square = has ? ParseSquare(shown_[i].move) : std::nullopt;
+    const platform::GameObject* target =
+        square && board ? board->Square(square->row, square->col) : nullptr;
+    mark->SetActive(target && camera);
+    if (!target || !camera) continue;
+    const platform::Vec3 at = camera->WorldToScreenPoint(target->position());
+    const platform::Vec2 canvas = platform::ScreenToCanvas({at.x, at.y});
+    mark->localPosition = {canvas.x, canvas.y, 0};
+  }
+}
+
+void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half) {
+  platform::GameObject* root = e.CreateObject("Hints", ui);
+  auto* hints = root->AddComponent<HintPanel>();
+  platform::GameObject* plate = platform::CreateImage(
+      e, "HintPanel", root, {0, -half + 92}, {520, 184}, platform::Color::Rgb(0x1c1533), 18);
+  plate->GetComponent<platform::Image>()->order = ORDER;
+  plate
+      ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                          platform::Vec2{520, 184})
+      ->order = ORDER;
+  hints->panel = plate;
+  platform::GameObject* title =
+      platform::CreateText(e, "HintTitle", plate, {-240, 72}, "", 18, MARK);
+  title->GetComponent<platform::Text>()->order = ORDER + 1;
+  title->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
+  title->GetComponent<platform::Text>()->style.bold = true;
+  hints->title = title->GetComponent<platform::Text>();
+  for (int i = 0; i < 3; ++i) {
+    platform::GameObject* line = platform::CreateText(e, "HintLine" + std::to_string(i + 1), plate,
+                                                      {-240, 42.0f - 48.0f * static_cast<float>(i)},
+                                                      "", 17, platform::Color::Rgb(0xffffff));
+    auto* text = line->GetComponent<platform::Text>();
+    text->order = ORDER + 1;
+    text->style.align = platform::TextStyle::Align::Left;
+    hints->lines.emplace_back(text);
+    platform::GameObject* reason = platform::CreateText(
+        e, "HintWhy" + std::to_string(i + 1), plate, {-222, 21.0f - 48.0f * static_cast<float>(i)},
+        "", 13, platform::Color::Rgb(0xc9bfe8));
+    auto* why = reason->GetComponent<platform::Text>();
+    why->order = ORDER + 1;
+    why->style.align = platform::TextStyle::Align::Left;
+    hints->reasons.emplace_back(why);
+    platform::GameObject* mark = platform::CreateImage(e, "HintMark" + std::to_string(i + 1), root,
+                                                       {0, 0}, {34, 34}, MARK, 17);
+    mark->GetComponent<platform::Image>()->order = 9;  // over the board, under the panels
+    platform::GameObject* number = platform::CreateText(
+        e, "Number", mark, {0, 0}, std::to_string(i + 1), 22, platform::Color::Rgb(0x1b1030));
+    number->GetComponent<platform::Text>()->order = 10;
+    number->GetComponent<platform::Text>()->style.bold = true;
+    mark->SetActive(false);
+    hints->marks.emplace_back(mark);
+  }
+  plate->SetActive(false);
+  platform::Handle<HintPanel> self(hints);
+  BuildComfortButton(
+      e, ui, {"HintButton", comfort::HINT, {-138, half - 44}, {84, 52}},
+      [self] { return self && self->CanAsk(); },
+      [self] {
+        if (HintPanel* h = self.get()) h->Toggle();
+      });
+}
+
+}  // namespace reversi::game
