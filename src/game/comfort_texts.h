@@ -11,7 +11,7 @@ struct ComfortText {
 
 namespace comfort {
 inline constexpr ComfortText TAKE_BACK{"待った", "UNDO"};
-inline constexpr ComfortText NO_POINTS{"待ったかヒントを使ったので、ポイントはつきません",
+inline constexpr ComfortText NO_POINTS{"待ったかヒントを使ったので、ポイントなし",
                                        "No points: a take-back or a hint was used"};
 inline constexpr ComfortText CONTINUE{"つづきから", "CONTINUE"};
 inline constexpr ComfortText HINT{"ヒント", "HINT"};

@@ -161,7 +161,7 @@ OptionChoice* Choices(Engine& e, GameObject* parent, const std::string& row, flo
 // the button again or a tap anywhere brings it back.
 void BoardViewButtons(Engine& e, GameObject* root, ResultManager& manager) {
   platform::Handle<ResultManager> self(&manager);
-  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 262}, {120, 44},
+  GameObject* view = platform::CreateImage(e, "BoardButton", root, {172, 270}, {120, 44},
                                            Color::Rgb(0x2c5a48), 22);
   view->GetComponent<platform::Image>()->order = 210;
   view->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{120, 44})

@@ -40,7 +40,7 @@ void AddResultComforts(platform::Engine& e, platform::GameObject* root) {
   notice->AddComponent<AssistedNotice>()->Update();
   platform::GameObject* holder = e.CreateObject("TakeBack", root);
   holder->AddComponent<ShownWhenTakeBackActs>();
-  BuildTakeBackButton(e, holder, {-172, 262}, {120, 44}, 210);
+  BuildTakeBackButton(e, holder, {0, 270}, {120, 44}, 210);  // between REVIEW and BOARD
 }
 
 }  // namespace reversi::game

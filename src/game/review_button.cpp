@@ -17,7 +17,7 @@ void ReviewButton(platform::Engine& e, GameObject* root,
                   std::vector<platform::Handle<GameObject>>& ens) {
   constexpr platform::Vec2 SIZE{120, 44};
   GameObject* b =
-      platform::CreateImage(e, "ReviewButton", root, {-172, 262}, SIZE, Color::Rgb(0x2c5a48), 22);
+      platform::CreateImage(e, "ReviewButton", root, {-172, 270}, SIZE, Color::Rgb(0x2c5a48), 22);
   b->GetComponent<platform::Image>()->order = 210;
   b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, SIZE)->order = 210;
   b->AddComponent<platform::Button>();

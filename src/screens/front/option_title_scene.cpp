@@ -148,19 +148,19 @@ void PreferenceRows(Engine& e, GameObject* panel, float y, OptionManager& manage
 }  // namespace
 
 void BuildOptionTitle(Engine& e) {
-  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 900});
+  DialogFrame frame = BuildSlidingDialog(e, "OptionDialog", {500, 872});
   GameObject* panel = frame.slide;
   auto* manager = frame.root->AddComponent<OptionManager>();
   auto* setup = frame.root->AddComponent<OptionDialogSetup>();
-  Captions(e, "Heading", panel, {0, 398}, "option.title", {34}, manager->jpObjects, manager->enObjects);
-  setup->bgmButton = OnOffRow(e, panel, "BGM", 226, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
-  setup->seButton = OnOffRow(e, panel, "SE", 150, "option.se", &OptionManager::SwitchSE, *manager, *setup);
-  setup->effectButton = OnOffRow(e, panel, "Effect", 74, "option.effect", &OptionManager::SwitchEffect, *manager, *setup);
-  setup->hintButton = OnOffRow(e, panel, "Hint", -2, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
-  AngleRow(e, panel, -78, *manager, *setup);
-  setup->languageButton = LanguageRow(e, panel, -154, *manager, *setup);
-  PreferenceRows(e, panel, -230, *manager, *setup);
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -388}, {180, 72}, "common.back", false,
+  Captions(e, "Heading", panel, {0, 388}, "option.title", {34}, manager->jpObjects, manager->enObjects);
+  setup->bgmButton = OnOffRow(e, panel, "BGM", 302, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
+  setup->seButton = OnOffRow(e, panel, "SE", 226, "option.se", &OptionManager::SwitchSE, *manager, *setup);
+  setup->effectButton = OnOffRow(e, panel, "Effect", 150, "option.effect", &OptionManager::SwitchEffect, *manager, *setup);
+  setup->hintButton = OnOffRow(e, panel, "Hint", 74, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
+  AngleRow(e, panel, -2, *manager, *setup);
+  setup->languageButton = LanguageRow(e, panel, -78, *manager, *setup);
+  PreferenceRows(e, panel, -154, *manager, *setup);
+  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -348}, {180, 72}, "common.back", false,
                               &SS6ButtonTitle::OnBackFromOption};
   Objects& jp = manager->jpObjects;
   Objects& en = manager->enObjects;
