@@ -71,6 +71,24 @@ TEST_F(GamesAndReview, ReviewFromTheResultStepsByKeysButtonsAndTheGraph) {
   EXPECT_TRUE(r.Logged({"wait-analysis: ", "touch ReviewGraph 270 816"}));
 }
 
+// From the fourth move of a game between two people: a match against the
+// computer at that position, the person on the side to move, no points;
+// none can start where the game is over.
+TEST_F(GamesAndReview, PlayFromHereStartsAMatchAtTheMoveShownThatEarnsNoPoints) {
+  const std::string script =
+      WipeOut() +
+      "tap-object ReviewButton\nwait-scene Review 3\nseconds 1\n"
+      "expect-inactive PlayFromHereButton\n"
+      "key Home\nkey Right\nkey Right\nkey Right\nkey Right\nframes 1\n"
+      "expect-text MoveLine Move 4: White f4\n"
+      "tap-object PlayFromHereButton\nwait-scene Game 3\nwait-idle 60\nprint-state\nquit\n";
+  Outcome r = Play(script, TWO_PEOPLE);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.Logged({"ReviewScreen: play from move 4", "\"moves\":\"f5d6c5f4\"",
+                        "\"turn\":\"person\"", "\"assisted\":true"}))
+      << r.output;
+}
+
 TEST_F(GamesAndReview, TheReviewSpeaksJapanese) {
   Outcome r =
       Play(WipeOut() +

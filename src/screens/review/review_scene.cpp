@@ -83,6 +83,14 @@ void BuildReview(Engine& e) {
   back->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (ReviewScreen* s = self.get()) s->Back();
   });
+  GameObject* play = platform::CreateButton(e, "PlayFromHereButton", root, {180, 440}, {150, 50},
+                                            T("review.play"), Color::Rgb(0x2f7bd8));
+  play->GetComponent<platform::Image>()->order = ORDER + 10;
+  play->GetComponentInChildren<platform::Text>()->order = ORDER + 11;
+  play->GetComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ReviewScreen* s = self.get()) s->PlayFromHere();
+  });
+  screen->playButton = play;
   screen->players = Line(e, root, "Players", {0, 409}, 19);
   screen->progress = Line(e, root, "Progress", {0, 389}, 16);
   GameObject* track = platform::CreateImage(e, "ProgressTrack", root, {0, 374}, {PROGRESS_WIDTH, 8},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/match_opening.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "records/line_replay.h"
@@ -14,6 +15,7 @@
 #include "screens/holders/flg_retry.h"
 #include "screens/holders/option_data.h"
 #include "screens/holders/review_subject.h"
+#include "screens/holders/setting_data.h"
 #include "screens/review_texts.h"
 #include "screens/scene_fade.h"
 #include "screens/scene_names.h"
@@ -23,6 +25,13 @@ namespace reversi::screens {
 namespace {
 
 using platform::Color;
+
+bool SameDiscs(const BoardSetup& a, const BoardSetup& b) {
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col)
+      if (a.board.GetStone(row, col) != b.board.GetStone(row, col)) return false;
+  return true;
+}
 
 Color ClassColour(review::MoveClass c) {
   static const unsigned rgb[review::MOVE_CLASS_COUNT] = {0x6fdc8c, 0xb5e48c, 0xf4d35e, 0xff9f1c,
@@ -74,6 +83,9 @@ void ReviewScreen::Awake() {
   const ReviewSubject& subject = *ReviewSubject::Instance();
   records::LineReplay replay(subject.start);
   after_.push_back(subject.start);
+  const auto open = [&replay] { return replay.HasMove(true) || replay.HasMove(false); };
+  open_.push_back(open());
+  fromStart_ = SameDiscs(subject.start, BoardSetup{}) && subject.start.isBlackToMove;
   for (Position square : subject.moves) {
     const bool black = [&] {
       const BoardSetup& now = replay.Current();
@@ -83,6 +95,7 @@ void ReviewScreen::Awake() {
       break;  // the subject was checked when kept
     byBlack_.push_back(black);
     after_.push_back(replay.Current());
+    open_.push_back(open());
   }
   reviews_.assign(byBlack_.size(), std::nullopt);
   japanese_ = OptionData::Instance()->IsLanguageJapanese();
@@ -167,6 +180,7 @@ void ReviewScreen::Show(std::size_t ply) {
 }
 
 void ReviewScreen::Refresh() {
+  if (platform::GameObject* play = playButton.get()) play->SetActive(CanPlayFromHere());
   ReviewBoardView* view = board.get();
   if (view) {
     view->position = after_[shown_];
@@ -219,6 +233,32 @@ void ReviewScreen::Refresh() {
   words(r->tactic, played, playedWords, Format("%s: ", T("review.played").c_str()));
   words(r->bestTactic, bestLine, bestWords,
         Format("%s %s: ", T("review.bestmove").c_str(), SquareName(r->best).c_str()));
+}
+
+bool ReviewScreen::CanPlayFromHere() const {
+  return !leaving_ && fromStart_ && shown_ < open_.size() && open_[shown_];
+}
+
+// At the kept match's level and colours; a game between two people or from
+// elsewhere gives the person the side to move, at the level last chosen.
+void ReviewScreen::PlayFromHere() {
+  if (!CanPlayFromHere()) return;
+  leaving_ = true;
+  PlayButtonSound(services::SoundManager::ACCEPT);
+  const ReviewSubject& subject = *ReviewSubject::Instance();
+  MatchSetup setup;
+  setup.assisted = true;
+  for (std::size_t i = 0; i < shown_; ++i) setup.moves += SquareName(subject.moves[i]);
+  if (subject.facts && subject.facts->vsComputer) {
+    setup.level = subject.facts->level;
+    setup.personFirst = subject.facts->personIsBlack;
+  } else {
+    setup.level = SettingData::Instance()->AILevel();
+    setup.personFirst = after_[shown_].isBlackToMove;
+  }
+  platform::Log::Info("ReviewScreen: play from move " + std::to_string(shown_));
+  game::PrepareMatch(setup);
+  StartSequence(FadeAndReplace(scene::GAME));
 }
 
 void ReviewScreen::Back() {

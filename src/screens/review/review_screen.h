@@ -43,6 +43,7 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
   // The lines under the board, top to bottom.
   platform::Handle<platform::Text> players, progress, moveLine, classLine, values, played, bestLine;
   platform::Handle<WrappedText> playedWords, bestWords;
+  platform::Handle<platform::GameObject> playButton;  // shown where a match can start
 
   void Awake() override;
   void Start() override;
@@ -54,6 +55,9 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
     Show(static_cast<std::size_t>(std::clamp<long>(static_cast<long>(shown_) + by, 0, Moves())));
   }
   void Back();
+  // A match against the computer from the position shown, earning no points.
+  void PlayFromHere();
+  bool CanPlayFromHere() const;
   long Moves() const { return static_cast<long>(after_.size()) - 1; }
   std::size_t analysed() const { return analysed_; }
 
@@ -63,6 +67,8 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
   platform::Sequence BackToGames();
   std::vector<BoardSetup> after_;  // the position after each move, the start first
   std::vector<bool> byBlack_;      // the mover of each move
+  std::vector<bool> open_;         // a side can still move, the start first
+  bool fromStart_ = false;         // the game began at the usual start
   std::unique_ptr<ReviewAnalysis> analysis_;
   review::Reviews reviews_;
   std::size_t analysed_ = 0;
