@@ -3,6 +3,7 @@
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -14,7 +15,8 @@ const platform::Color DIMMED = platform::Color::Rgb(0x2c3a36, 0.8f);
 
 void ComfortButton::Update() {
   const bool on = !enabled || enabled();
-  if (platform::Text* t = caption.get()) t->text = text.In(Option().IsLanguageJapanese());
+  if (platform::Text* t = caption.get())
+    t->text = services::Texts(textKey).In(Option().IsLanguageJapanese());
   if (platform::Image* image = plate.get()) image->color = on ? lit : DIMMED;
   if (auto* button = object().GetComponent<platform::Button>()) button->interactable = on;
 }
@@ -30,7 +32,7 @@ platform::GameObject* BuildComfortButton(platform::Engine& e, platform::GameObje
   b->GetComponent<platform::TouchArea>()->order = spec.order;
   b->GetComponent<platform::Button>()->onClick.AddListener(std::move(onClick));
   auto* comfort = b->AddComponent<ComfortButton>();
-  comfort->text = spec.text;
+  comfort->textKey = spec.textKey;
   comfort->enabled = std::move(enabled);
   comfort->lit = colour;
   comfort->plate = b->GetComponent<platform::Image>();
@@ -47,7 +49,7 @@ platform::GameObject* BuildComfortButton(platform::Engine& e, platform::GameObje
 platform::GameObject* BuildTakeBackButton(platform::Engine& e, platform::GameObject* parent,
                                           platform::Vec2 at, platform::Vec2 size, int order) {
   return BuildComfortButton(
-      e, parent, {"TakeBackButton", comfort::TAKE_BACK, at, size, order},
+      e, parent, {"TakeBackButton", "game.takeback", at, size, order},
       [] {
         const GameController* game = GameController::Instance();
         return game && game->CanTakeBack();

@@ -3,7 +3,6 @@
 // the language of the options, lit and taking touches while `enabled` holds.
 #include <functional>
 
-#include "game/comfort_texts.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -11,7 +10,7 @@ namespace reversi::game {
 
 class ComfortButton : public platform::Component {
  public:
-  ComfortText text{"", ""};
+  const char* textKey = "";  // in the text table
   std::function<bool()> enabled;
   platform::Handle<platform::Text> caption;
   platform::Handle<platform::Image> plate;
@@ -22,7 +21,7 @@ class ComfortButton : public platform::Component {
 
 struct ComfortButtonSpec {
   const char* name;
-  ComfortText text;
+  const char* textKey;
   platform::Vec2 at;
   platform::Vec2 size;
   int order = 0;  // 0 on the game screen, above the panel on a dialog

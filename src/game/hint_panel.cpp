@@ -7,13 +7,13 @@
 #include "data/utf8.h"
 #include "game/board_controller.h"
 #include "game/comfort_button.h"
-#include "game/comfort_texts.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/thread_manager.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "rules/notation.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -111,10 +111,10 @@ void HintPanel::Place() {
     // The spinner: a dot running round while the search works.
     static const char* const SPIN[] = {"◐", "◓", "◑", "◒"};
     const int step = static_cast<int>(std::fmod(engine().time() * 6, 4.0));
-    t->text = std::string(comfort::HINT.In(japanese)) +
-              (state_ == State::RUNNING
-                   ? std::string("  ") + SPIN[step] + " " + comfort::THINKING.In(japanese)
-                   : "");
+    t->text = services::Texts("game.hint").In(japanese) +
+              (state_ == State::RUNNING ? std::string("  ") + SPIN[step] + " " +
+                                              services::Texts("game.thinking").In(japanese)
+                                        : "");
   }
   const BoardController* board = BoardController::Instance();
   const platform::Camera* camera = platform::Camera::Main();
@@ -186,7 +186,7 @@ void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half) {
   plate->SetActive(false);
   platform::Handle<HintPanel> self(hints);
   BuildComfortButton(
-      e, ui, {"HintButton", comfort::HINT, {-138, half - 44}, {84, 52}},
+      e, ui, {"HintButton", "game.hint", {-138, half - 44}, {84, 52}},
       [self] { return self && self->CanAsk(); },
       [self] {
         if (HintPanel* h = self.get()) h->Toggle();

@@ -1,10 +1,10 @@
 #include "game/result_comforts.h"
 
 #include "game/comfort_button.h"
-#include "game/comfort_texts.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "platform/ui.h"
+#include "services/texts.h"
 
 namespace reversi::game {
 
@@ -17,7 +17,7 @@ class AssistedNotice : public platform::Component {
     auto* text = object().GetComponent<platform::Text>();
     if (!text) return;
     text->enabled = Result().assisted;
-    text->text = comfort::NO_POINTS.In(Option().IsLanguageJapanese());
+    text->text = services::Texts("game.nopoints").In(Option().IsLanguageJapanese());
   }
 };
 

@@ -1,7 +1,6 @@
 #include "screens/front/continue_button.h"
 
 #include "data/match_file.h"
-#include "game/comfort_texts.h"
 #include "game/match_opening.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -12,6 +11,7 @@
 #include "screens/holders/save_manager.h"
 #include "screens/transitions.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
 namespace reversi::screens {
 
@@ -28,7 +28,7 @@ void ContinueButton::Update() {
   if (platform::GameObject* b = button.get())
     b->SetActive(title && title->state == TitleManager::State::ACTIVE);
   if (platform::Text* text = caption.get()) {
-    text->text = game::comfort::CONTINUE.In(OptionData::Instance()->IsLanguageJapanese());
+    text->text = services::Texts("title.continue").In(OptionData::Instance()->IsLanguageJapanese());
   }
 }
 
