@@ -47,9 +47,7 @@ constexpr float EVALUATION_WEIGHT = 16.0f;
 
 }  // namespace
 
-Searcher::Searcher(Shared& shared) : shared_(shared) {
-  if (shared.weights) evaluator_ = std::make_unique<Evaluator>(*shared.weights);
-}
+Searcher::Searcher(Shared& shared) : shared_(shared), evaluator_(shared.evaluator) {}
 
 bool Searcher::Stopped() const {
   if (shared_.abort.load(std::memory_order_relaxed)) return true;

@@ -5,7 +5,6 @@
 // move generation for the last few empties.
 #include <atomic>
 #include <cstdint>
-#include <memory>
 
 #include "rules/bitboard.h"
 #include "solver/evaluator.h"
@@ -23,8 +22,8 @@ struct Shared {
   Table& table;
   const std::atomic<bool>& abort;
   bool emptiesToWinner;
-  SplitPool* pool = nullptr;                  // none with one thread
-  const ai::WeightSource* weights = nullptr;  // none: no evaluated ordering
+  SplitPool* pool = nullptr;             // none with one thread
+  const Evaluator* evaluator = nullptr;  // none: no evaluated ordering
   std::atomic<std::uint64_t> nodes{0};
 };
 
@@ -69,7 +68,7 @@ class Searcher {
   static int StabilityUpper(Bits own, Bits opp);
 
   Shared& shared_;
-  std::unique_ptr<Evaluator> evaluator_;
+  const Evaluator* evaluator_;
   std::uint64_t nodes_ = 0;
 };
 

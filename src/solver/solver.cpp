@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "solver/flips.h"
@@ -15,13 +16,15 @@ namespace reversi::solver {
 struct Solver::Impl {
   Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
       : table(options.table_megabytes),
-        shared{table, abort, settings.empties_to_winner, nullptr, settings.weights.get()} {
+        evaluator(settings.weights ? std::make_unique<Evaluator>(*settings.weights) : nullptr),
+        shared{table, abort, settings.empties_to_winner, nullptr, evaluator.get()} {
     if (options.threads > 1) {
       pool = std::make_unique<SplitPool>(shared, options.threads - 1);
       shared.pool = pool.get();
     }
   }
   Table table;
+  std::unique_ptr<const Evaluator> evaluator;  // read by every thread
   Shared shared;
   std::unique_ptr<SplitPool> pool;
   Searcher root{shared};  // the calling thread's
