@@ -87,9 +87,8 @@ int Searcher::Last1(Bits own, Bits opp, int square) {
 
 // Two empty squares: each tried for the side to move, then for the opponent
 // after a pass; the last square is scored directly.
-int Searcher::Last2(Bits own, Bits opp, int beta, Bits empties) {
+int Searcher::Last2(Bits own, Bits opp, int beta, int a, int b) {
   ++nodes_;
-  const int a = std::countr_zero(empties), b = std::countr_zero(empties & (empties - 1));
   int best = -65;
   if (const Bits flips = FlipsOf(own, opp, a)) {
     best = -Last1(opp ^ flips, own | flips | bitboard::Bit(a), b);
@@ -110,13 +109,59 @@ int Searcher::Last2(Bits own, Bits opp, int beta, Bits empties) {
   return worst < 65 ? worst : Final(own, opp);
 }
 
+// Three empty squares, in the order to try them.
+int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& sq, bool passed) {
+  ++nodes_;
+  int best = -65;
+  for (int i = 0; i < 3; ++i) {
+    const Bits flips = FlipsOf(own, opp, sq[i]);
+    if (!flips) continue;
+    // The other two, in their order.
+    const int a = sq[i == 0 ? 1 : 0], b = sq[i == 2 ? 1 : 2];
+    const int v =
+        -Last2(opp ^ flips, own | flips | bitboard::Bit(sq[i]), -std::max(alpha, best), a, b);
+    if (v > best) {
+      best = v;
+      if (v >= beta) return v;
+    }
+  }
+  if (best > -65) return best;
+  if (passed) return Final(own, opp);
+  return -Last3(opp, own, -beta, -alpha, sq, true);
+}
+
+// Three empty squares in parity order: one alone in its quadrant before a
+// pair sharing one.
+int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, Bits empties) {
+  const int x = std::countr_zero(empties);
+  empties &= empties - 1;
+  const int y = std::countr_zero(empties), z = std::countr_zero(empties & (empties - 1));
+  auto quadrant = [](int s) { return (s >> 2 & 1) | (s >> 4 & 2); };
+  const int qx = quadrant(x), qy = quadrant(y), qz = quadrant(z);
+  Squares3 order = {x, y, z};
+  if (qx == qy && qx != qz) {
+    order = {z, x, y};
+  } else if (qx == qz && qx != qy) {
+    order = {y, x, z};
+  }
+  return Last3(own, opp, alpha, beta, order, false);
+}
+
 int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties) {
   if (empties > SHALLOW_MAX) return Ordered(own, opp, alpha, beta, empties, nullptr);
   const Bits e = ~(own | opp);
-  if (empties == 1) return Last1(own, opp, std::countr_zero(e));
-  if (empties == 2) return Last2(own, opp, beta, e);
-  if (empties == 0) return Final(own, opp);
-  return Shallow(own, opp, alpha, beta, e, empties, false);
+  switch (empties) {
+    case 0:
+      return Final(own, opp);
+    case 1:
+      return Last1(own, opp, std::countr_zero(e));
+    case 2:
+      return Last2(own, opp, beta, std::countr_zero(e), std::countr_zero(e & (e - 1)));
+    case 3:
+      return Last3(own, opp, alpha, beta, e);
+    default:
+      return Shallow(own, opp, alpha, beta, e, empties, false);
+  }
 }
 
 // The last few empties: no move generation, no table; odd quadrants first,
@@ -137,7 +182,7 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
       if (!flips) continue;
       const Bits move = Bits{1} << sq;
       const Bits nOwn = opp ^ flips, nOpp = own | flips | move;
-      const int v = n == 3 ? -Last2(nOwn, nOpp, -std::max(alpha, best), empties ^ move)
+      const int v = n == 4 ? -Last3(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move)
                            : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move,
                                       n - 1, false);
       if (v > best) {

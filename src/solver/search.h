@@ -3,6 +3,7 @@
 // principal line, fastest-first ordering, the transposition table with
 // enhanced cut-offs, stability cut-offs, and parity-ordered code without
 // move generation for the last few empties.
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -37,7 +38,7 @@ class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
   static constexpr int SHALLOW_MAX = 6;
-  static constexpr int TABLE_MIN = 8;
+  static constexpr int TABLE_MIN = 10;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
   static constexpr int EVALUATE_MIN = 13;
@@ -59,7 +60,10 @@ class Searcher {
  private:
   int Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut);
   int Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed);
-  int Last2(Bits own, Bits opp, int beta, Bits empties);
+  using Squares3 = std::array<int, 3>;
+  int Last3(Bits own, Bits opp, int alpha, int beta, Bits empties);
+  int Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& squares, bool passed);
+  int Last2(Bits own, Bits opp, int beta, int a, int b);
   int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
   float Estimate(Bits own, Bits opp, int depth, float alpha, float beta);
