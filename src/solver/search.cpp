@@ -35,6 +35,26 @@ Bits Neighbours(Bits b) {
   return sides | (sides << 8) | (sides >> 8);
 }
 
+// The squares around each square.
+constexpr std::array<Bits, 64> MakeAround() {
+  std::array<Bits, 64> around{};
+  for (int sq = 0; sq < 64; ++sq) {
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int r = sq / 8 + dr, c = sq % 8 + dc;
+        if ((dr || dc) && r >= 0 && r < 8 && c >= 0 && c < 8) around[sq] |= Bits{1} << (r * 8 + c);
+      }
+    }
+  }
+  return around;
+}
+
+// A move turns a disc over only next to an opponent's disc: a look-up
+// before the flips.
+constexpr std::array<Bits, 64> AROUND = MakeAround();
+
+int Quadrant(int square) { return (square >> 2 & 1) | (square >> 4 & 2); }
+
 // Static preference of a square for ordering: corners first, X- and C-squares last.
 int SquareBonus(Bits bit) {
   if (bit & CORNERS) return 24;
@@ -114,6 +134,7 @@ int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& sq,
   ++nodes_;
   int best = -65;
   for (int i = 0; i < 3; ++i) {
+    if (!(AROUND[sq[i]] & opp)) continue;
     const Bits flips = FlipsOf(own, opp, sq[i]);
     if (!flips) continue;
     // The other two, in their order.
@@ -136,8 +157,7 @@ int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, Bits empties) {
   const int x = std::countr_zero(empties);
   empties &= empties - 1;
   const int y = std::countr_zero(empties), z = std::countr_zero(empties & (empties - 1));
-  auto quadrant = [](int s) { return (s >> 2 & 1) | (s >> 4 & 2); };
-  const int qx = quadrant(x), qy = quadrant(y), qz = quadrant(z);
+  const int qx = Quadrant(x), qy = Quadrant(y), qz = Quadrant(z);
   Squares3 order = {x, y, z};
   if (qx == qy && qx != qz) {
     order = {z, x, y};
@@ -145,6 +165,33 @@ int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, Bits empties) {
     order = {y, x, z};
   }
   return Last3(own, opp, alpha, beta, order, false);
+}
+
+// Four empty squares, those of odd quadrants first.
+int Searcher::Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool passed) {
+  ++nodes_;
+  std::array<int, 4> sq;
+  int count = 0;
+  const Bits odd = OddQuadrants(empties);
+  for (const Bits group : {empties & odd, empties & ~odd}) {
+    for (Bits g = group; g; g &= g - 1) sq[count++] = std::countr_zero(g);
+  }
+  int best = -65;
+  for (const int s : sq) {
+    if (!(AROUND[s] & opp)) continue;
+    const Bits flips = FlipsOf(own, opp, s);
+    if (!flips) continue;
+    const Bits move = Bits{1} << s;
+    const int v =
+        -Last3(opp ^ flips, own | flips | move, -beta, -std::max(alpha, best), empties ^ move);
+    if (v > best) {
+      best = v;
+      if (v >= beta) return v;
+    }
+  }
+  if (best > -65) return best;
+  if (passed) return Final(own, opp);
+  return -Last4(opp, own, -beta, -alpha, empties, true);
 }
 
 int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties) {
@@ -182,9 +229,10 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
       if (!flips) continue;
       const Bits move = Bits{1} << sq;
       const Bits nOwn = opp ^ flips, nOpp = own | flips | move;
-      const int v = n == 4 ? -Last3(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move)
-                           : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move,
-                                      n - 1, false);
+      const int v =
+          n == 5
+              ? -Last4(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move, false)
+              : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move, n - 1, false);
       if (v > best) {
         best = v;
         if (v >= beta) return v;

@@ -60,6 +60,7 @@ class Searcher {
  private:
   int Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut);
   int Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed);
+  int Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool passed);
   using Squares3 = std::array<int, 3>;
   int Last3(Bits own, Bits opp, int alpha, int beta, Bits empties);
   int Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& squares, bool passed);
