@@ -49,9 +49,12 @@ inline Bits FlipsOf(Bits own, Bits opp, int square) {
     flips |= ((upFirst - 1) & up) & (0 - static_cast<Bits>((upFirst & own) != 0));
 
     const Bits down = RAYS.down[square][d];
-    const Bits downStop = down & ~opp;
-    const Bits downFirst = downStop ? Bits{1} << (63 - std::countl_zero(downStop)) : 0;
-    flips |= (down & ~((downFirst << 1) - 1)) & (0 - static_cast<Bits>((downFirst & own) != 0));
+    // Bit 0 keeps the highest-bit step defined when the ray ends in opponent's
+    // discs; it is no own disc of the ray then (a1 is on the ray as an
+    // opponent's disc, or off it).
+    const Bits downFirst = Bits{1} << (63 - std::countl_zero((down & ~opp) | 1));
+    flips |=
+        (down & ~((downFirst << 1) - 1)) & (0 - static_cast<Bits>((downFirst & own & down) != 0));
   }
   return flips;
 }
