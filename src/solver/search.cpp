@@ -100,8 +100,8 @@ int Searcher::StabilityUpper(Bits own, Bits opp) {
 int Searcher::Last1(Bits own, Bits opp, int square) {
   ++nodes_;
   const int n = std::popcount(own);
-  if (const int f = std::popcount(FlipsOf(own, opp, square))) return 2 * (n + f + 1) - 64;
-  if (const int f = std::popcount(FlipsOf(opp, own, square))) return 2 * (n - f) - 64;
+  if (const int f = LastFlipCount(own, square)) return 2 * (n + f + 1) - 64;
+  if (const int f = LastFlipCount(opp, square)) return 2 * (n - f) - 64;
   return Final(own, opp);
 }
 

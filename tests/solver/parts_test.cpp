@@ -29,6 +29,17 @@ TEST(SolverPartsTest, RayFlipsEqualFillFlips) {
   }
 }
 
+// With one empty square left, the count from the mover's discs alone.
+TEST(SolverPartsTest, LastFlipCountsEqualRayFlips) {
+  std::mt19937_64 rng(2115);
+  for (int i = 0; i < 20000; ++i) {
+    const int sq = static_cast<int>(rng() % 64);
+    const Bits own = rng() & ~bitboard::Bit(sq), opp = ~own & ~bitboard::Bit(sq);
+    ASSERT_EQ(LastFlipCount(own, sq), std::popcount(FlipsOf(own, opp, sq))) << own << " " << sq;
+    ASSERT_EQ(LastFlipCount(opp, sq), std::popcount(FlipsOf(opp, own, sq))) << own << " " << sq;
+  }
+}
+
 // The same float as the game's evaluation of the same board (black to move
 // owning `own`), on positions of play and on arbitrary disc sets, with the
 // synthetic weights, whose every pattern index weighs differently.
