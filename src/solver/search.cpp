@@ -195,7 +195,12 @@ int Searcher::Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool 
 }
 
 int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties) {
-  if (empties > SHALLOW_MAX) return Ordered(own, opp, alpha, beta, empties, nullptr);
+  return Child(own, opp, alpha, beta, empties,
+               empties > SHALLOW_MAX ? bitboard::Mobility(own, opp) : 0);
+}
+
+int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits moves) {
+  if (empties > SHALLOW_MAX) return Ordered(own, opp, moves, alpha, beta, empties, nullptr);
   const Bits e = ~(own | opp);
   switch (empties) {
     case 0:
@@ -259,7 +264,7 @@ int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list)
       score -= static_cast<int>(EVALUATION_WEIGHT *
                                 Estimate(opp ^ flips, own | flips | bit, depth, -1e9f, 1e9f));
     }
-    list[count++] = {sq, flips, score};
+    list[count++] = {sq, flips, replies, score};
   }
   return count;
 }
@@ -286,16 +291,17 @@ float Searcher::Estimate(Bits own, Bits opp, int depth, float alpha, float beta)
 int Searcher::Root(Bits own, Bits opp, int alpha, int beta, int& best) {
   best = -1;
   const int empties = 64 - std::popcount(own | opp);
-  return Ordered(own, opp, alpha, beta, empties, &best);
+  return Ordered(own, opp, bitboard::Mobility(own, opp), alpha, beta, empties, &best);
 }
 
-int Searcher::Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut) {
+int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int empties,
+                      int* bestOut) {
   ++nodes_;
   if (Stopped()) return 0;
-  const Bits moves = bitboard::Mobility(own, opp);
   if (!moves) {
-    if (!bitboard::Mobility(opp, own)) return Final(own, opp);
-    return -Ordered(opp, own, -beta, -alpha, empties, nullptr);
+    const Bits replies = bitboard::Mobility(opp, own);
+    if (!replies) return Final(own, opp);
+    return -Ordered(opp, own, replies, -beta, -alpha, empties, nullptr);
   }
   // The root wants its move, so it takes only the table's move from above.
   const bool root = bestOut != nullptr;
@@ -365,10 +371,12 @@ int Searcher::Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int*
       const Bits nOwn = opp ^ m.flips, nOpp = own | m.flips | (Bits{1} << m.square);
       int v;
       if (searched == 0 || beta - alpha == 1) {
-        v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+        v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1, m.replies);
       } else {
-        v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1);
-        if (v > alpha && v < beta && !Stopped()) v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+        v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1, m.replies);
+        if (v > alpha && v < beta && !Stopped()) {
+          v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1, m.replies);
+        }
       }
       if (Stopped()) return 0;
       ++searched;

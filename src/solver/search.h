@@ -31,6 +31,7 @@ struct Shared {
 struct Move {
   int square;
   Bits flips;
+  Bits replies;  // the opponent's moves after it
   int score;
 };
 
@@ -51,6 +52,8 @@ class Searcher {
   int Root(Bits own, Bits opp, int alpha, int beta, int& best);
   // The value for the side to move of a position with `empties` empty squares.
   int Child(Bits own, Bits opp, int alpha, int beta, int empties);
+  // The same with the side to move's moves known (unused near the end).
+  int Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits moves);
   // True when the solve was aborted or a split point above has a cut-off.
   bool Stopped() const;
   void FlushNodes();
@@ -58,7 +61,7 @@ class Searcher {
   const SplitPoint* chain = nullptr;  // the split point this thread works for
 
  private:
-  int Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut);
+  int Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int empties, int* bestOut);
   int Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed);
   int Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool passed);
   using Squares3 = std::array<int, 3>;
