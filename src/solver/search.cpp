@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "solver/flips.h"
 #include "solver/split.h"
@@ -286,6 +287,12 @@ float Searcher::Estimate(Bits own, Bits opp, int depth, float alpha, float beta)
     }
   }
   return best;
+}
+
+int Searcher::Guess(Bits own, Bits opp) {
+  if (!evaluator_) return 0;
+  const float estimate = Estimate(own, opp, 2, -1e9f, 1e9f);
+  return 2 * static_cast<int>(std::lround(std::clamp(estimate, -64.0f, 64.0f) / 2));
 }
 
 int Searcher::Root(Bits own, Bits opp, int alpha, int beta, int& best) {

@@ -50,6 +50,8 @@ class Searcher {
   // The value of the position in (alpha, beta), fail-soft; `best` gets the
   // best move found (or -1 for a pass or the end).
   int Root(Bits own, Bits opp, int alpha, int beta, int& best);
+  // A first guess at the value: the evaluation two plies ahead (0 without weights).
+  int Guess(Bits own, Bits opp);
   // The value for the side to move of a position with `empties` empty squares.
   int Child(Bits own, Bits opp, int alpha, int beta, int empties);
   // The same with the side to move's moves known (unused near the end).
