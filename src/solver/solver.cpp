@@ -54,8 +54,9 @@ Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
   return Run([&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
 }
 
-// Null-window tests from the evaluation's guess close in on the value (each test's result
-// moves the guess, as in MTD(f)); a last narrow search around it gives the move.
+// Null-window tests from the evaluation's guess close in on the value (each
+// test's result moves the guess, as in MTD(f)); a last narrow search around
+// it gives the move.
 Result Solver::Solve(Bits own, Bits opp) {
   return Run([&](Searcher& s, int& best) {
     int lower = -64, upper = 64, guess = s.Guess(own, opp);
