@@ -1,5 +1,6 @@
 #include "solver/evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -123,7 +124,8 @@ Evaluator::Evaluator(const ai::WeightSource& weights) : weights_(weights, board_
 // The terms and their order are those of EvaluateFunction, so the sum is the
 // same float.
 float Evaluator::Evaluate(Bits own, Bits opp) const {
-  const int stage = ai::EvaluateFunction::Stage(std::popcount(own | opp) - 4);
+  // A position of fewer discs than the start's (set up by hand) takes the first stage.
+  const int stage = ai::EvaluateFunction::Stage(std::max(std::popcount(own | opp) - 4, 0));
   auto t = [&](int slot) { return weights_.Table(stage, slot); };
   const Position p{own, opp};
   const int h0 = p.Row(0), h1 = p.Row(1), h6 = p.Row(6), h7 = p.Row(7);
