@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "solver/flips.h"
 #include "solver/split.h"
@@ -35,6 +36,26 @@ Bits Neighbours(Bits b) {
   return sides | (sides << 8) | (sides >> 8);
 }
 
+// The squares around each square.
+constexpr std::array<Bits, 64> MakeAround() {
+  std::array<Bits, 64> around{};
+  for (int sq = 0; sq < 64; ++sq) {
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int r = sq / 8 + dr, c = sq % 8 + dc;
+        if ((dr || dc) && r >= 0 && r < 8 && c >= 0 && c < 8) around[sq] |= Bits{1} << (r * 8 + c);
+      }
+    }
+  }
+  return around;
+}
+
+// A move turns a disc over only next to an opponent's disc: a look-up
+// before the flips.
+constexpr std::array<Bits, 64> AROUND = MakeAround();
+
+int Quadrant(int square) { return (square >> 2 & 1) | (square >> 4 & 2); }
+
 // Static preference of a square for ordering: corners first, X- and C-squares last.
 int SquareBonus(Bits bit) {
   if (bit & CORNERS) return 24;
@@ -47,9 +68,7 @@ constexpr float EVALUATION_WEIGHT = 16.0f;
 
 }  // namespace
 
-Searcher::Searcher(Shared& shared) : shared_(shared) {
-  if (shared.weights) evaluator_ = std::make_unique<Evaluator>(*shared.weights);
-}
+Searcher::Searcher(Shared& shared) : shared_(shared), evaluator_(shared.evaluator) {}
 
 bool Searcher::Stopped() const {
   if (shared_.abort.load(std::memory_order_relaxed)) return true;
@@ -82,16 +101,15 @@ int Searcher::StabilityUpper(Bits own, Bits opp) {
 int Searcher::Last1(Bits own, Bits opp, int square) {
   ++nodes_;
   const int n = std::popcount(own);
-  if (const int f = std::popcount(FlipsOf(own, opp, square))) return 2 * (n + f + 1) - 64;
-  if (const int f = std::popcount(FlipsOf(opp, own, square))) return 2 * (n - f) - 64;
+  if (const int f = LastFlipCount(own, square)) return 2 * (n + f + 1) - 64;
+  if (const int f = LastFlipCount(opp, square)) return 2 * (n - f) - 64;
   return Final(own, opp);
 }
 
 // Two empty squares: each tried for the side to move, then for the opponent
 // after a pass; the last square is scored directly.
-int Searcher::Last2(Bits own, Bits opp, int beta, Bits empties) {
+int Searcher::Last2(Bits own, Bits opp, int beta, int a, int b) {
   ++nodes_;
-  const int a = std::countr_zero(empties), b = std::countr_zero(empties & (empties - 1));
   int best = -65;
   if (const Bits flips = FlipsOf(own, opp, a)) {
     best = -Last1(opp ^ flips, own | flips | bitboard::Bit(a), b);
@@ -112,13 +130,91 @@ int Searcher::Last2(Bits own, Bits opp, int beta, Bits empties) {
   return worst < 65 ? worst : Final(own, opp);
 }
 
+// Three empty squares, in the order to try them.
+int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& sq, bool passed) {
+  ++nodes_;
+  int best = -65;
+  for (int i = 0; i < 3; ++i) {
+    if (!(AROUND[sq[i]] & opp)) continue;
+    const Bits flips = FlipsOf(own, opp, sq[i]);
+    if (!flips) continue;
+    // The other two, in their order.
+    const int a = sq[i == 0 ? 1 : 0], b = sq[i == 2 ? 1 : 2];
+    const int v =
+        -Last2(opp ^ flips, own | flips | bitboard::Bit(sq[i]), -std::max(alpha, best), a, b);
+    if (v > best) {
+      best = v;
+      if (v >= beta) return v;
+    }
+  }
+  if (best > -65) return best;
+  if (passed) return Final(own, opp);
+  return -Last3(opp, own, -beta, -alpha, sq, true);
+}
+
+// Three empty squares in parity order: one alone in its quadrant before a
+// pair sharing one.
+int Searcher::Last3(Bits own, Bits opp, int alpha, int beta, Bits empties) {
+  const int x = std::countr_zero(empties);
+  empties &= empties - 1;
+  const int y = std::countr_zero(empties), z = std::countr_zero(empties & (empties - 1));
+  const int qx = Quadrant(x), qy = Quadrant(y), qz = Quadrant(z);
+  Squares3 order = {x, y, z};
+  if (qx == qy && qx != qz) {
+    order = {z, x, y};
+  } else if (qx == qz && qx != qy) {
+    order = {y, x, z};
+  }
+  return Last3(own, opp, alpha, beta, order, false);
+}
+
+// Four empty squares, those of odd quadrants first.
+int Searcher::Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool passed) {
+  ++nodes_;
+  std::array<int, 4> sq;
+  int count = 0;
+  const Bits odd = OddQuadrants(empties);
+  for (const Bits group : {empties & odd, empties & ~odd}) {
+    for (Bits g = group; g; g &= g - 1) sq[count++] = std::countr_zero(g);
+  }
+  int best = -65;
+  for (const int s : sq) {
+    if (!(AROUND[s] & opp)) continue;
+    const Bits flips = FlipsOf(own, opp, s);
+    if (!flips) continue;
+    const Bits move = Bits{1} << s;
+    const int v =
+        -Last3(opp ^ flips, own | flips | move, -beta, -std::max(alpha, best), empties ^ move);
+    if (v > best) {
+      best = v;
+      if (v >= beta) return v;
+    }
+  }
+  if (best > -65) return best;
+  if (passed) return Final(own, opp);
+  return -Last4(opp, own, -beta, -alpha, empties, true);
+}
+
 int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties) {
-  if (empties > SHALLOW_MAX) return Ordered(own, opp, alpha, beta, empties, nullptr);
+  return Child(own, opp, alpha, beta, empties,
+               empties > SHALLOW_MAX ? bitboard::Mobility(own, opp) : 0);
+}
+
+int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits moves) {
+  if (empties > SHALLOW_MAX) return Ordered(own, opp, moves, alpha, beta, empties, nullptr);
   const Bits e = ~(own | opp);
-  if (empties == 1) return Last1(own, opp, std::countr_zero(e));
-  if (empties == 2) return Last2(own, opp, beta, e);
-  if (empties == 0) return Final(own, opp);
-  return Shallow(own, opp, alpha, beta, e, empties, false);
+  switch (empties) {
+    case 0:
+      return Final(own, opp);
+    case 1:
+      return Last1(own, opp, std::countr_zero(e));
+    case 2:
+      return Last2(own, opp, beta, std::countr_zero(e), std::countr_zero(e & (e - 1)));
+    case 3:
+      return Last3(own, opp, alpha, beta, e);
+    default:
+      return Shallow(own, opp, alpha, beta, e, empties, false);
+  }
 }
 
 // The last few empties: no move generation, no table; odd quadrants first,
@@ -139,9 +235,10 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
       if (!flips) continue;
       const Bits move = Bits{1} << sq;
       const Bits nOwn = opp ^ flips, nOpp = own | flips | move;
-      const int v = n == 3 ? -Last2(nOwn, nOpp, -std::max(alpha, best), empties ^ move)
-                           : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move,
-                                      n - 1, false);
+      const int v =
+          n == 5
+              ? -Last4(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move, false)
+              : -Shallow(nOwn, nOpp, -beta, -std::max(alpha, best), empties ^ move, n - 1, false);
       if (v > best) {
         best = v;
         if (v >= beta) return v;
@@ -168,7 +265,7 @@ int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list)
       score -= static_cast<int>(EVALUATION_WEIGHT *
                                 Estimate(opp ^ flips, own | flips | bit, depth, -1e9f, 1e9f));
     }
-    list[count++] = {sq, flips, score};
+    list[count++] = {sq, flips, replies, score};
   }
   return count;
 }
@@ -192,19 +289,26 @@ float Searcher::Estimate(Bits own, Bits opp, int depth, float alpha, float beta)
   return best;
 }
 
+int Searcher::Guess(Bits own, Bits opp) {
+  if (!evaluator_) return 0;
+  const float estimate = Estimate(own, opp, 2, -1e9f, 1e9f);
+  return 2 * static_cast<int>(std::lround(std::clamp(estimate, -64.0f, 64.0f) / 2));
+}
+
 int Searcher::Root(Bits own, Bits opp, int alpha, int beta, int& best) {
   best = -1;
   const int empties = 64 - std::popcount(own | opp);
-  return Ordered(own, opp, alpha, beta, empties, &best);
+  return Ordered(own, opp, bitboard::Mobility(own, opp), alpha, beta, empties, &best);
 }
 
-int Searcher::Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut) {
+int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int empties,
+                      int* bestOut) {
   ++nodes_;
   if (Stopped()) return 0;
-  const Bits moves = bitboard::Mobility(own, opp);
   if (!moves) {
-    if (!bitboard::Mobility(opp, own)) return Final(own, opp);
-    return -Ordered(opp, own, -beta, -alpha, empties, nullptr);
+    const Bits replies = bitboard::Mobility(opp, own);
+    if (!replies) return Final(own, opp);
+    return -Ordered(opp, own, replies, -beta, -alpha, empties, nullptr);
   }
   // The root wants its move, so it takes only the table's move from above.
   const bool root = bestOut != nullptr;
@@ -274,10 +378,12 @@ int Searcher::Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int*
       const Bits nOwn = opp ^ m.flips, nOpp = own | m.flips | (Bits{1} << m.square);
       int v;
       if (searched == 0 || beta - alpha == 1) {
-        v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+        v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1, m.replies);
       } else {
-        v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1);
-        if (v > alpha && v < beta && !Stopped()) v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1);
+        v = -Child(nOwn, nOpp, -alpha - 1, -alpha, empties - 1, m.replies);
+        if (v > alpha && v < beta && !Stopped()) {
+          v = -Child(nOwn, nOpp, -beta, -alpha, empties - 1, m.replies);
+        }
       }
       if (Stopped()) return 0;
       ++searched;

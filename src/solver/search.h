@@ -3,9 +3,9 @@
 // principal line, fastest-first ordering, the transposition table with
 // enhanced cut-offs, stability cut-offs, and parity-ordered code without
 // move generation for the last few empties.
+#include <array>
 #include <atomic>
 #include <cstdint>
-#include <memory>
 
 #include "rules/bitboard.h"
 #include "solver/evaluator.h"
@@ -23,14 +23,15 @@ struct Shared {
   Table& table;
   const std::atomic<bool>& abort;
   bool emptiesToWinner;
-  SplitPool* pool = nullptr;                  // none with one thread
-  const ai::WeightSource* weights = nullptr;  // none: no evaluated ordering
+  SplitPool* pool = nullptr;             // none with one thread
+  const Evaluator* evaluator = nullptr;  // none: no evaluated ordering
   std::atomic<std::uint64_t> nodes{0};
 };
 
 struct Move {
   int square;
   Bits flips;
+  Bits replies;  // the opponent's moves after it
   int score;
 };
 
@@ -38,7 +39,7 @@ class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
   static constexpr int SHALLOW_MAX = 6;
-  static constexpr int TABLE_MIN = 8;
+  static constexpr int TABLE_MIN = 10;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
   static constexpr int EVALUATE_MIN = 13;
@@ -49,8 +50,12 @@ class Searcher {
   // The value of the position in (alpha, beta), fail-soft; `best` gets the
   // best move found (or -1 for a pass or the end).
   int Root(Bits own, Bits opp, int alpha, int beta, int& best);
+  // A first guess at the value: the evaluation two plies ahead (0 without weights).
+  int Guess(Bits own, Bits opp);
   // The value for the side to move of a position with `empties` empty squares.
   int Child(Bits own, Bits opp, int alpha, int beta, int empties);
+  // The same with the side to move's moves known (unused near the end).
+  int Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits moves);
   // True when the solve was aborted or a split point above has a cut-off.
   bool Stopped() const;
   void FlushNodes();
@@ -58,9 +63,13 @@ class Searcher {
   const SplitPoint* chain = nullptr;  // the split point this thread works for
 
  private:
-  int Ordered(Bits own, Bits opp, int alpha, int beta, int empties, int* bestOut);
+  int Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int empties, int* bestOut);
   int Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed);
-  int Last2(Bits own, Bits opp, int beta, Bits empties);
+  int Last4(Bits own, Bits opp, int alpha, int beta, Bits empties, bool passed);
+  using Squares3 = std::array<int, 3>;
+  int Last3(Bits own, Bits opp, int alpha, int beta, Bits empties);
+  int Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& squares, bool passed);
+  int Last2(Bits own, Bits opp, int beta, int a, int b);
   int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
   float Estimate(Bits own, Bits opp, int depth, float alpha, float beta);
@@ -69,7 +78,7 @@ class Searcher {
   static int StabilityUpper(Bits own, Bits opp);
 
   Shared& shared_;
-  std::unique_ptr<Evaluator> evaluator_;
+  const Evaluator* evaluator_;
   std::uint64_t nodes_ = 0;
 };
 

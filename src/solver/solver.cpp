@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "solver/flips.h"
@@ -15,13 +16,15 @@ namespace reversi::solver {
 struct Solver::Impl {
   Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
       : table(options.table_megabytes),
-        shared{table, abort, settings.empties_to_winner, nullptr, settings.weights.get()} {
+        evaluator(settings.weights ? std::make_unique<Evaluator>(*settings.weights) : nullptr),
+        shared{table, abort, settings.empties_to_winner, nullptr, evaluator.get()} {
     if (options.threads > 1) {
       pool = std::make_unique<SplitPool>(shared, options.threads - 1);
       shared.pool = pool.get();
     }
   }
   Table table;
+  std::unique_ptr<const Evaluator> evaluator;  // read by every thread
   Shared shared;
   std::unique_ptr<SplitPool> pool;
   Searcher root{shared};  // the calling thread's
@@ -51,11 +54,12 @@ Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
   return Run([&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
 }
 
-// Null-window tests from a guess close in on the value (each test's result
-// moves the guess, as in MTD(f)); a last narrow search around it gives the move.
+// Null-window tests from the evaluation's guess close in on the value (each
+// test's result moves the guess, as in MTD(f)); a last narrow search around
+// it gives the move.
 Result Solver::Solve(Bits own, Bits opp) {
   return Run([&](Searcher& s, int& best) {
-    int lower = -64, upper = 64, guess = 0;
+    int lower = -64, upper = 64, guess = s.Guess(own, opp);
     while (lower < upper && !abort_.load()) {
       const int beta = std::max(guess, lower + 1);
       const int v = s.Root(own, opp, beta - 1, beta, best);

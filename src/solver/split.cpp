@@ -56,7 +56,7 @@ void SplitPool::Work(Searcher& searcher, SplitPoint& sp) {
     if (i >= sp.count || searcher.Stopped()) break;
     const Move& m = sp.moves[i];
     const Bits nOwn = sp.opp ^ m.flips, nOpp = sp.own | m.flips | (Bits{1} << m.square);
-    const int v = -searcher.Child(nOwn, nOpp, -sp.beta, -sp.alpha, sp.empties - 1);
+    const int v = -searcher.Child(nOwn, nOpp, -sp.beta, -sp.alpha, sp.empties - 1, m.replies);
     if (searcher.Stopped()) break;
     std::lock_guard lock(sp.mutex);
     if (v > sp.best) {

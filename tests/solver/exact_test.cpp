@@ -130,12 +130,19 @@ TEST(SolverExactTest, EndedGamesAndWipeOuts) {
       // White wiped out: +-64 whatever the empties.
       {"XXXX..../......../......../......../......../......../......../........", true, 64, 64},
       {"XXXX..../......../......../......../......../......../......../........", false, -64, -64},
+      // One disc: fewer than the start's four, which no evaluation stage covers.
+      {"......../......../......../...X..../......../......../......../........", false, -64, -64},
   };
   Solver game;
   Solver classic({.threads = 1, .table_megabytes = 8}, {.empties_to_winner = true});
+  // The evaluation guesses the first window even of an ended game.
+  Solver weighted({.threads = 1, .table_megabytes = 8},
+                  {.empties_to_winner = false,
+                   .weights = std::make_shared<const ai::WeightSource>(Synthetic())});
   for (const Row& row : table) {
     const Case c = test::CaseOf(ai::test::ParseRows(row.rows), row.blackToMove);
     EXPECT_EQ(game.Solve(c.own, c.opp).value, row.game) << row.rows;
+    EXPECT_EQ(weighted.Solve(c.own, c.opp).value, row.game) << row.rows;
     EXPECT_EQ(classic.Solve(c.own, c.opp).value, row.classic) << row.rows;
     EXPECT_EQ(game.Solve(c.own, c.opp).best, -1) << row.rows;
   }

@@ -1,8 +1,14 @@
 // The solver's kernels against plain references: flips by rays against the
-// fill-based flips of the rules, stable discs against random play-outs, and
-// the table's bounds, replacement and size.
+// fill-based flips of the rules, the bitboard evaluation against the game's,
+// stable discs against random play-outs, and the table's bounds, replacement
+// and size.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "ai/board.h"
+#include "ai/evaluate.h"
+#include "solver/evaluator.h"
 #include "solver/flips.h"
 #include "solver/stability.h"
 #include "solver/table.h"
@@ -20,6 +26,43 @@ TEST(SolverPartsTest, RayFlipsEqualFillFlips) {
       ASSERT_EQ(FlipsOf(c.own, c.opp, sq), bitboard::Flips(c.own, c.opp, sq)) << sq;
       ASSERT_EQ(FlipsOf(c.opp, c.own, sq), bitboard::Flips(c.opp, c.own, sq)) << sq;
     }
+  }
+}
+
+// With one empty square left, the count from the mover's discs alone.
+TEST(SolverPartsTest, LastFlipCountsEqualRayFlips) {
+  std::mt19937_64 rng(2115);
+  for (int i = 0; i < 20000; ++i) {
+    const int sq = static_cast<int>(rng() % 64);
+    const Bits own = rng() & ~bitboard::Bit(sq), opp = ~own & ~bitboard::Bit(sq);
+    ASSERT_EQ(LastFlipCount(own, sq), std::popcount(FlipsOf(own, opp, sq))) << own << " " << sq;
+    ASSERT_EQ(LastFlipCount(opp, sq), std::popcount(FlipsOf(opp, own, sq))) << own << " " << sq;
+  }
+}
+
+// The same float as the game's evaluation of the same board (black to move
+// owning `own`), on positions of play and on arbitrary disc sets, with the
+// synthetic weights, whose every pattern index weighs differently.
+TEST(SolverPartsTest, BitboardEvaluationEqualsTheGameEvaluation) {
+  const ai::WeightSource weights{"synthetic", ai::SyntheticWeightBytes()};
+  const Evaluator evaluator(weights);
+  ai::Board board;
+  const ai::EvaluateFunction game(weights, board);
+  auto gameValue = [&](Bits own, Bits opp) {
+    std::array<Stone, 64> squares;
+    for (int sq = 0; sq < 64; ++sq) {
+      squares[sq] = (own >> sq & 1) ? Stone::BLACK : (opp >> sq & 1) ? Stone::WHITE : Stone::NONE;
+    }
+    board.SetPosition(squares, true);
+    return game.EvaluateByPuttern() + game.EvaluateByMobility(true) + game.EvaluateByFix(true);
+  };
+  std::mt19937_64 rng(2113);
+  for (int i = 0; i < 600; ++i) {
+    const test::Case c = test::RandomCase(rng, 1 + i % 59);
+    ASSERT_EQ(evaluator.Evaluate(c.own, c.opp), gameValue(c.own, c.opp)) << test::Text(c);
+    ASSERT_EQ(evaluator.Evaluate(c.opp, c.own), gameValue(c.opp, c.own)) << test::Text(c);
+    const Bits own = rng() & rng(), opp = rng() & ~own;
+    ASSERT_EQ(evaluator.Evaluate(own, opp), gameValue(own, opp)) << own << " " << opp;
   }
 }
 
