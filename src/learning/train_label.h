@@ -1,5 +1,5 @@
 #pragma once
-// Labels of the training set, in discs from black's side: the exact search's
+// Labels of the training set, in discs from black's side: the exact solver's
 // value for positions with few empty squares, the exact value each game
 // reaches at that point for the positions before it (averaged over the games
 // a position occurs in), and optionally a depth-limited search's value.
