@@ -1,12 +1,12 @@
 #include "learning/train_label.h"
 
-#include <bit>
 #include <memory>
 #include <tuple>
 
 #include "ai/search.h"
 #include "learning/parallel.h"
 #include "learning/progress_meter.h"
+#include "solver/solver.h"
 
 namespace reversi::learning {
 namespace {
@@ -19,26 +19,25 @@ float BlackValue(const TrainPosition& p, ai::AISearch& search) {
   return p.blackToMove ? v : -v;
 }
 
-// Runs `label(position, search)` on the chosen positions, chunk by chunk,
-// each worker with a search of its own; false when aborted.
-template <typename Chosen, typename Label>
-bool ForEachChosen(TrainSet& set, const ai::WeightSource& weights, ai::LevelDepths depths,
-                   const std::string& phase, const JobContext& job, Chosen chosen, Label label) {
+// Runs `label(position, worker's tool)` on the chosen positions, chunk by
+// chunk, each worker with a tool of its own made by `make`; false when aborted.
+template <typename Make, typename Chosen, typename Label>
+bool ForEachChosen(TrainSet& set, const std::string& phase, const JobContext& job, Make make,
+                   Chosen chosen, Label label) {
   std::vector<std::uint32_t> todo;
   for (std::size_t i = 0; i < set.positions.size(); ++i) {
     if (chosen(set.positions[i])) todo.push_back(static_cast<std::uint32_t>(i));
   }
   const int threads = job.Threads();
-  std::vector<std::unique_ptr<ai::AISearch>> searches(threads);
+  std::vector<decltype(make())> tools(threads);
   constexpr std::size_t CHUNK = 2048;
   const int chunks = static_cast<int>((todo.size() + CHUNK - 1) / CHUNK);
   ProgressMeter meter(job, phase, static_cast<long long>(todo.size()));
   ParallelForWorkers(chunks, threads, [&](int chunk, int worker) {
     if (job.Aborted()) return;
-    if (!searches[worker]) searches[worker] = std::make_unique<ai::AISearch>(weights, depths);
+    if (!tools[worker]) tools[worker] = make();
     const std::size_t end = std::min(todo.size(), (chunk + 1) * CHUNK);
-    for (std::size_t k = chunk * CHUNK; k < end; ++k)
-      label(set.positions[todo[k]], *searches[worker]);
+    for (std::size_t k = chunk * CHUNK; k < end; ++k) label(set.positions[todo[k]], *tools[worker]);
     meter.Add(static_cast<long long>(end - chunk * CHUNK));
   });
   return !job.Aborted();
@@ -46,22 +45,11 @@ bool ForEachChosen(TrainSet& set, const ai::WeightSource& weights, ai::LevelDept
 
 }  // namespace
 
-float ExactValue(const TrainPosition& p, ai::AISearch& solver) {
-  if (p.empties > 1 && !p.finished) return BlackValue(p, solver);
-  ai::Board board;
-  board.SetPosition(SquaresOf(p.discs), p.blackToMove);
-  if (!board.IsFinished()) {
-    // The last square, which the side to move can play (positions come from play).
-    const int s = std::countr_zero(~(p.discs.black | p.discs.white));
-    board.PutStone(s / 8, s % 8);
-  }
-  DiscBoards after;
-  for (int sq = 0; sq < 64; ++sq) {
-    const Stone st = board.GetStone(sq / 8, sq % 8);
-    if (st == Stone::BLACK) after.black |= std::uint64_t{1} << sq;
-    if (st == Stone::WHITE) after.white |= std::uint64_t{1} << sq;
-  }
-  return static_cast<float>(FinalDifference(after));
+float ExactValue(const TrainPosition& p, solver::Solver& solver) {
+  const bitboard::Bits own = p.blackToMove ? p.discs.black : p.discs.white;
+  const bitboard::Bits opp = p.blackToMove ? p.discs.white : p.discs.black;
+  const int v = solver.Solve(own, opp).value;
+  return static_cast<float>(p.blackToMove ? v : -v);
 }
 
 void LabelOutcomes(TrainSet& set) {
@@ -89,14 +77,18 @@ void LabelOutcomes(TrainSet& set) {
 }
 
 bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job) {
-  // The exact search never reads the weights: any plausible file serves.
-  const ai::WeightSource weights{"synthetic", ai::SyntheticWeightBytes()};
   const bool solved = ForEachChosen(
-      set, weights, ai::LevelDepths{1, exactEmpties}, "exact", job,
+      set, "exact", job,
+      [] {
+        // One thread each: the workers are the parallelism; a small table suits
+        // positions of up to 20 empties.
+        return std::make_unique<solver::Solver>(
+            solver::Options{.threads = 1, .table_megabytes = 32});
+      },
       [&](const TrainPosition& p) {
         return (p.empties <= exactEmpties || p.finished) && p.kind != LabelKind::EXACT;
       },
-      [](TrainPosition& p, ai::AISearch& s) {
+      [](TrainPosition& p, solver::Solver& s) {
         p.target = ExactValue(p, s);
         p.kind = LabelKind::EXACT;
       });
@@ -127,9 +119,9 @@ long long ReuseExactLabels(TrainSet& set, const TrainSet& earlier) {
 bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
                  const SearchLabelSettings& settings, const JobContext& job) {
   // The search is never exact at the root: its endgame depth stays below.
+  const ai::LevelDepths depths{settings.depth, std::max(0, settings.minEmpties - 1)};
   return ForEachChosen(
-      set, weights, ai::LevelDepths{settings.depth, std::max(0, settings.minEmpties - 1)}, "search",
-      job,
+      set, "search", job, [&] { return std::make_unique<ai::AISearch>(weights, depths); },
       [&](const TrainPosition& p) {
         return !p.finished && p.empties >= settings.minEmpties && p.empties <= settings.maxEmpties;
       },

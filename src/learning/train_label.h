@@ -1,5 +1,5 @@
 #pragma once
-// Labels of the training set, in discs from black's side: the exact search's
+// Labels of the training set, in discs from black's side: the exact solver's
 // value for positions with few empty squares, the exact value each game
 // reaches at that point for the positions before it (averaged over the games
 // a position occurs in), and optionally a depth-limited search's value.
@@ -7,6 +7,7 @@
 #include "ai/weights.h"
 #include "learning/learn_log.h"
 #include "learning/train_set.h"
+#include "solver/solver.h"
 
 namespace reversi::learning {
 
@@ -18,7 +19,7 @@ struct SearchLabelSettings {
 
 // Black's exact final disc difference with best play from a position of
 // the set (any number of empty squares, though the cost grows fast).
-float ExactValue(const TrainPosition& p, ai::AISearch& solver);
+float ExactValue(const TrainPosition& p, solver::Solver& solver);
 
 // The exact labels up to `exactEmpties` empty squares (and of every finished
 // position), then the outcome labels; false when interrupted (the set is

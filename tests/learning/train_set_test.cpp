@@ -176,8 +176,7 @@ TEST(TrainLabel, ExactValuesEqualABruteForceSolver) {
   const std::vector<Record> records = Games({1977});
   RecordingJob rec(1);
   const TrainSet set = CollectPositions(records, 1, 0, rec.job);
-  ai::AISearch solver(ai::WeightSource{"synthetic", ai::SyntheticWeightBytes()},
-                      ai::LevelDepths{1, 14});
+  solver::Solver solver({.threads = 1, .table_megabytes = 1});
   BruteSolver brute;
   int checked = 0, finished = 0;
   for (const TrainPosition& p : set.positions) {
@@ -193,6 +192,28 @@ TEST(TrainLabel, ExactValuesEqualABruteForceSolver) {
   }
   EXPECT_GT(checked, 100);
   EXPECT_GT(finished, 10);
+}
+
+TEST(TrainLabel, ExactValuesEqualTheGamesExactSearchFurtherFromTheEnd) {
+  const std::vector<Record> records = Games({1980});
+  RecordingJob rec(1);
+  const TrainSet set = CollectPositions(records, 1, 0, rec.job);
+  solver::Solver solver({.threads = 1, .table_megabytes = 4});
+  ai::AISearch game(ai::WeightSource{"synthetic", ai::SyntheticWeightBytes()},
+                    ai::LevelDepths{1, 14});
+  int checked = 0;
+  for (const TrainPosition& p : set.positions) {
+    if (p.empties < 9 || p.empties > 12 || p.finished) continue;
+    if (checked == 200) break;
+    game.SetPosition(SquaresOf(p.discs), p.blackToMove);
+    game.SetAiTurnToCurrent();
+    game.Search();
+    const float v = game.GetEvaluateValue();
+    EXPECT_EQ(ExactValue(p, solver), p.blackToMove ? v : -v)
+        << p.discs.black << " " << p.discs.white << " " << p.blackToMove;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 200);
 }
 
 TEST(TrainLabel, OutcomesAreTheMeanExactValueOfTheGamesThroughAPosition) {
