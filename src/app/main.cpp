@@ -22,7 +22,7 @@
 #include "platform/log.h"
 #include "platform/script.h"
 #include "platform/system.h"
-#include "screens/holders/save_manager.h"
+#include "holders/save_manager.h"
 
 using namespace platform;
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   const char* NOT_SAVING = " (not saving: another game uses its data folder)";
   if (!dataLock.Held()) {
     Log::Error(dataLock.Error() + "; this game saves nothing");
-    reversi::screens::SaveManager::DisableSaving(dataLock.Error());
+    reversi::holders::SaveHolder::DisableSaving(dataLock.Error());
   }
 
   std::atomic<bool> stopBusy{false};

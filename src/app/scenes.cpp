@@ -2,15 +2,15 @@
 #include "app/scenes.h"
 
 #include "dev/dev_layer.h"
+#include "front/front_scenes.h"
+#include "front/front_script.h"
 #include "game/game_scene.h"
 #include "game/game_script.h"
 #include "platform/object_path.h"
 #include "platform/script.h"
 #include "platform/ui.h"
-#include "screens/front/front_scenes.h"
-#include "screens/front/front_script.h"
-#include "screens/review/review_scene.h"
-#include "screens/review/review_script.h"
+#include "review_screen/review_scene.h"
+#include "review_screen/review_script.h"
 #include "screens/scene_names.h"
 
 namespace app {

@@ -183,7 +183,7 @@ void RunShow(const SaveOptions& options) {
 // then), and ends the command when the save failed, with the log's reason.
 void CheckSaved(bool saved, Context& c, const char* file) {
   for (const auto& line : c.log.Lines()) {
-    if (line.level == data::LogLevel::WARNING) std::cerr << "reversi-cli: " << line.text << "\n";
+    if (line.level == data::Severity::WARNING) std::cerr << "reversi-cli: " << line.text << "\n";
   }
   if (saved) {
     c.log.Clear();
@@ -192,7 +192,7 @@ void CheckSaved(bool saved, Context& c, const char* file) {
   }
   std::string reason;
   for (const auto& line : c.log.Lines()) {
-    if (line.level == data::LogLevel::ERROR) reason = line.text;
+    if (line.level == data::Severity::ERROR) reason = line.text;
   }
   Fail(std::string(file + 1) + " not saved: " + reason, 1);
 }

@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "review/review_graph.h"
-#include "screens/review/graph_drawing.h"
+#include "review_screen/graph_drawing.h"
 
 namespace reversi::cli {
 namespace {

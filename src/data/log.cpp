@@ -4,15 +4,15 @@
 
 namespace reversi::data {
 
-void SpdlogLog::Write(LogLevel level, std::string_view line) {
+void SpdlogLog::Write(Severity level, std::string_view line) {
   switch (level) {
-    case LogLevel::INFO:
+    case Severity::INFO:
       spdlog::info("{}", line);
       break;
-    case LogLevel::WARNING:
+    case Severity::WARNING:
       spdlog::warn("{}", line);
       break;
-    case LogLevel::ERROR:
+    case Severity::ERROR:
       spdlog::error("{}", line);
       break;
   }
@@ -23,7 +23,7 @@ Log& DefaultLog() {
   return log;
 }
 
-void MemoryLog::Write(LogLevel level, std::string_view line) {
+void MemoryLog::Write(Severity level, std::string_view line) {
   std::lock_guard lock(mutex_);
   lines_.push_back({level, std::string(line)});
 }

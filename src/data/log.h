@@ -9,21 +9,21 @@
 
 namespace reversi::data {
 
-enum class LogLevel { INFO, WARNING, ERROR };
+enum class Severity { INFO, WARNING, ERROR };
 
 class Log {
  public:
   virtual ~Log() = default;
-  virtual void Write(LogLevel level, std::string_view line) = 0;
-  void Info(std::string_view line) { Write(LogLevel::INFO, line); }
-  void Warning(std::string_view line) { Write(LogLevel::WARNING, line); }
-  void Error(std::string_view line) { Write(LogLevel::ERROR, line); }
+  virtual void Write(Severity level, std::string_view line) = 0;
+  void Info(std::string_view line) { Write(Severity::INFO, line); }
+  void Warning(std::string_view line) { Write(Severity::WARNING, line); }
+  void Error(std::string_view line) { Write(Severity::ERROR, line); }
 };
 
 // Forwards every line to spdlog's default logger.
 class SpdlogLog final : public Log {
  public:
-  void Write(LogLevel level, std::string_view line) override;
+  void Write(Severity level, std::string_view line) override;
 };
 
 // The process-wide spdlog sink, used when no log is given.
@@ -33,10 +33,10 @@ Log& DefaultLog();
 class MemoryLog final : public Log {
  public:
   struct Line {
-    LogLevel level;
+    Severity level;
     std::string text;
   };
-  void Write(LogLevel level, std::string_view line) override;
+  void Write(Severity level, std::string_view line) override;
   std::vector<Line> Lines() const;
   std::vector<std::string> Texts() const;
   // True when some line contains `part`.

@@ -273,7 +273,7 @@ int LargeSound(Situation s) {
 }
 
 void RecordTactic(const CutInInfo& info) {
-  if (TacticsList* list = TacticsList::Instance()) list->Add(info.tactics, info.edge);
+  if (TacticsListComponent* list = TacticsListComponent::Instance()) list->Add(info.tactics, info.edge);
   if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->ToCurrent();
 }
 

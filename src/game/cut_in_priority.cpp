@@ -2,7 +2,7 @@
 
 namespace reversi::game {
 
-reversi::CutInPriority::Priority CutInPriority::GameLayout() {
+reversi::CutInPriority::Priority CutInPriorityComponent::GameLayout() {
   reversi::CutInPriority::Priority p;
   // PUT_X steps down to 21 so that the three rank just above it and still
   // below CORNER (23); among themselves the earliest candidate wins.

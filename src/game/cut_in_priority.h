@@ -9,7 +9,7 @@
 
 namespace reversi::game {
 
-class CutInPriority : public platform::Component {
+class CutInPriorityComponent : public platform::Component {
  public:
   // The game screen's priorities: every move that shows STONER or
   // ATTACK_WING is an X-square move beside an empty corner and so also a

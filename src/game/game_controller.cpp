@@ -67,7 +67,7 @@ void GameController::BuildMatch() {
   tactics_ = std::make_unique<TacticsSession>(*match_);
   if (isAIMode_) {
     if (platform::GameObject* worker = engine().Find(THREAD_MANAGER)) {
-      threadManager_ = worker->GetComponent<ThreadManager>();
+      threadManager_ = worker->GetComponent<ThreadManagerComponent>();
     }
     try {
       aiSearch_ = std::make_unique<ai::AISearch>(WEIGHT_FILE, aiLevel_);
@@ -210,7 +210,7 @@ void GameController::OnBoardTouch(int row, int col) {
   DisplayCounts();
   // 10. One cut-in, chosen by the screen's priorities.
   if (!move->candidates.empty()) {
-    CutInPriority* priority = object().GetComponent<CutInPriority>();
+    CutInPriorityComponent* priority = object().GetComponent<CutInPriorityComponent>();
     const CutInInfo info = priority ? priority->SelectCutInByPriority(move->candidates)
                                     : move->candidates.front();
     QueueCutIn(row, col, info);
@@ -245,7 +245,7 @@ void GameController::OnBoardTouch(int row, int col) {
 
 void GameController::QueueCutIn(int row, int col, const CutInInfo& info) {
   if (Option().IsEffectOff() || !boardController) {
-    if (TacticsList* list = TacticsList::Instance()) list->Add(info.tactics, info.edge);
+    if (TacticsListComponent* list = TacticsListComponent::Instance()) list->Add(info.tactics, info.edge);
     return;
   }
   if (info.isLarge) {
@@ -332,8 +332,8 @@ void GameController::OnFinished() {
 }
 
 void GameController::SaveRecords() {
-  data::SaveManager& files = screens::SaveManager::Require().files();
-  ThreadManager* worker = threadManager_.get();
+  data::SaveManager& files = holders::SaveHolder::Require().files();
+  ThreadManagerComponent* worker = threadManager_.get();
   if (!worker) {
     files.SaveRecordData(Records().data);
     return;
@@ -351,11 +351,11 @@ void GameController::SaveRecords() {
 
 void GameController::OnDestroy() {
   // The worker may still read the search board: stop it before the match goes.
-  if (ThreadManager* worker = threadManager_.get()) worker->Stop();
+  if (ThreadManagerComponent* worker = threadManager_.get()) worker->Stop();
   StopAllSequences();
   KeepMatch(true);
   // A records write still queued when the worker stopped is done here.
-  if (recordsSaved_ && !recordsSaved_->load()) screens::SaveManager::Require().files().SaveRecordData(Records().data);
+  if (recordsSaved_ && !recordsSaved_->load()) holders::SaveHolder::Require().files().SaveRecordData(Records().data);
   FinishKeeping();
 }
 

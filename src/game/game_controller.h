@@ -38,7 +38,7 @@ class SS6InformationEnd;
 class SS6InformationThink;
 class SS6Counter;
 class SS6Situation;
-class ThreadManager;
+class ThreadManagerComponent;
 
 // How long the controller's own work on a move took, by the wall clock and
 // in the frame loop's processor time (a measurement for the frame budget,
@@ -185,7 +185,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   std::unique_ptr<Match> match_;
   std::unique_ptr<TacticsSession> tactics_;
   std::unique_ptr<ai::AISearch> aiSearch_;
-  platform::Handle<ThreadManager> threadManager_;
+  platform::Handle<ThreadManagerComponent> threadManager_;
   platform::Handle<services::AnimationManager> mngAnim_;
   State state_ = State::INIT;
   bool isAIMode_ = false;

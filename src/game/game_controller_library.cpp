@@ -26,7 +26,7 @@ struct GameController::LibraryWrite {
 
 void GameController::KeepInLibrary() {
   if (libraryWrite_ || bothSides_ || !match_ || moves_.empty()) return;
-  data::SaveManager& files = screens::SaveManager::Require().files();
+  data::SaveManager& files = holders::SaveHolder::Require().files();
   if (files.IsSavingDisabled()) return;  // another program holds the data folder
   const games::MatchFacts facts{isAIMode_, aiLevel_, isPrevious_, std::time(nullptr)};
   Parsed<records::GgfGame> game = games::GgfOfMatch(facts, *ParseMoveList(moves_).value);
@@ -36,7 +36,7 @@ void GameController::KeepInLibrary() {
   }
   libraryWrite_ = std::make_shared<LibraryWrite>(
       games::GameLibrary(files.StoragePath() + games::GAMES_FOLDER), std::move(*game.value));
-  ThreadManager* worker = threadManager_.get();
+  ThreadManagerComponent* worker = threadManager_.get();
   // Once the match is over the worker is idle, and the durable write would
   // cost the frame of the last move tens of milliseconds; a match being left
   // may still have the computer's search on the worker.

@@ -251,7 +251,7 @@ void EnsureServices(Engine& e) {
       managers->AddComponent<AdvertisingStart>();
     }
   }
-  screens::SaveManager::Require();
+  holders::SaveHolder::Require();
 }
 
 }  // namespace
@@ -300,8 +300,8 @@ void BuildGame(Engine& e) {
   canvasCamera->AddComponent<services::CameraViewSetting>()->perspective = false;
   e.CreateObject("SoundManager")->AddComponent<services::SoundManager>();
   e.CreateObject("AnimationManager")->AddComponent<services::AnimationManager>();
-  e.CreateObject("ThreadManager")->AddComponent<ThreadManager>();
-  e.CreateObject("TacticsList")->AddComponent<TacticsList>();
+  e.CreateObject("ThreadManager")->AddComponent<ThreadManagerComponent>();
+  e.CreateObject("TacticsList")->AddComponent<TacticsListComponent>();
 
   GameObject* board = e.CreateObject("Board");
   angle->board = board;
@@ -322,7 +322,7 @@ void BuildGame(Engine& e) {
 
   GameObject* ui = e.CreateObject("Canvas");
   GameObject* controllerObject = e.CreateObject("GameController");
-  controllerObject->AddComponent<CutInPriority>()->selection.priority = CutInPriority::GameLayout();
+  controllerObject->AddComponent<CutInPriorityComponent>()->selection.priority = CutInPriorityComponent::GameLayout();
   auto* game = controllerObject->AddComponent<GameController>();
   game->boardController = boardController;
   game->boardFilter = filter;

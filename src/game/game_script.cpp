@@ -75,7 +75,7 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
   while (!done()) {
     if (waited >= seconds || d.engine().quitRequested()) return false;
     platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
-    ThreadManager* jobs = worker ? worker->GetComponent<ThreadManager>() : nullptr;
+    ThreadManagerComponent* jobs = worker ? worker->GetComponent<ThreadManagerComponent>() : nullptr;
     const bool thinking = jobs && jobs->JobCount() > 0;
     const auto began = std::chrono::steady_clock::now();
     d.Frames(1);

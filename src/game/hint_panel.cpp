@@ -46,9 +46,9 @@ std::string Shortened(const std::string& text, bool japanese) {
   return text;
 }
 
-ThreadManager* Worker(platform::Engine& e) {
+ThreadManagerComponent* Worker(platform::Engine& e) {
   platform::GameObject* o = e.Find(GameController::THREAD_MANAGER);
-  return o ? o->GetComponent<ThreadManager>() : nullptr;
+  return o ? o->GetComponent<ThreadManagerComponent>() : nullptr;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool HintPanel::CanAsk() const {
 void HintPanel::Toggle() {
   if (state_ != State::OFF) return Clear();
   GameController* game = GameController::Instance();
-  ThreadManager* worker = Worker(engine());
+  ThreadManagerComponent* worker = Worker(engine());
   if (!game || !worker || !game->AcceptsPersonMove()) return;
   game->SetAssisted();
   movesAsked_ = game->moves();

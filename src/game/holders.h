@@ -1,19 +1,19 @@
 #pragma once
 // The data holders the game screen reads and writes (options, settings,
 // records, result, points), reached through their one-instance accessors.
-#include "screens/holders/option_data.h"
-#include "screens/holders/point_data.h"
-#include "screens/holders/record_data.h"
-#include "screens/holders/result_data.h"
-#include "screens/holders/save_manager.h"
-#include "screens/holders/setting_data.h"
+#include "holders/option_data.h"
+#include "holders/point_data.h"
+#include "holders/record_data.h"
+#include "holders/result_data.h"
+#include "holders/save_manager.h"
+#include "holders/setting_data.h"
 
 namespace reversi::game {
 
-inline data::OptionData& Option() { return *screens::OptionData::Instance(); }
-inline data::SettingData& Setting() { return *screens::SettingData::Instance(); }
-inline data::RecordData& Records() { return *screens::RecordData::Instance(); }
-inline data::ResultData& Result() { return *screens::ResultData::Instance(); }
-inline screens::PointData& Point() { return *screens::PointData::Instance(); }
+inline data::OptionData& Option() { return *holders::OptionHolder::Instance(); }
+inline data::SettingData& Setting() { return *holders::SettingHolder::Instance(); }
+inline data::RecordData& Records() { return *holders::RecordHolder::Instance(); }
+inline data::ResultData& Result() { return *holders::ResultHolder::Instance(); }
+inline holders::PointHolder& Point() { return *holders::PointHolder::Instance(); }
 
 }  // namespace reversi::game

@@ -17,7 +17,7 @@ void GameController::TakePreparedOpening() {
 
 void GameController::KeepMatch(bool now) {
   if (bothSides_ || !match_) return;
-  const data::MatchFile file(screens::SaveManager::Require().files().StoragePath());
+  const data::MatchFile file(holders::SaveHolder::Require().files().StoragePath());
   const bool keep = !match_->isFinished && !moves_.empty();
   const MatchSetup setup{isAIMode_, aiLevel_, isPrevious_, moves_, match_->assisted};
   auto write = [file, keep, setup] {
@@ -29,9 +29,9 @@ void GameController::KeepMatch(bool now) {
     return Position{0, -1};
   };
   // Between two people the worker has nothing else to do: it writes too.
-  ThreadManager* worker = threadManager_.get();
+  ThreadManagerComponent* worker = threadManager_.get();
   if (platform::GameObject* o = worker ? nullptr : engine().Find(THREAD_MANAGER))
-    worker = o->GetComponent<ThreadManager>();
+    worker = o->GetComponent<ThreadManagerComponent>();
   if (worker && !now) return worker->RequestWork(write);
   // At once: after a write still queued, never before it.
   if (worker) worker->Stop();

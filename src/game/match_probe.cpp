@@ -31,7 +31,7 @@ std::string SearchBoardText(const ai::Board& board) {
 
 ordered_json TacticsHistory() {
   ordered_json names = ordered_json::array();
-  if (const TacticsList* list = TacticsList::Instance()) {
+  if (const TacticsListComponent* list = TacticsListComponent::Instance()) {
     for (const auto& info : list->list.listTactics)
       names.push_back(std::string(TacticsName(info.tactics)));
   }

@@ -101,9 +101,9 @@ void GameController::RestoreMoves(const std::string& moves) {
   match_->assisted = assisted;
   tactics_ = std::make_unique<TacticsSession>(*match_);
   if (aiSearch_) aiSearch_->InitReversi();
-  TacticsList* history = TacticsList::Instance();
+  TacticsListComponent* history = TacticsListComponent::Instance();
   if (history) history->list = {};
-  const CutInPriority* priority = object().GetComponent<CutInPriority>();
+  const CutInPriorityComponent* priority = object().GetComponent<CutInPriorityComponent>();
   moves_.clear();
   OptionalPositions stable;
   for (Position p : Squares(moves)) {

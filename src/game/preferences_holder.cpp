@@ -16,7 +16,7 @@ struct Held {
 
 Held& Current() {
   static std::optional<Held> held;
-  const std::string& storage = screens::SaveManager::Require().StoragePath();
+  const std::string& storage = holders::SaveHolder::Require().StoragePath();
   if (!held || held->storage != storage)
     held = Held{storage, data::PreferencesFile(storage).Load()};
   return *held;

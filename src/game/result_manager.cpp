@@ -117,12 +117,12 @@ void ResultManager::SetUpNames() {
 
 void ResultManager::SetUpPoints() {
   const int level = Setting().AILevel() - 1;
-  screens::PointData& points = Point();
+  holders::PointHolder& points = Point();
   std::string gained = "0";
   if (Result().result == ResultData::Result::WIN && !Result().assisted) {
     points.isRegisted = false;
     points.AddPoint(level);
-    screens::SaveManager::Require().SavePointData();
+    holders::SaveHolder::Require().SavePointData();
     gained = std::to_string(points.aiPoints[static_cast<size_t>(level)]);
   } else if (textTotalPoint) {
     textTotalPoint->Display(points.point);

@@ -3,8 +3,8 @@
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/ss6_button_game.h"
+#include "holders/review_subject.h"
 #include "platform/ui.h"
-#include "screens/holders/review_subject.h"
 #include "screens/review_texts.h"
 
 namespace reversi::game {
@@ -35,7 +35,7 @@ void ReviewButton(platform::Engine& e, GameObject* root,
 }
 
 void SetReviewSubject(const GameController& game) {
-  screens::ReviewSubject& subject = *screens::ReviewSubject::Instance();
+  holders::ReviewSubject& subject = *holders::ReviewSubject::Instance();
   subject.start = {};
   subject.moves = *ParseMoveList(game.moves()).value;
   subject.facts =

@@ -76,7 +76,7 @@ void SS6ButtonGame::OnBack() {
 
 void SS6ButtonGame::InitData() {
   Setting().DecideTurn();
-  screens::ResultData::Instance()->Destroy();
+  holders::ResultHolder::Instance()->Destroy();
 }
 
 // The sounds still playing stop, the match data is reset and the screen

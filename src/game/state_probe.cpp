@@ -23,7 +23,7 @@ const char* TurnName(const GameController& game) {
 
 ordered_json HelpJson() {
   const TacticsHelpManager* help = TacticsHelpManager::Instance();
-  const TacticsList* list = TacticsList::Instance();
+  const TacticsListComponent* list = TacticsListComponent::Instance();
   const int count = list ? static_cast<int>(list->list.listTactics.size()) : 0;
   return {
       {"visible", help && help->isWindowOn() && help->state() != TacticsHelpManager::State::HIDE},
@@ -65,7 +65,7 @@ ordered_json StateProbe(const platform::Engine& e) {
     state["turn"] = TurnName(*game);
     state["help"] = HelpJson();
   }
-  if (screens::OptionData::Instance()) state["options"] = OptionsJson(Option().data);
+  if (holders::OptionHolder::Instance()) state["options"] = OptionsJson(Option().data);
   for (const auto& [key, section] : Sections()) {
     if (ordered_json value = section(e); !value.is_null()) state[key] = std::move(value);
   }

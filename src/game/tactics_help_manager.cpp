@@ -53,7 +53,7 @@ void TacticsHelpManager::Update() {
 }
 
 reversi::TacticsList* TacticsHelpManager::History() const {
-  TacticsList* list = TacticsList::Instance();
+  TacticsListComponent* list = TacticsListComponent::Instance();
   return list ? &list->list : nullptr;
 }
 
@@ -223,7 +223,7 @@ TacticsTextPanel* TacticsHelpManager::current() const {
 }
 
 void TacticsManager::Start() {
-  TacticsList* list = TacticsList::Instance();
+  TacticsListComponent* list = TacticsListComponent::Instance();
   if (!list) return;
   const auto lastThree = list->list.LastThree();
   if (!lastThree) {

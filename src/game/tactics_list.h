@@ -7,7 +7,7 @@
 
 namespace reversi::game {
 
-class TacticsList : public services::SingletonComponent<TacticsList> {
+class TacticsListComponent : public services::SingletonComponent<TacticsListComponent> {
  public:
   using TacticsInfo = reversi::TacticsList::TacticsInfo;
   void Add(Tactics tactics, Edge edge) { list.Add(tactics, edge); }

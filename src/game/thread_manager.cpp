@@ -4,7 +4,7 @@
 
 namespace reversi::game {
 
-void ThreadManager::Awake() {
+void ThreadManagerComponent::Awake() {
   worker_ = std::make_unique<ai::ThreadManager>(
       [](const std::string& line) { platform::Log::Warning("ThreadManager: " + line); });
 }

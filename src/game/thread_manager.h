@@ -11,7 +11,7 @@
 
 namespace reversi::game {
 
-class ThreadManager : public platform::Component {
+class ThreadManagerComponent : public platform::Component {
  public:
   void Awake() override;
   void Update() override {

@@ -1,10 +1,10 @@
 // Interstitial advertisements between games and before the leaderboard.
 #include "online/ad_manager.h"
 
+#include "holders/option_data.h"
 #include "online/service_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "screens/holders/option_data.h"
 #include "services/sound_manager.h"
 
 namespace reversi::online {
@@ -110,7 +110,7 @@ void AdManager::MuteMusic() {
 
 void AdManager::RestoreMusicMute() {
   if (services::SoundManager* s = services::SoundManager::Instance())
-    s->MuteBGM(screens::OptionData::Instance()->IsBGMOff());
+    s->MuteBGM(holders::OptionHolder::Instance()->IsBGMOff());
 }
 
 }  // namespace reversi::online

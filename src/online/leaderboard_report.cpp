@@ -1,15 +1,15 @@
 // Reporting the points total and showing the leaderboard.
 #include "online/leaderboard_report.h"
 
+#include "holders/point_data.h"
 #include "online/ad_request.h"
 #include "online/network_manager.h"
 #include "platform/log.h"
-#include "screens/holders/point_data.h"
 
 namespace reversi::online {
 
+using holders::PointHolder;
 using platform::Sequence;
-using screens::PointData;
 
 namespace {
 
@@ -23,20 +23,21 @@ Sequence AdThenLeaderboard() {
   Sequence ad = ShowInterstitialAndWait("TitleManager : ShowInterstitialAd");
   co_await ad;
   co_await platform::NextFrame{};
-  if (GamesServicesClient* c = Client()) c->ShowLeaderboard(PointData::Instance()->leaderboardId);
+  if (GamesServicesClient* c = Client())
+    c->ShowLeaderboard(holders::PointHolder::Instance()->leaderboardId);
 }
 
 }  // namespace
 
 void RegistPoint() {
-  PointData* p = PointData::Instance();
+  holders::PointHolder* p = holders::PointHolder::Instance();
   p->leaderboardId = p->ConfiguredIds().main;
   if (p->isRegisted) return;
   GamesServicesClient* c = Client();
   if (!c) return;
   const std::int64_t total = p->point;
   c->ReportScore(total, p->leaderboardId, [total](bool success) {
-    PointData* holder = PointData::Instance();
+    holders::PointHolder* holder = holders::PointHolder::Instance();
     if (success) {
       platform::Log::Info("Succeeded report score" + std::to_string(total));
       holder->isRegisted = true;
@@ -50,7 +51,7 @@ void RegistPoint() {
 
 platform::SequenceHandle ShowLeaderboard() {
   platform::Log::Info("ShowLeaderboard");
-  return PointData::Instance()->StartSequence(AdThenLeaderboard());
+  return holders::PointHolder::Instance()->StartSequence(AdThenLeaderboard());
 }
 
 }  // namespace reversi::online

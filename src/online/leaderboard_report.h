@@ -1,7 +1,7 @@
-// The points total on the leaderboard: RegistPoint reports PointData's total
+// The points total on the leaderboard: RegistPoint reports holders::PointHolder's total
 // (once per win) and then shows the leaderboard; ShowLeaderboard shows an
 // interstitial advertisement and then the leaderboard. Both work on the
-// PointData holder and need a NetworkManager (they log and do nothing
+// holders::PointHolder holder and need a NetworkManager (they log and do nothing
 // without one).
 #pragma once
 
@@ -11,7 +11,7 @@ namespace reversi::online {
 
 // The result dialog's register button, once the games services are signed in.
 void RegistPoint();
-// The title's ranking button; the sequence runs on the PointData holder.
+// The title's ranking button; the sequence runs on the holders::PointHolder holder.
 platform::SequenceHandle ShowLeaderboard();
 
 }  // namespace reversi::online

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "holders/flg_retry.h"
 #include "platform/engine.h"
 #include "screens/covered_screen.h"
-#include "screens/holders/flg_retry.h"
 
 namespace reversi::screens {
 
 using platform::Sequence;
 
 void SlideInOut::Start() {
-  FlgRetry* retry = FlgRetry::Instance();
+  holders::FlgRetry* retry = holders::FlgRetry::Instance();
   if (retry->flgRetry) {
     retry->flgRetry = false;
     if (slide) slide->localPosition = {0, 0, 0};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screens/holders/record_data.h"
+#include "holders/record_data.h"
 
 namespace reversi::screens {
 
@@ -15,7 +15,8 @@ void Show(NumberDisplay* d, long long count) {
 void SS6RecordSelecter::DisplayRecord(int level) {
   if (levelSelecter) levelSelecter->Display(level);
   if (level < 0 || level >= data::MAX_LEVEL) return;
-  const data::Record& r = RecordData::Instance()->data.records[static_cast<size_t>(level)];
+  const data::Record& r =
+      holders::RecordHolder::Instance()->data.records[static_cast<size_t>(level)];
   Show(ssWin, std::min(r.win, MAX_SHOWN));
   Show(ssLose, std::min(r.lose, MAX_SHOWN));
   Show(ssDraw, std::min(r.draw, MAX_SHOWN));

@@ -18,7 +18,7 @@ class SS6RecordSelecter : public platform::Component {
   NumberDisplay* ssDraw = nullptr;
   SS6LevelSelecter* levelSelecter = nullptr;  // found among its children at creation
 
-  // The level's picture and counts from RecordData (index 0 to 11).
+  // The level's picture and counts from holders::RecordHolder (index 0 to 11).
   void DisplayRecord(int level);
   void Awake() override { levelSelecter = object().GetComponentInChildren<SS6LevelSelecter>(true); }
 };

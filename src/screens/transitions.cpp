@@ -1,10 +1,10 @@
 #include "screens/transitions.h"
 
+#include "holders/flg_retry.h"
 #include "online/ad_request.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "screens/holders/flg_retry.h"
 #include "screens/scene_fade.h"
 #include "screens/scene_names.h"
 
@@ -76,7 +76,7 @@ platform::SequenceHandle FadeAdAndReplace(platform::Component& button, std::stri
 
 platform::SequenceHandle RetryAgainstComputer(platform::Component& button, bool withAd,
                                               std::string adLogLine) {
-  FlgRetry::Instance()->flgRetry = true;
+  holders::FlgRetry::Instance()->flgRetry = true;
   platform::GameObject* tmp = MoveUnderTemporary(button);
   return button.StartSequence(Retry(tmp, withAd, std::move(adLogLine)));
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../online/online_env.h"
-#include "screens/front/error_managers.h"
-#include "screens/front/front_scenes.h"
-#include "screens/front/setting_manager.h"
-#include "screens/front/ss6_button_terms.h"
-#include "screens/front/ss6_button_title.h"
-#include "screens/front/title_manager.h"
-#include "screens/holders/flg_retry.h"
+#include "front/error_managers.h"
+#include "front/front_scenes.h"
+#include "front/setting_manager.h"
+#include "front/ss6_button_terms.h"
+#include "front/ss6_button_title.h"
+#include "front/title_manager.h"
+#include "holders/flg_retry.h"
 #include "screens/scene_names.h"
 #include "screens/slide_in_out.h"
 
@@ -60,12 +60,12 @@ TEST_F(Front, TitleHandlersActOnlyAfterAPressWhileTheTermsButtonActsOnAnyCall) {
   EXPECT_EQ(e().GetScene(scene::SETTING)->rootCount(), 1u);
   EXPECT_TRUE(TitleManager::Instance()->filter->IsOn());
 
-  OptionData::Instance()->SetIsDecideTerms(false);
+  holders::OptionHolder::Instance()->SetIsDecideTerms(false);
   auto* terms = e().CreateObject("Terms")->AddComponent<SS6ButtonTerms>();
   terms->OnStart();  // not pressed: nothing
-  EXPECT_FALSE(OptionData::Instance()->IsDecideTerms());
+  EXPECT_FALSE(holders::OptionHolder::Instance()->IsDecideTerms());
   terms->OnDecide();  // not pressed either, and yet it acts
-  EXPECT_TRUE(OptionData::Instance()->IsDecideTerms());
+  EXPECT_TRUE(holders::OptionHolder::Instance()->IsDecideTerms());
   data::SaveManager files(dataDir(), [] { return false; });
   EXPECT_TRUE(files.LoadOptionData().isDecideTerms);
   Frames(65);
@@ -73,13 +73,13 @@ TEST_F(Front, TitleHandlersActOnlyAfterAPressWhileTheTermsButtonActsOnAnyCall) {
 }
 
 TEST_F(Front, ARetryShowsTheSettingDialogInPlaceWithTheLastChoicesOverAnUnskippableLogo) {
-  SettingData::Instance()->SetAILevel(7);
-  SettingData::Instance()->ChangeLater();
-  FlgRetry::Instance()->flgRetry = true;
+  holders::SettingHolder::Instance()->SetAILevel(7);
+  holders::SettingHolder::Instance()->ChangeLater();
+  holders::FlgRetry::Instance()->flgRetry = true;
   e().LoadSceneNow(scene::TITLE);
   e().LoadSceneNow(scene::SETTING, platform::LoadMode::Additive);
   Frames(1);
-  EXPECT_FALSE(FlgRetry::Instance()->flgRetry) << "cleared by the dialog shown in place";
+  EXPECT_FALSE(holders::FlgRetry::Instance()->flgRetry) << "cleared by the dialog shown in place";
   platform::GameObject* panel = e().Find("SettingDialog")->FindChild("Slide");
   EXPECT_FLOAT_EQ(panel->localPosition.x, 0);
   EXPECT_TRUE(TitleManager::Instance()->filter->IsOn());
@@ -92,12 +92,12 @@ TEST_F(Front, ARetryShowsTheSettingDialogInPlaceWithTheLastChoicesOverAnUnskippa
   Frames(60);  // the title's fade-in covers the dialog too
   Tap("Level3");  // a touch on the dialog does not cut the logo short
   EXPECT_EQ(TitleManager::Instance()->state, TitleManager::State::LOGO);
-  EXPECT_EQ(SettingData::Instance()->AILevel(), 3);
+  EXPECT_EQ(holders::SettingHolder::Instance()->AILevel(), 3);
   EXPECT_FALSE(level7->isOn());
 }
 
 TEST_F(Front, TheOptionDialogShowsTheOptionsAndAppliesThemAtOnceWithoutSaving) {
-  OptionData& options = *OptionData::Instance();
+  holders::OptionHolder& options = *holders::OptionHolder::Instance();
   options.SetIsBGMOff(true);
   options.SetIsLanguageJapanese(false);
   options.SetAngleNo(7);  // outside the three choices: shown as the 0-degree view
@@ -125,7 +125,7 @@ TEST_F(Front, TheOptionDialogShowsTheOptionsAndAppliesThemAtOnceWithoutSaving) {
 }
 
 TEST_F(Front, TheConnectionErrorDialogLogsEachMissingPartAndSetsUpTheRest) {
-  OptionData::Instance()->SetIsLanguageJapanese(false);
+  holders::OptionHolder::Instance()->SetIsLanguageJapanese(false);
   e().LoadSceneNow(scene::CONNECTION_ERROR, platform::LoadMode::Additive);
   auto* manager = ConnectionErrorManager::Instance();
   ASSERT_NE(manager, nullptr);

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "front/games_page.h"
+#include "review_screen/graph_drawing.h"
+#include "review_screen/wrapped_text.h"
 #include "run_reversi.h"
-#include "screens/front/games_page.h"
-#include "screens/review/graph_drawing.h"
-#include "screens/review/wrapped_text.h"
 
 namespace reversi::front_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "online/service_settings.h"
 #include "platform/camera.h"
 #include "platform/object_path.h"
-#include "screens/holders/flg_retry.h"
+#include "holders/flg_retry.h"
 
 namespace reversi::testing_env {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(DialogTest, RetryAgainstTheComputerGoesToTheTitleWithTheSettingDialogOpen
   CloseTheAdvertisement("Title");
   EXPECT_NE(e().Find("TitleScreen"), nullptr);
   EXPECT_NE(e().Find("SettingDialog"), nullptr);
-  EXPECT_TRUE(screens::FlgRetry::Instance()->flgRetry);
+  EXPECT_TRUE(holders::FlgRetry::Instance()->flgRetry);
   EXPECT_EQ(game::GameController::Instance(), nullptr);
   EXPECT_EQ(game::Result().result, data::ResultData::Result::DRAW) << "a fresh result for the next match";
 }

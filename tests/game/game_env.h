@@ -108,7 +108,7 @@ class GameScreenTest : public ProgramTest {
   std::filesystem::path RecordsFile() const { return std::filesystem::path(dataDir()) / "storage" / "reversi.dat"; }
   data::Record LevelRecord(int level) { return game::Records().data.records[static_cast<size_t>(level - 1)]; }
   // The records as the file holds them.
-  data::RecordsRecord RecordsOnDisk() { return screens::SaveManager::Require().LoadRecordData(); }
+  data::RecordsRecord RecordsOnDisk() { return holders::SaveHolder::Require().LoadRecordData(); }
 
   platform::ScriptDriver& driver() { return *driver_; }
   platform::HeadlessBackend& backend() { return *backend_; }

@@ -81,7 +81,7 @@ TEST_F(GamesLibraryTest, AMatchLeftByRetryOrTitleIsKeptUnfinished) {
 }
 
 TEST_F(GamesLibraryTest, NothingIsKeptWhileAnotherProgramHoldsTheDataFolder) {
-  screens::SaveManager::Require().files().DisableSaving("held by another program");
+  holders::SaveHolder::Require().files().DisableSaving("held by another program");
   StartMatch("2p");
   ASSERT_TRUE(Script(TapSquares(WIPE_OUT) + "wait-object ResultDialog 10\nseconds 1\n"));
   EXPECT_TRUE(Kept().empty());

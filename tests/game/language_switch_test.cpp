@@ -34,7 +34,7 @@ TEST_F(LanguageSwitch, EveryTextFollowsAtOnce) {
   ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(6)));
   ASSERT_NE(game::TacticsHelpManager::Instance()->current(), nullptr) << "a tactic is explained";
   const TacticsList::TacticsInfo shown =
-      game::TacticsList::Instance()->list.GetCurrentTacticsInfo();
+      game::TacticsListComponent::Instance()->list.GetCurrentTacticsInfo();
   const struct {
     const char* choice;
     bool japanese;

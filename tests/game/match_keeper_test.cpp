@@ -28,7 +28,7 @@ class MatchKeeperTest : public GameScreenTest {
   }
   bool Pending() {
     platform::GameObject* worker = e().Find(game::GameController::THREAD_MANAGER);
-    auto* jobs = worker ? worker->GetComponent<game::ThreadManager>() : nullptr;
+    auto* jobs = worker ? worker->GetComponent<game::ThreadManagerComponent>() : nullptr;
     if (!jobs) return false;
     Frames(1);
     return jobs->JobCount() > 0;

@@ -100,7 +100,7 @@ class TakeBackTest : public GameScreenTest {
 
   bool ComputerThinking() {
     platform::GameObject* worker = e().Find(game::GameController::THREAD_MANAGER);
-    return worker && worker->GetComponent<game::ThreadManager>()->JobCount() > 0;
+    return worker && worker->GetComponent<game::ThreadManagerComponent>()->JobCount() > 0;
   }
 
   // The search board equals the position shown.
@@ -151,7 +151,7 @@ TEST_F(TakeBackTest, AgainstTheComputerDuringItsSearchTheSearchIsAbortedAndThePe
   // A job that runs until it is aborted stands for a long search: the
   // computer's search waits behind it.
   platform::GameObject* worker = e().Find(game::GameController::THREAD_MANAGER);
-  auto* jobs = worker->GetComponent<game::ThreadManager>();
+  auto* jobs = worker->GetComponent<game::ThreadManagerComponent>();
   jobs->RequestWork([abort = jobs->AbortFlag()] {
     while (!abort->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return Position{0, -1};

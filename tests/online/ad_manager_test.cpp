@@ -151,7 +151,7 @@ class MusicWhileWaiting : public AdManagerTest, public ::testing::WithParamInter
 
 TEST_P(MusicWhileWaiting, MutedExactlyWhileWaitingUnlessTheOptionIsOff) {
   const bool bgmOff = GetParam().bgmOff;
-  screens::OptionData::Instance()->SetIsBGMOff(bgmOff);
+  holders::OptionHolder::Instance()->SetIsBGMOff(bgmOff);
   services::SoundManager* sound = CreateSoundManager();
   sound->MuteBGM(bgmOff);
   online::CurrentBehaviour().ad = AdBehaviour::SLOW;

@@ -9,9 +9,9 @@
 namespace reversi {
 namespace {
 
+using holders::PointHolder;
 using online::LocalLeaderboard;
 using online::NetworkManager;
-using screens::PointData;
 using testing_env::ProgramTest;
 
 constexpr const char* kTestBoard = "reversi.leaderboard.points.test";
@@ -70,7 +70,7 @@ TEST_F(LeaderboardTest, IdentifiersComeFromTheSettingsFile) {
   const online::ServiceIds& ids = online::ServiceIds::Configured();
   EXPECT_EQ(ids.mainLeaderboardId, kMainBoard);
   EXPECT_EQ(ids.testLeaderboardId, kTestBoard);
-  EXPECT_EQ(PointData::Instance()->leaderboardId, kMainBoard);
+  EXPECT_EQ(holders::PointHolder::Instance()->leaderboardId, kMainBoard);
   online::ServiceIds missing = online::ServiceIds::Load(dataDir() + "/none.json");
   EXPECT_TRUE(missing.appId.empty());
   EXPECT_TRUE(log.Contains("cannot read"));
@@ -78,20 +78,20 @@ TEST_F(LeaderboardTest, IdentifiersComeFromTheSettingsFile) {
 
 TEST_F(LeaderboardTest, RegistPointReportsToTheLeaderboardTheTitleShowsOnceAndShowsIt) {
   SignedIn();
-  PointData::Instance()->point = 620;
+  holders::PointHolder::Instance()->point = 620;
   online::RegistPoint();
-  EXPECT_EQ(PointData::Instance()->leaderboardId, kMainBoard);
-  EXPECT_FALSE(PointData::Instance()->isRegisted) << "the report completes later";
+  EXPECT_EQ(holders::PointHolder::Instance()->leaderboardId, kMainBoard);
+  EXPECT_FALSE(holders::PointHolder::Instance()->isRegisted) << "the report completes later";
   Frames(1);
   EXPECT_TRUE(log.Contains("Succeeded report score620"));
-  EXPECT_TRUE(PointData::Instance()->isRegisted);
+  EXPECT_TRUE(holders::PointHolder::Instance()->isRegisted);
   EXPECT_EQ(Stored(kMainBoard), 620);
   EXPECT_FALSE(Stored(kTestBoard));
   EXPECT_TRUE(Shown("Leaderboard"));
 
   Tap("CloseLeaderboard");
   EXPECT_FALSE(Shown("Leaderboard"));
-  PointData::Instance()->point = 700;
+  holders::PointHolder::Instance()->point = 700;
   log.Clear();
   online::RegistPoint();
   Frames(2);
@@ -114,11 +114,11 @@ TEST_P(FailedReports, LogTheFailureAndStayUnregistered) {
     SignedIn();
   else
     CreateNetworkManager();
-  PointData::Instance()->point = 50;
+  holders::PointHolder::Instance()->point = 50;
   online::RegistPoint();
   Frames(1);
   EXPECT_TRUE(log.Contains("Failed report score50"));
-  EXPECT_FALSE(PointData::Instance()->isRegisted);
+  EXPECT_FALSE(holders::PointHolder::Instance()->isRegisted);
   EXPECT_FALSE(Stored(kTestBoard));
   EXPECT_FALSE(Shown("Leaderboard"));
 }
@@ -168,7 +168,7 @@ TEST_F(LeaderboardTest,
 
 TEST_F(LeaderboardTest, TheBoardListsThePlayersBestAmongTheRivals) {
   SignedIn();
-  PointData::Instance()->point = 5000;
+  holders::PointHolder::Instance()->point = 5000;
   online::RegistPoint();
   Frames(1);
   ASSERT_TRUE(Shown("PlayerRow"));

@@ -10,6 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "holders/flg_retry.h"
+#include "holders/option_data.h"
+#include "holders/point_data.h"
+#include "holders/record_data.h"
+#include "holders/result_data.h"
+#include "holders/save_manager.h"
+#include "holders/setting_data.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "online/service_settings.h"
@@ -17,13 +24,6 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "screens/holders/flg_retry.h"
-#include "screens/holders/option_data.h"
-#include "screens/holders/point_data.h"
-#include "screens/holders/record_data.h"
-#include "screens/holders/result_data.h"
-#include "screens/holders/save_manager.h"
-#include "screens/holders/setting_data.h"
 #include "services/sound_manager.h"
 
 namespace reversi::testing_env {
@@ -38,13 +38,13 @@ inline void ForgetProgramState() {
   online::CurrentBehaviour() = {};
   services::SoundManager::ResetInstance();
   services::SEBox::ResetInstance();
-  screens::SaveManager::ResetInstance();
-  screens::OptionData::ResetInstance();
-  screens::SettingData::ResetInstance();
-  screens::RecordData::ResetInstance();
-  screens::ResultData::ResetInstance();
-  screens::PointData::ResetInstance();
-  screens::FlgRetry::ResetInstance();
+  holders::SaveHolder::ResetInstance();
+  holders::OptionHolder::ResetInstance();
+  holders::SettingHolder::ResetInstance();
+  holders::RecordHolder::ResetInstance();
+  holders::ResultHolder::ResetInstance();
+  holders::PointHolder::ResetInstance();
+  holders::FlgRetry::ResetInstance();
 }
 
 inline platform::EngineConfig TestConfig(const std::string& dataDir, platform::Language language) {

@@ -61,7 +61,7 @@ TEST_P(Screenshot, Leaderboard) {
   online::NetworkManager* m = CreateNetworkManager();
   m->GetNetworkState();
   Frames(1);
-  screens::PointData::Instance()->point = 2450;
+  holders::PointHolder::Instance()->point = 2450;
   online::RegistPoint();
   Frames(1);
   ASSERT_TRUE(Shown("Leaderboard"));

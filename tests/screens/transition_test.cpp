@@ -3,8 +3,8 @@
 // advertisement shown and closed before the next screen.
 #include <gtest/gtest.h>
 
+#include "holders/flg_retry.h"
 #include "screens/covered_screen.h"
-#include "screens/holders/flg_retry.h"
 #include "screens/scene_fade.h"
 #include "screens/scene_names.h"
 #include "screens/scene_unload.h"
@@ -201,7 +201,7 @@ TEST_F(Transitions, AFailedAdvertisementDoesNotHoldTheNextScreen) {
 TEST_F(Transitions, RetryShowsTheTitleWithTheSettingDialogInPlace) {
   SS6Button* button = PressedButton();
   RetryAgainstComputer(*button, true, "SS6ButtonGame : ShowInterstitialAd");
-  EXPECT_TRUE(FlgRetry::Instance()->flgRetry);
+  EXPECT_TRUE(holders::FlgRetry::Instance()->flgRetry);
   platform::GameObject* tmp = e().Find("tmp");
   ASSERT_NE(tmp, nullptr);
   EXPECT_TRUE(tmp->scene()->persistent());
@@ -213,7 +213,7 @@ TEST_F(Transitions, RetryShowsTheTitleWithTheSettingDialogInPlace) {
   EXPECT_TRUE(e().IsSceneLoaded(scene::SETTING));
   EXPECT_FALSE(Shown("tmp"));
   Frames(1);
-  EXPECT_FALSE(FlgRetry::Instance()->flgRetry) << "the setting dialog cleared it";
+  EXPECT_FALSE(holders::FlgRetry::Instance()->flgRetry) << "the setting dialog cleared it";
   EXPECT_FLOAT_EQ(e().Find("Panel")->localPosition.x, 0) << "shown in place, without sliding";
 }
 

@@ -2,10 +2,10 @@
 // record and icon selectors, the slide, the filters and the small helpers.
 #include <gtest/gtest.h>
 
+#include "holders/flg_retry.h"
 #include "platform/camera.h"
 #include "screens/covered_screen.h"
 #include "screens/filter.h"
-#include "screens/holders/flg_retry.h"
 #include "screens/no_change_at_on.h"
 #include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
@@ -194,7 +194,7 @@ class RecordWidgets : public WidgetTest {
 };
 
 TEST_F(RecordWidgets, TheSettingDialogsSelectorCapsAt99AndTheRecordDialogsDoesNot) {
-  RecordData::Instance()->data.records[4] = {150, 7, 99};
+  holders::RecordHolder::Instance()->data.records[4] = {150, 7, 99};
   platform::GameObject* o = e().CreateObject("Selecter");
   o->SetActive(false);
   SS6LevelSelecter* levels = Levels(o);
@@ -214,7 +214,7 @@ TEST_F(RecordWidgets, TheSettingDialogsSelectorCapsAt99AndTheRecordDialogsDoesNo
 
   auto* rec = e().CreateObject("Record5")->AddComponent<SS6Record>();
   rec->win = w, rec->lose = l, rec->draw = d;
-  rec->DisplayRecord(RecordData::Instance()->data.records[4]);
+  rec->DisplayRecord(holders::RecordHolder::Instance()->data.records[4]);
   EXPECT_EQ(w->shown, 150);
   EXPECT_EQ(d->shown, 99);
 }
@@ -280,14 +280,14 @@ INSTANTIATE_TEST_SUITE_P(All, Slides,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetTest, ADialogOpenedWithTheRetryFlagIsShownInPlaceAndClearsIt) {
-  FlgRetry::Instance()->flgRetry = true;
+  holders::FlgRetry::Instance()->flgRetry = true;
   platform::GameObject* dialog = e().CreateObject("Setting");
   auto* slide = dialog->AddComponent<SlideInOut>();
   slide->slide = e().CreateObject("Panel", dialog);
   slide->slide->localPosition = {500, 0, 0};
   Frames(1);
   EXPECT_FLOAT_EQ(slide->slide->localPosition.x, 0);
-  EXPECT_FALSE(FlgRetry::Instance()->flgRetry);
+  EXPECT_FALSE(holders::FlgRetry::Instance()->flgRetry);
   Frames(20);
   EXPECT_FLOAT_EQ(slide->slide->localPosition.x, 0);
 }

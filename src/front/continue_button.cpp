@@ -1,0 +1,80 @@
+#include "front/continue_button.h"
+
+#include "data/match_file.h"
+#include "front/front_layout.h"
+#include "front/ss6_button_title.h"
+#include "front/title_manager.h"
+#include "game/match_opening.h"
+#include "holders/option_data.h"
+#include "holders/save_manager.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "screens/transitions.h"
+#include "services/sound_manager.h"
+#include "services/texts.h"
+
+namespace reversi::screens {
+
+namespace {
+
+constexpr platform::Vec2 AT{0, 72};
+constexpr platform::Vec2 SIZE{380, 72};
+
+}  // namespace
+
+void ContinueButton::Update() {
+  const TitleManager* title = TitleManager::Instance();
+  // Shown with the other buttons, once they have grown in.
+  if (platform::GameObject* b = button.get())
+    b->SetActive(title && title->state == TitleManager::State::ACTIVE);
+  if (platform::Text* text = caption.get()) {
+    text->text = services::Texts("title.continue")
+                     .In(holders::OptionHolder::Instance()->IsLanguageJapanese());
+  }
+}
+
+void ContinueButton::OnContinue() {
+  if (!kept) return;
+  platform::Log::Info("ContinueButton: the kept match, " + std::to_string(kept->moves.size() / 2) +
+                      " moves");
+  if (services::SoundManager* sound = services::SoundManager::Instance()) {
+    sound->PlaySE(services::SoundManager::ACCEPT, {0, 0, 0});
+  }
+  if (TitleManager* title = TitleManager::Instance()) {
+    for (SS6ControllerTitle* b : title->button) {
+      if (auto* other = b->object().GetComponent<SS6ButtonTitle>()) other->SetInteractable(false);
+    }
+  }
+  if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr)
+    b->interactable = false;
+  game::PrepareMatch(*std::exchange(kept, std::nullopt));
+  StartSequence(FadeAndReplace(SS6ButtonTitle::GAME));
+}
+
+void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
+  std::optional<MatchSetup> kept =
+      data::MatchFile(holders::SaveHolder::Require().StoragePath()).Load();
+  if (!kept) return;
+  platform::GameObject* holder = e.CreateObject("Continue", menu);
+  auto* component = holder->AddComponent<ContinueButton>();
+  component->kept = std::move(kept);
+  platform::GameObject* b = platform::CreateButton(e, "ContinueButton", holder, AT, SIZE, "",
+                                                   platform::Color::Rgb(colour::GOLD));
+  b->GetComponent<platform::Image>()->order = layer::CONTENT + 10;
+  b->GetComponent<platform::TouchArea>()->order = layer::CONTENT + 10;
+  if (platform::GameObject* text = b->FindChild("Caption")) {
+    component->caption = text->GetComponent<platform::Text>();
+    component->caption->order = layer::CONTENT + 12;
+    component->caption->style.size = 30;
+    component->caption->style.bold = true;
+    component->caption->color = platform::Color::Rgb(0x1b2a22);
+  }
+  platform::Handle<ContinueButton> self(component);
+  b->GetComponent<platform::Button>()->onClick.AddListener([self] {
+    if (ContinueButton* c = self.get()) c->OnContinue();
+  });
+  component->button = b;
+  b->SetActive(false);
+}
+
+}  // namespace reversi::screens

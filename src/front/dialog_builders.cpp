@@ -1,0 +1,25 @@
+#include "front/dialog_builders.h"
+
+#include "platform/ui.h"
+#include "screens/slide_in_out.h"
+
+namespace reversi::screens {
+
+DialogFrame BuildSlidingDialog(platform::Engine& e, const std::string& name, platform::Vec2 size) {
+  DialogFrame frame = BuildDialogFrame(e, name, size);
+  auto* slide = frame.root->AddComponent<SlideInOut>();
+  slide->slide = frame.slide;
+  slide->scene = frame.root;
+  return frame;
+}
+
+TextNumber* Number(platform::Engine& e, const std::string& name, platform::GameObject* parent, platform::Vec2 at,
+                   float size, unsigned rgb) {
+  platform::GameObject* o = platform::CreateText(e, name, parent, at, "", size, platform::Color::Rgb(rgb));
+  auto* text = o->GetComponent<platform::Text>();
+  text->style.bold = true;
+  text->order = layer::CAPTION;
+  return o->AddComponent<TextNumber>();
+}
+
+}  // namespace reversi::screens
