@@ -36,13 +36,13 @@ std::string LocalDate(std::time_t date) {
 
 std::string Opponent(const games::GameSummary& s, bool japanese) {
   if (!s.facts)
-    return Format(ReviewText("games.other").In(japanese), s.black.c_str(), s.white.c_str());
-  if (!s.facts->vsComputer) return ReviewText("games.twoplayers").In(japanese);
-  return Format(ReviewText("games.vs").In(japanese), s.facts->level);
+    return Format(services::Texts("games.other").In(japanese), s.black.c_str(), s.white.c_str());
+  if (!s.facts->vsComputer) return services::Texts("games.twoplayers").In(japanese);
+  return Format(services::Texts("games.vs").In(japanese), s.facts->level);
 }
 
 std::string Outcome(const games::GameSummary& s, bool japanese) {
-  const auto T = [japanese](const char* key) { return ReviewText(key).In(japanese); };
+  const auto T = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   if (!s.blackMargin) return T("games.unfinished");
   const int margin = *s.blackMargin;
   if (margin == 0) return T("games.draw");
@@ -79,7 +79,8 @@ GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 
 }  // namespace
 
 GameRow RowOf(const games::LibraryEntry& entry, bool japanese) {
-  if (entry.Damaged()) return {entry.fileName, ReviewText("games.damaged").In(japanese), "", true};
+  if (entry.Damaged())
+    return {entry.fileName, services::Texts("games.damaged").In(japanese), "", true};
   return {LocalDate(entry.summary.date), Opponent(entry.summary, japanese),
           Outcome(entry.summary, japanese)};
 }
@@ -119,7 +120,7 @@ void GamesManager::ShowPage(int number) {
     rows[i].opponent->color = Color::Rgb(row.damaged ? 0xff9f9f : colour::TEXT);
   }
   if (platform::Text* p = pageText.get())
-    p->text = Format(ReviewText("games.page").In(japanese), page_ + 1, Pages());
+    p->text = Format(services::Texts("games.page").In(japanese), page_ + 1, Pages());
   if (platform::Text* none = empty.get()) none->object().SetActive(entries_.empty());
 }
 
@@ -152,7 +153,7 @@ void GamesButton(Engine& e, GameObject* panel) {
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
   GameObject* o =
       platform::CreateButton(e, "GamesButton", panel, {0, -256}, {220, 46},
-                             ReviewText("games.button").In(japanese), Color::Rgb(0x2c5a48));
+                             services::Texts("games.button").In(japanese), Color::Rgb(0x2c5a48));
   o->GetComponent<platform::Image>()->order = layer::WIDGET;
   o->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
   auto* caption = o->GetComponentInChildren<platform::Text>();
@@ -175,7 +176,7 @@ void BuildGames(Engine& e) {
       ->order = ORDER;
   auto* manager = root->AddComponent<GamesManager>();
   manager->japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  const auto T = [manager](const char* key) { return ReviewText(key).In(manager->japanese); };
+  const auto T = [manager](const char* key) { return services::Texts(key).In(manager->japanese); };
   const auto text = [&](const std::string& name, Vec2 at, const std::string& value, float size,
                         unsigned rgb) {
     GameObject* o = platform::CreateText(e, name, root, at, value, size, Color::Rgb(rgb));

@@ -21,7 +21,7 @@ void ReviewButton(platform::Engine& e, GameObject* root,
   b->GetComponent<platform::Image>()->order = 210;
   b->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, SIZE)->order = 210;
   b->AddComponent<platform::Button>();
-  const services::Wording& caption = screens::ReviewText("review.button");
+  const services::Wording& caption = services::Texts("review.button");
   for (const bool japanese : {true, false}) {
     GameObject* t = platform::CreateText(e, japanese ? "CaptionJp" : "CaptionEn", b, {0, 0},
                                          caption.In(japanese), 18, Color::Rgb(0xffffff));

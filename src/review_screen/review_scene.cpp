@@ -70,7 +70,7 @@ void StepButton(Engine& e, GameObject* root, ReviewScreen& screen, const std::st
 void BuildReview(Engine& e) {
   BuildScreenBase(e);
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  const auto T = [japanese](const char* key) { return ReviewText(key).In(japanese); };
+  const auto T = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   GameObject* root = e.CreateObject("ReviewScreen");
   auto* screen = root->AddComponent<ReviewScreen>();
 

@@ -27,10 +27,7 @@ namespace {
 using platform::Color;
 
 bool SameDiscs(const BoardSetup& a, const BoardSetup& b) {
-  for (int row = 0; row < 8; ++row)
-    for (int col = 0; col < 8; ++col)
-      if (a.board.GetStone(row, col) != b.board.GetStone(row, col)) return false;
-  return true;
+  return a.board.Own(true) == b.board.Own(true) && a.board.Own(false) == b.board.Own(false);
 }
 
 Color ClassColour(review::MoveClass c) {
@@ -60,9 +57,10 @@ void Set(const platform::Handle<platform::Text>& text, const std::string& value,
 // "You", "Level 6", "Player 1", or the name a game from elsewhere gives.
 std::string PlayerName(const holders::ReviewSubject& subject, bool black, bool japanese) {
   if (!subject.facts) return black ? subject.black : subject.white;
-  if (!subject.facts->vsComputer) return ReviewText(black ? "review.p1" : "review.p2").In(japanese);
-  if (subject.facts->personIsBlack == black) return ReviewText("review.you").In(japanese);
-  return Format(ReviewText("games.vs").In(japanese), subject.facts->level);
+  if (!subject.facts->vsComputer)
+    return services::Texts(black ? "review.p1" : "review.p2").In(japanese);
+  if (subject.facts->personIsBlack == black) return services::Texts("review.you").In(japanese);
+  return Format(services::Texts("games.vs").In(japanese), subject.facts->level);
 }
 
 void Set(const platform::Handle<WrappedText>& text, const std::string& value) {
@@ -112,7 +110,7 @@ void ReviewScreen::Start() {
       if (ReviewScreen* s = self.get()) s->Show(ply);
     };
   }
-  Set(players, Format(ReviewText("review.players").In(japanese_),
+  Set(players, Format(services::Texts("review.players").In(japanese_),
                       PlayerName(subject, true, japanese_).c_str(),
                       PlayerName(subject, false, japanese_).c_str()));
   Show(static_cast<std::size_t>(Moves()));
@@ -162,8 +160,8 @@ void ReviewScreen::ReadAnalysis() {
   const std::string error = analysis_->Error();
   const std::string line = !error.empty() ? error
                            : done == total
-                               ? ReviewText("review.done").In(japanese_)
-                               : Format(ReviewText("review.progress").In(japanese_),
+                               ? services::Texts("review.done").In(japanese_)
+                               : Format(services::Texts("review.progress").In(japanese_),
                                         static_cast<int>(done), static_cast<int>(total));
   Set(progress, line, Color::Rgb(0xcfe8dc));
   if (platform::Image* bar = progressBar.get()) {
@@ -188,7 +186,7 @@ void ReviewScreen::Refresh() {
     view->best.reset();
   }
   if (ReviewGraphView* g = graph.get()) g->shownPly = shown_;
-  const auto T = [this](const char* key) { return ReviewText(key).In(japanese_); };
+  const auto T = [this](const char* key) { return services::Texts(key).In(japanese_); };
   for (auto* line : {&classLine, &values, &played, &bestLine}) Set(*line, "");
   Set(playedWords, "");
   Set(bestWords, "");

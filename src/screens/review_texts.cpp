@@ -4,8 +4,6 @@
 
 namespace reversi::screens {
 
-const services::Wording& ReviewText(std::string_view key) { return services::Texts(key); }
-
 const services::Wording& ClassText(review::MoveClass moveClass) {
   static constexpr std::array<std::string_view, review::MOVE_CLASS_COUNT> keys{
       "review.class.best", "review.class.good", "review.class.inaccuracy", "review.class.mistake",

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the review screen and the games list, from the text table
-// ("review.*", "games.*"), and their printf-style patterns.
+// The move classes' names of the review screen, from the text table, and
+// the printf-style patterns of its "review.*" and "games.*" texts.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,8 +10,6 @@
 
 namespace reversi::screens {
 
-// The text of `key` ("review.title", ...); an unknown key reads as itself.
-const services::Wording& ReviewText(std::string_view key);
 // "Best", "Blunder", ... and their Japanese names.
 const services::Wording& ClassText(review::MoveClass moveClass);
 
