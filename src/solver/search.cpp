@@ -111,20 +111,20 @@ int Searcher::Last1(Bits own, Bits opp, int square) {
 int Searcher::Last2(Bits own, Bits opp, int beta, int a, int b) {
   ++nodes_;
   int best = -65;
-  if (const Bits flips = FlipsOf(own, opp, a)) {
+  if (const Bits flips = AROUND[a] & opp ? FlipsOf(own, opp, a) : 0) {
     best = -Last1(opp ^ flips, own | flips | bitboard::Bit(a), b);
     if (best >= beta) return best;
   }
-  if (const Bits flips = FlipsOf(own, opp, b)) {
+  if (const Bits flips = AROUND[b] & opp ? FlipsOf(own, opp, b) : 0) {
     best = std::max(best, -Last1(opp ^ flips, own | flips | bitboard::Bit(b), a));
   }
   if (best > -65) return best;
   // A pass: the opponent's choice is the lower value for the side to move.
   int worst = 65;
-  if (const Bits flips = FlipsOf(opp, own, a)) {
+  if (const Bits flips = AROUND[a] & own ? FlipsOf(opp, own, a) : 0) {
     worst = Last1(own ^ flips, opp | flips | bitboard::Bit(a), b);
   }
-  if (const Bits flips = FlipsOf(opp, own, b)) {
+  if (const Bits flips = AROUND[b] & own ? FlipsOf(opp, own, b) : 0) {
     worst = std::min(worst, Last1(own ^ flips, opp | flips | bitboard::Bit(b), a));
   }
   return worst < 65 ? worst : Final(own, opp);

@@ -37,9 +37,9 @@ Solver::Solver(Options options, Settings settings)
       impl_(std::make_unique<Impl>(options_, settings_, abort_)) {}
 Solver::~Solver() = default;
 
-Result Solver::Run(const std::function<int(Searcher&, int&)>& search) {
+Result Solver::Run(Bits own, Bits opp, const std::function<int(Searcher&, int&)>& search) {
   const auto start = std::chrono::steady_clock::now();
-  impl_->table.NewSolve();
+  impl_->table.NewSolve(64 - std::popcount(own | opp));
   const std::uint64_t nodesBefore = impl_->shared.nodes.load();
   Result r;
   r.value = search(impl_->root, r.best);
@@ -51,14 +51,14 @@ Result Solver::Run(const std::function<int(Searcher&, int&)>& search) {
 }
 
 Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
-  return Run([&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
+  return Run(own, opp, [&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
 }
 
 // Null-window tests from the evaluation's guess close in on the value (each
 // test's result moves the guess, as in MTD(f)); a last narrow search around
 // it gives the move.
 Result Solver::Solve(Bits own, Bits opp) {
-  return Run([&](Searcher& s, int& best) {
+  return Run(own, opp, [&](Searcher& s, int& best) {
     int lower = -64, upper = 64, guess = s.Guess(own, opp);
     while (lower < upper && !abort_.load()) {
       const int beta = std::max(guess, lower + 1);

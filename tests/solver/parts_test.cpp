@@ -183,7 +183,7 @@ TEST(SolverPartsTest, TableReplacesShallowAndOldEntriesFirst) {
   const int deepBefore = countFound(deep);
   for (const test::Case& c : shallow) table.Store(c.own, c.opp, {-64, 64, -1, 10});
   EXPECT_GT(countFound(deep), deepBefore * 3 / 4);
-  table.NewSolve();
+  table.NewSolve(30);
   for (const test::Case& c : shallow) table.Store(c.own, c.opp, {-64, 64, -1, 10});
   EXPECT_LT(countFound(deep), deepBefore / 2);
 }
