@@ -319,8 +319,9 @@ int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int e
   }
   TableEntry known;
   int ttMove = -1;
-  const bool useTable = empties >= TABLE_MIN;
-  if (useTable && shared_.table.Probe(own, opp, known)) {
+  Table& table = empties >= TABLE_MIN ? shared_.table : shared_.nearTable;
+  const bool useTable = empties >= NEAR_TABLE_MIN;
+  if (useTable && table.Probe(own, opp, known)) {
     ttMove = known.best;
     if (!root) {
       if (known.lower >= beta) return known.lower;
@@ -406,7 +407,7 @@ int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int e
     } else {
       e.lower = e.upper = best;
     }
-    shared_.table.Store(own, opp, e);
+    table.Store(own, opp, e);
   }
   if (bestOut) *bestOut = bestSq;
   return best;

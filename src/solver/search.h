@@ -21,6 +21,7 @@ struct SplitPoint;
 // What every thread of one solver shares.
 struct Shared {
   Table& table;
+  Table& nearTable;  // positions of NEAR_TABLE_MIN to TABLE_MIN - 1 empties: small, so cached
   const std::atomic<bool>& abort;
   bool emptiesToWinner;
   SplitPool* pool = nullptr;             // none with one thread
@@ -39,6 +40,7 @@ class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
   static constexpr int SHALLOW_MAX = 6;
+  static constexpr int NEAR_TABLE_MIN = 7;
   static constexpr int TABLE_MIN = 10;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
