@@ -71,8 +71,9 @@ class Searcher {
   using Squares3 = std::array<int, 3>;
   int Last3(Bits own, Bits opp, int alpha, int beta, Bits empties);
   int Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& squares, bool passed);
-  int Last2(Bits own, Bits opp, int beta, int a, int b);
-  int Last1(Bits own, Bits opp, int square);
+  // The last two plies, inlined into their callers: calls cost there.
+  [[gnu::always_inline]] inline int Last2(Bits own, Bits opp, int beta, int a, int b);
+  [[gnu::always_inline]] inline int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
   float Estimate(Bits own, Bits opp, int depth, float alpha, float beta);
   int MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list);
