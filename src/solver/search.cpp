@@ -56,11 +56,16 @@ constexpr std::array<Bits, 64> AROUND = MakeAround();
 
 int Quadrant(int square) { return (square >> 2 & 1) | (square >> 4 & 2); }
 
-// Static preference of a square for ordering: corners first, X- and C-squares last.
-int SquareBonus(Bits bit) {
+// X- and C-squares next to an empty corner: they give the corner away. Once
+// the corner is taken they are plain squares.
+Bits Risky(Bits empties) { return Neighbours(empties & CORNERS) & (X_SQUARES | C_SQUARES); }
+
+// Static preference of a square for ordering: corners first, risky X- and
+// C-squares last.
+int SquareBonus(Bits bit, Bits risky) {
   if (bit & CORNERS) return 24;
-  if (bit & X_SQUARES) return -24;
-  if (bit & C_SQUARES) return -8;
+  if (bit & risky & X_SQUARES) return -24;
+  if (bit & risky & C_SQUARES) return -8;
   return 0;
 }
 
@@ -217,12 +222,12 @@ int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits m
   }
 }
 
-// The last few empties: no move generation, no table; odd quadrants first,
-// corners before the rest and X-squares last within each.
+// The last few empties: no move generation, no table; X- and C-squares next
+// to an empty corner last, odd quadrants first among the rest and among those.
 int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed) {
   ++nodes_;
   const Bits odd = OddQuadrants(empties);
-  const Bits good = CORNERS | ~(X_SQUARES | C_SQUARES);
+  const Bits good = ~Risky(empties);
   // Only squares next to an opponent's disc can turn one over.
   const Bits near = empties & Neighbours(opp);
   const std::array<Bits, 4> groups = {near & odd & good, near & ~odd & good, near & odd & ~good,
@@ -252,13 +257,15 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
 
 int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list) {
   const Bits odd = empties < 14 ? OddQuadrants(~(own | opp)) : 0;
+  const Bits risky = Risky(~(own | opp));
   int count = 0;
   for (; moves; moves &= moves - 1) {
     const int sq = std::countr_zero(moves);
     const Bits bit = Bits{1} << sq;
     const Bits flips = FlipsOf(own, opp, sq);
     const Bits replies = bitboard::Mobility(opp ^ flips, own | flips | bit);
-    int score = SquareBonus(bit) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
+    int score =
+        SquareBonus(bit, risky) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
     if (bit & odd) score += 16;
     if (evaluator_ && empties >= EVALUATE_MIN) {
       const int depth = empties >= SEARCH_ORDER_MIN ? 1 : 0;
