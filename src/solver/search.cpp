@@ -56,11 +56,16 @@ constexpr std::array<Bits, 64> AROUND = MakeAround();
 
 int Quadrant(int square) { return (square >> 2 & 1) | (square >> 4 & 2); }
 
-// Static preference of a square for ordering: corners first, X- and C-squares last.
-int SquareBonus(Bits bit) {
+// X- and C-squares next to an empty corner: they give the corner away. Once
+// the corner is taken they are plain squares.
+Bits Risky(Bits empties) { return Neighbours(empties & CORNERS) & (X_SQUARES | C_SQUARES); }
+
+// Static preference of a square for ordering: corners first, risky X- and
+// C-squares last.
+int SquareBonus(Bits bit, Bits risky) {
   if (bit & CORNERS) return 24;
-  if (bit & X_SQUARES) return -24;
-  if (bit & C_SQUARES) return -8;
+  if (bit & risky & X_SQUARES) return -24;
+  if (bit & risky & C_SQUARES) return -8;
   return 0;
 }
 
@@ -111,20 +116,20 @@ int Searcher::Last1(Bits own, Bits opp, int square) {
 int Searcher::Last2(Bits own, Bits opp, int beta, int a, int b) {
   ++nodes_;
   int best = -65;
-  if (const Bits flips = FlipsOf(own, opp, a)) {
+  if (const Bits flips = AROUND[a] & opp ? FlipsOf(own, opp, a) : 0) {
     best = -Last1(opp ^ flips, own | flips | bitboard::Bit(a), b);
     if (best >= beta) return best;
   }
-  if (const Bits flips = FlipsOf(own, opp, b)) {
+  if (const Bits flips = AROUND[b] & opp ? FlipsOf(own, opp, b) : 0) {
     best = std::max(best, -Last1(opp ^ flips, own | flips | bitboard::Bit(b), a));
   }
   if (best > -65) return best;
   // A pass: the opponent's choice is the lower value for the side to move.
   int worst = 65;
-  if (const Bits flips = FlipsOf(opp, own, a)) {
+  if (const Bits flips = AROUND[a] & own ? FlipsOf(opp, own, a) : 0) {
     worst = Last1(own ^ flips, opp | flips | bitboard::Bit(a), b);
   }
-  if (const Bits flips = FlipsOf(opp, own, b)) {
+  if (const Bits flips = AROUND[b] & own ? FlipsOf(opp, own, b) : 0) {
     worst = std::min(worst, Last1(own ^ flips, opp | flips | bitboard::Bit(b), a));
   }
   return worst < 65 ? worst : Final(own, opp);
@@ -217,12 +222,12 @@ int Searcher::Child(Bits own, Bits opp, int alpha, int beta, int empties, Bits m
   }
 }
 
-// The last few empties: no move generation, no table; odd quadrants first,
-// corners before the rest and X-squares last within each.
+// The last few empties: no move generation, no table; X- and C-squares next
+// to an empty corner last, odd quadrants first among the rest and among those.
 int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int n, bool passed) {
   ++nodes_;
   const Bits odd = OddQuadrants(empties);
-  const Bits good = CORNERS | ~(X_SQUARES | C_SQUARES);
+  const Bits good = ~Risky(empties);
   // Only squares next to an opponent's disc can turn one over.
   const Bits near = empties & Neighbours(opp);
   const std::array<Bits, 4> groups = {near & odd & good, near & ~odd & good, near & odd & ~good,
@@ -252,13 +257,15 @@ int Searcher::Shallow(Bits own, Bits opp, int alpha, int beta, Bits empties, int
 
 int Searcher::MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list) {
   const Bits odd = empties < 14 ? OddQuadrants(~(own | opp)) : 0;
+  const Bits risky = Risky(~(own | opp));
   int count = 0;
   for (; moves; moves &= moves - 1) {
     const int sq = std::countr_zero(moves);
     const Bits bit = Bits{1} << sq;
     const Bits flips = FlipsOf(own, opp, sq);
     const Bits replies = bitboard::Mobility(opp ^ flips, own | flips | bit);
-    int score = SquareBonus(bit) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
+    int score =
+        SquareBonus(bit, risky) - 64 * (std::popcount(replies) + std::popcount(replies & CORNERS));
     if (bit & odd) score += 16;
     if (evaluator_ && empties >= EVALUATE_MIN) {
       const int depth = empties >= SEARCH_ORDER_MIN ? 1 : 0;
@@ -319,8 +326,9 @@ int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int e
   }
   TableEntry known;
   int ttMove = -1;
-  const bool useTable = empties >= TABLE_MIN;
-  if (useTable && shared_.table.Probe(own, opp, known)) {
+  Table& table = empties >= TABLE_MIN ? shared_.table : shared_.nearTable;
+  const bool useTable = empties >= NEAR_TABLE_MIN;
+  if (useTable && table.Probe(own, opp, known)) {
     ttMove = known.best;
     if (!root) {
       if (known.lower >= beta) return known.lower;
@@ -406,7 +414,7 @@ int Searcher::Ordered(Bits own, Bits opp, Bits moves, int alpha, int beta, int e
     } else {
       e.lower = e.upper = best;
     }
-    shared_.table.Store(own, opp, e);
+    table.Store(own, opp, e);
   }
   if (bestOut) *bestOut = bestSq;
   return best;

@@ -21,6 +21,7 @@ struct SplitPoint;
 // What every thread of one solver shares.
 struct Shared {
   Table& table;
+  Table& nearTable;  // positions of NEAR_TABLE_MIN to TABLE_MIN - 1 empties: small, so cached
   const std::atomic<bool>& abort;
   bool emptiesToWinner;
   SplitPool* pool = nullptr;             // none with one thread
@@ -39,6 +40,7 @@ class Searcher {
  public:
   // Empties from which the table, the enhanced cut-offs and splitting are used.
   static constexpr int SHALLOW_MAX = 6;
+  static constexpr int NEAR_TABLE_MIN = 7;
   static constexpr int TABLE_MIN = 10;
   static constexpr int ETC_MIN = 12;
   static constexpr int SPLIT_MIN = 12;
@@ -69,8 +71,9 @@ class Searcher {
   using Squares3 = std::array<int, 3>;
   int Last3(Bits own, Bits opp, int alpha, int beta, Bits empties);
   int Last3(Bits own, Bits opp, int alpha, int beta, const Squares3& squares, bool passed);
-  int Last2(Bits own, Bits opp, int beta, int a, int b);
-  int Last1(Bits own, Bits opp, int square);
+  // The last two plies, inlined into their callers: calls cost there.
+  [[gnu::always_inline]] inline int Last2(Bits own, Bits opp, int beta, int a, int b);
+  [[gnu::always_inline]] inline int Last1(Bits own, Bits opp, int square);
   int Final(Bits own, Bits opp) const;
   float Estimate(Bits own, Bits opp, int depth, float alpha, float beta);
   int MakeMoves(Bits own, Bits opp, Bits moves, int empties, Move* list);

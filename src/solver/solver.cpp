@@ -16,14 +16,18 @@ namespace reversi::solver {
 struct Solver::Impl {
   Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
       : table(options.table_megabytes),
+        nearTable(NEAR_TABLE_MEGABYTES),
         evaluator(settings.weights ? std::make_unique<Evaluator>(*settings.weights) : nullptr),
-        shared{table, abort, settings.empties_to_winner, nullptr, evaluator.get()} {
+        shared{table, nearTable, abort, settings.empties_to_winner, nullptr, evaluator.get()} {
     if (options.threads > 1) {
       pool = std::make_unique<SplitPool>(shared, options.threads - 1);
       shared.pool = pool.get();
     }
   }
+  // Probes near the end pay off only while their table stays in the cache.
+  static constexpr std::size_t NEAR_TABLE_MEGABYTES = 1;
   Table table;
+  Table nearTable;
   std::unique_ptr<const Evaluator> evaluator;  // read by every thread
   Shared shared;
   std::unique_ptr<SplitPool> pool;
@@ -37,9 +41,10 @@ Solver::Solver(Options options, Settings settings)
       impl_(std::make_unique<Impl>(options_, settings_, abort_)) {}
 Solver::~Solver() = default;
 
-Result Solver::Run(const std::function<int(Searcher&, int&)>& search) {
+Result Solver::Run(Bits own, Bits opp, const std::function<int(Searcher&, int&)>& search) {
   const auto start = std::chrono::steady_clock::now();
-  impl_->table.NewSolve();
+  impl_->table.NewSolve(64 - std::popcount(own | opp));
+  impl_->nearTable.NewSolve(64);
   const std::uint64_t nodesBefore = impl_->shared.nodes.load();
   Result r;
   r.value = search(impl_->root, r.best);
@@ -51,14 +56,14 @@ Result Solver::Run(const std::function<int(Searcher&, int&)>& search) {
 }
 
 Result Solver::SolveWindow(Bits own, Bits opp, int alpha, int beta) {
-  return Run([&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
+  return Run(own, opp, [&](Searcher& s, int& best) { return s.Root(own, opp, alpha, beta, best); });
 }
 
 // Null-window tests from the evaluation's guess close in on the value (each
 // test's result moves the guess, as in MTD(f)); a last narrow search around
 // it gives the move.
 Result Solver::Solve(Bits own, Bits opp) {
-  return Run([&](Searcher& s, int& best) {
+  return Run(own, opp, [&](Searcher& s, int& best) {
     int lower = -64, upper = 64, guess = s.Guess(own, opp);
     while (lower < upper && !abort_.load()) {
       const int beta = std::max(guess, lower + 1);

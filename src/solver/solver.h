@@ -63,7 +63,8 @@ class Solver {
 
  private:
   struct Impl;
-  Result Run(const std::function<int(class Searcher&, int&)>& search);
+  Result Run(bitboard::Bits own, bitboard::Bits opp,
+             const std::function<int(class Searcher&, int&)>& search);
 
   Options options_;
   Settings settings_;

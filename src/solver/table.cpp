@@ -34,7 +34,18 @@ void Table::Free::operator()(std::uint64_t* p) const { std::free(p); }
 Table::Table(std::size_t megabytes) {
   const std::size_t bytes = std::max<std::size_t>(megabytes, 1) << 20;
   buckets_ = std::bit_floor(bytes / (BUCKET_ENTRIES * SLOT_WORDS * sizeof(std::uint64_t)));
+  reach_ = buckets_;
   Allocate();
+}
+
+// A solve stores a few positions per thousand nodes; spread over the whole
+// table they would touch every page of it, and the page faults of a 256 MB
+// table cost a small solve more than its search gains from the room. So a
+// solve uses a part of the table that doubles per empty square, 64 K
+// buckets (6 MB) at 18 empties.
+void Table::NewSolve(int empties) {
+  date_ = (date_ + 1) & 0xff;
+  reach_ = std::min(buckets_, std::size_t{1} << std::clamp(empties - 4, 10, 40));
 }
 
 void Table::Allocate() {
@@ -53,7 +64,7 @@ void Table::Put(std::size_t word, std::uint64_t value) {
 std::size_t Table::BucketOf(Bits own, Bits opp) const {
   Bits h = own * 0x9E3779B97F4A7C15ULL ^ std::rotl(opp * 0xC2B2AE3D27D4EB4FULL, 31);
   h ^= h >> 29;
-  return static_cast<std::size_t>(h & (buckets_ - 1)) * BUCKET_ENTRIES * SLOT_WORDS;
+  return static_cast<std::size_t>(h & (reach_ - 1)) * BUCKET_ENTRIES * SLOT_WORDS;
 }
 
 bool Table::Probe(Bits own, Bits opp, TableEntry& entry) const {

@@ -30,8 +30,10 @@ class Table {
   // Stores the bounds found for the position. Replaces the same position, else
   // the bucket's entry of an older solve, else the one of fewest empties.
   void Store(bitboard::Bits own, bitboard::Bits opp, const TableEntry& entry);
-  // A new solve: entries of earlier ones stay valid but are replaced first.
-  void NewSolve() { date_ = (date_ + 1) & 0xff; }
+  // A new solve of a position with `empties` empty squares: entries of
+  // earlier ones stay valid but are replaced first. The solve uses only as
+  // much of the table as its size needs (see table.cpp).
+  void NewSolve(int empties);
   void Clear();
   std::size_t Bytes() const { return Words() * sizeof(std::uint64_t); }
 
@@ -48,6 +50,7 @@ class Table {
   void Put(std::size_t word, std::uint64_t value);
 
   std::size_t buckets_;
+  std::size_t reach_;  // buckets the current solve uses: a power of two, at most buckets_
   // Zeroed pages from the system: untouched parts of a large table cost no memory.
   std::unique_ptr<std::uint64_t[], Free> words_;
   std::uint32_t date_ = 1;

@@ -166,6 +166,41 @@ TEST(SolverPartsTest, TableKeepsBoundsAndHonoursItsSize) {
   EXPECT_FALSE(table.Probe(cases.back().own, cases.back().opp, e));
 }
 
+// A small solve uses a small part of the table, a larger one more (never
+// more than the table): entries stored under one part are either found with
+// their own bounds or not at all under another.
+TEST(SolverPartsTest, TableSizedToTheSolveKeepsEntriesExact) {
+  Table table(16);
+  std::mt19937_64 rng(2115);
+  const std::vector<test::Case> cases = RandomPositions(rng, 60000);
+  auto entryOf = [](std::size_t i) {
+    return TableEntry{static_cast<int>(i % 64) - 64, static_cast<int>(i % 64),
+                      static_cast<int>(i % 60), 10};
+  };
+  std::size_t stored = 0;
+  for (const int empties : {14, 30, 18, 60, 14}) {
+    table.NewSolve(empties);
+    int found = 0;
+    for (std::size_t i = 0; i < stored; ++i) {
+      TableEntry e;
+      if (!table.Probe(cases[i].own, cases[i].opp, e)) continue;
+      ++found;
+      ASSERT_EQ(e.lower, entryOf(i).lower) << empties;
+      ASSERT_EQ(e.best, entryOf(i).best) << empties;
+    }
+    // Shrinking keeps the entries of the part still used.
+    if (stored > 0 && empties == 14) {
+      EXPECT_GT(found, 0);
+    }
+    for (std::size_t i = stored; i < stored + 12000; ++i) {
+      table.Store(cases[i].own, cases[i].opp, entryOf(i));
+    }
+    stored += 12000;
+    TableEntry e;
+    EXPECT_TRUE(table.Probe(cases[stored - 1].own, cases[stored - 1].opp, e));
+  }
+}
+
 // Deeper entries outlive shallower ones of the same solve; a new solve
 // replaces the old entries first.
 TEST(SolverPartsTest, TableReplacesShallowAndOldEntriesFirst) {
@@ -183,7 +218,7 @@ TEST(SolverPartsTest, TableReplacesShallowAndOldEntriesFirst) {
   const int deepBefore = countFound(deep);
   for (const test::Case& c : shallow) table.Store(c.own, c.opp, {-64, 64, -1, 10});
   EXPECT_GT(countFound(deep), deepBefore * 3 / 4);
-  table.NewSolve();
+  table.NewSolve(30);
   for (const test::Case& c : shallow) table.Store(c.own, c.opp, {-64, 64, -1, 10});
   EXPECT_LT(countFound(deep), deepBefore / 2);
 }
