@@ -35,6 +35,7 @@ function(reversi_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   reversi_test_build_options(${name})
+  reversi_unity(${name})
   target_compile_definitions(${name} PRIVATE
     REVERSI_SHARED_DIR="${REVERSI_SHARED_DIR}"
     REVERSI_ASSETS_DIR="${REVERSI_ASSETS_DIR}"
