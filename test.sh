@@ -14,6 +14,11 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 passed=0
 failed=0
+stage_start=$SECONDS
+stage_done() {  # stage_done NAME: how long the stage took, for the build-time budget
+  echo "== $1 took $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
 configure() {  # configure DIR CMAKE-ARGS...
   local dir=$1; shift
   echo "== configure $dir"
@@ -44,11 +49,14 @@ run_tests() {  # run_tests DIR CTEST-ARGS...
 # The formatting of the C++ sources (scripts/check-format.sh).
 echo "== format"
 if scripts/check-format.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+stage_done format
 
 configure build/release -DCMAKE_BUILD_TYPE=Release
 echo "== build build/release"
 cmake --build build/release -j "$jobs"
+stage_done "release build"
 run_tests build/release
+stage_done "release tests"
 
 # The sanitizer builds at -O1 with line tables only: about 40% less compile
 # time than -O2 -g, and their reports still name file and line.
@@ -57,9 +65,11 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEB
 configure build/asan "${sanitizer_flags[@]}" -DREVERSI_SANITIZE=ON
 echo "== build build/asan"
 cmake --build build/asan -j "$jobs"
+stage_done "asan build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_tests build/asan -LE no-sanitize
+stage_done "asan tests"
 
 # The save-file reader, the WTHOR reader and the weight checks under
 # libFuzzer: a small separate clang build of the fuzz targets alone
@@ -74,6 +84,7 @@ for fuzz in nrbf:20 wthor:10 weights:10; do
     failed=$((failed + 1))
   fi
 done
+stage_done fuzz
 
 configure build/tsan "${sanitizer_flags[@]}" -DREVERSI_TSAN=ON
 # Only the test programs with cases labelled `threads` (listed by CMake).
@@ -81,7 +92,9 @@ mapfile -t thread_tests < <(grep -v '^$' build/tsan/thread-tests.txt || true)
 if [[ ${#thread_tests[@]} -gt 0 ]]; then
   echo "== build build/tsan (${thread_tests[*]})"
   cmake --build build/tsan -j "$jobs" --target "${thread_tests[@]}"
+  stage_done "tsan build"
   TSAN_OPTIONS=halt_on_error=1 run_tests build/tsan -L threads
+  stage_done "tsan tests"
 fi
 
 echo "summary: $passed passed, $failed failed"

@@ -7,17 +7,35 @@ function(reversi_library name)
   add_library(reversi_${name} STATIC ${ARG_SOURCES})
   target_include_directories(reversi_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(reversi_${name} PUBLIC ${ARG_DEPS})
+  reversi_unity(reversi_${name})
 endfunction()
 
-# reversi_test(NAME SOURCES... [DEPS targets...] [LABELS labels...])
-# -> a GoogleTest program whose cases are registered with CTest. Tests find
+# reversi_unity(TARGET): compiles TARGET's files in batches when REVERSI_UNITY
+# is on. Each file's anonymous namespace then shares the batch with others,
+# so file-local names must differ across a folder. GCC takes the included
+# files for headers and warns of their anonymous types, which only a header
+# included by several files could make a fault of.
+function(reversi_unity target)
+  if(REVERSI_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${REVERSI_UNITY_BATCH})
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# reversi_test(NAME SOURCES... [DEPS targets...] [LABELS labels...]
+#              [THREAD_CASES gtest-filter])
+# -> a GoogleTest program whose cases are registered with CTest. A program
+# labelled `threads` runs under ThreadSanitizer; THREAD_CASES narrows that
+# build to the cases where threads meet (ThreadSanitizer slows the rest by
+# ten or more, and ASan already runs them). Tests find
 # the shared data through REVERSI_SHARED_DIR and the assets through
 # REVERSI_ASSETS_DIR, and the built programs through REVERSI_BIN_DIR.
 function(reversi_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;THREAD_CASES" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   reversi_test_build_options(${name})
+  reversi_unity(${name})
   target_compile_definitions(${name} PRIVATE
     REVERSI_SHARED_DIR="${REVERSI_SHARED_DIR}"
     REVERSI_ASSETS_DIR="${REVERSI_ASSETS_DIR}"
@@ -35,7 +53,11 @@ function(reversi_test name)
     list(JOIN ARG_LABELS "-" label)
     list(APPEND props LABELS "${label}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  set(filter)
+  if(REVERSI_TSAN AND ARG_THREAD_CASES)
+    set(filter TEST_FILTER "${ARG_THREAD_CASES}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${filter} PROPERTIES ${props})
 endfunction()
 
 # gtest, gmock, nlohmann-json and the standard library cost more to compile

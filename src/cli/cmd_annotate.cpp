@@ -92,7 +92,7 @@ void RunAnnotate(const AnnotateOptions& options) {
   }
 }
 
-const bool registered = RegisterCommand(
+const bool registeredAnnotate = RegisterCommand(
     {"annotate", "Name the tactics recognised on every move of a game", [](CLI::App& app) {
        auto options = std::make_shared<AnnotateOptions>();
        app.add_option("MOVES", options->source.moves, TRANSCRIPT_HELP);

@@ -121,7 +121,7 @@ void RunBench(const BenchOptions& options) {
               peakEntries, static_cast<double>(peakBytes) / (1024.0 * 1024.0), PeakMemoryMiB());
 }
 
-const bool registered = RegisterCommand(
+const bool registeredBench = RegisterCommand(
     {"bench", "Search a fixed set of positions and print the node-count signature and the speed",
      [](CLI::App& app) {
        auto options = std::make_shared<BenchOptions>();

@@ -222,7 +222,7 @@ void RunConvert(const ConvertOptions& options) {
   }
 }
 
-const bool registered = RegisterCommand(
+const bool registeredConvert = RegisterCommand(
     {"convert", "Convert game records between transcripts, GGF, .obf positions and WTHOR",
      [](CLI::App& app) {
        auto options = std::make_shared<ConvertOptions>();

@@ -238,7 +238,7 @@ void RunGtp(const GtpOptions& options) {
   }
 }
 
-const bool registered = RegisterCommand(
+const bool registeredGtp = RegisterCommand(
     {"gtp", "Play as a Go Text Protocol engine for Othello on standard input and output",
      [](CLI::App& app) {
        auto options = std::make_shared<GtpOptions>();

@@ -67,7 +67,7 @@ void RunHint(const HintOptions& options) {
   if (options.json) std::cout << hints.dump() << "\n";
 }
 
-const bool registered = RegisterCommand(
+const bool registeredHint = RegisterCommand(
     {"hint", "The three best moves for the side to move, with their values and tactics",
      [](CLI::App& app) {
        auto options = std::make_shared<HintOptions>();

@@ -93,10 +93,10 @@ class LevelEngine : public Engine {
 };
 
 // A GTP engine in a child process, one per game.
-class GtpEngine : public Engine {
+class GtpPlayer : public Engine {
  public:
-  explicit GtpEngine(std::string command) : command_(std::move(command)) {}
-  ~GtpEngine() override { Stop(); }
+  explicit GtpPlayer(std::string command) : command_(std::move(command)) {}
+  ~GtpPlayer() override { Stop(); }
 
   std::string Name() const override { return command_; }
 
@@ -221,7 +221,7 @@ struct EngineSpec {
   std::string weightsName;
 
   std::unique_ptr<Engine> Make(std::uint64_t seed) const {
-    if (gtp) return std::make_unique<GtpEngine>(command);
+    if (gtp) return std::make_unique<GtpPlayer>(command);
     return std::make_unique<LevelEngine>(level, weights, weightsName, seed);
   }
   std::string Name() const {
@@ -443,7 +443,7 @@ void RunMatch(const MatchOptions& o) {
   std::printf("\n");
 }
 
-const bool registered = RegisterCommand(
+const bool registeredMatch = RegisterCommand(
     {"match", "Play games between two engines (our levels or GTP programs) and sum them up",
      [](CLI::App& app) {
        auto o = std::make_shared<MatchOptions>();

@@ -29,7 +29,7 @@ void RunNboard(const NboardOptions& options) {
   engine.Finish();
 }
 
-const bool registered = RegisterCommand(
+const bool registeredNboard = RegisterCommand(
     {"nboard", "Play as an engine for NBoard-protocol front ends on standard input and output",
      [](CLI::App& app) {
        auto options = std::make_shared<NboardOptions>();

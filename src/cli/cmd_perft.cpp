@@ -46,7 +46,7 @@ void RunPerft(const PerftOptions& options) {
               seconds > 0 ? static_cast<double>(leaves) / seconds / 1e6 : 0.0);
 }
 
-const bool registered = RegisterCommand({
+const bool registeredPerft = RegisterCommand({
     "perft", "Count the leaf positions DEPTH plies ahead (passes count as plies)",
     [](CLI::App& app) {
       auto options = std::make_shared<PerftOptions>();

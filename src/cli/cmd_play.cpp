@@ -90,7 +90,7 @@ void RunPlay(const PlayOptions& options) {
   AnnounceEnd(match);
 }
 
-const bool registered = RegisterCommand({
+const bool registeredPlay = RegisterCommand({
     "play", "Play a match in the terminal (squares written like d3)", [](CLI::App& app) {
       auto options = std::make_shared<PlayOptions>();
       app.add_option("--black", options->black, PLAYER_KINDS_HELP)->capture_default_str();

@@ -80,7 +80,7 @@ void RunReplay(const ReplayOptions& options) {
   PrintEnd(replay, options.json);
 }
 
-const bool registered = RegisterCommand({
+const bool registeredReplay = RegisterCommand({
     "replay", "Play a move list such as f5d6c3 or a GGF game and report each move",
     [](CLI::App& app) {
       auto options = std::make_shared<ReplayOptions>();

@@ -119,7 +119,7 @@ void RunReview(const ReviewOptions& options) {
   if (!options.png.empty() && !WriteGraphPng(reviews, options.png)) std::exit(1);
 }
 
-const bool registered = RegisterCommand(
+const bool registeredReview = RegisterCommand(
     {"review", "Value every move of a game against the best move: loss, class and tactics",
      [](CLI::App& app) {
        auto options = std::make_shared<ReviewOptions>();

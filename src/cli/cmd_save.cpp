@@ -327,7 +327,7 @@ void AddCommonOptions(CLI::App& app, SaveOptions& options) {
       ->check(CLI::IsMember({"ja", "en"}));
 }
 
-const bool registered = RegisterCommand(
+const bool registeredSave = RegisterCommand(
     {"save", "Show, clear or change the save files (options, records, points)", [](CLI::App& app) {
        app.require_subcommand(1);
        {

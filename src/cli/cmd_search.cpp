@@ -106,7 +106,7 @@ void RunSearch(const SearchOptions& options) {
   std::cout << "memory entries: " << (searched ? search.MemoryEntries() : 0) << "\n";
 }
 
-const bool registered = RegisterCommand(
+const bool registeredSearch = RegisterCommand(
     {"search", "Search a position as the computer player of a level and print its move",
      [](CLI::App& app) {
        auto options = std::make_shared<SearchOptions>();

@@ -200,7 +200,7 @@ void AddWeights(CLI::App& app, TrainOptions& o, const std::string& what) {
   app.add_option("--weights", o.weights, what + " (default: the resource Book/test)");
 }
 
-const bool registered = RegisterCommand(
+const bool registeredTrain = RegisterCommand(
     {"train", "Build a labelled training set and fit the evaluation weights", [](CLI::App& app) {
        auto o = std::make_shared<TrainOptions>();
        app.require_subcommand(1);

@@ -12,7 +12,7 @@ namespace reversi::data {
 
 namespace {
 
-constexpr std::size_t SIZE_LIMIT = 4096;  // a whole game's moves is about 200 bytes
+constexpr std::size_t MATCH_FILE_LIMIT = 4096;  // a whole game's moves is about 200 bytes
 
 // The value of the line "KEY VALUE" (the value may be empty).
 std::optional<std::string> Field(std::istream& in, std::string_view key) {
@@ -94,7 +94,7 @@ MatchFile::MatchFile(const std::string& storagePath, Log& log)
     : path_(storagePath + FILE_NAME), log_(&log) {}
 
 std::optional<MatchSetup> MatchFile::Load() const {
-  const FileBytes file = ReadFileBounded(path_, SIZE_LIMIT);
+  const FileBytes file = ReadFileBounded(path_, MATCH_FILE_LIMIT);
   if (file.failure == FileBytes::Failure::MISSING) return std::nullopt;
   std::string error = file.error;
   if (file.failure == FileBytes::Failure::UNREADABLE) {

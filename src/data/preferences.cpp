@@ -11,7 +11,7 @@ namespace reversi::data {
 namespace {
 
 constexpr int VERSION = 1;
-constexpr std::size_t SIZE_LIMIT = 4096;
+constexpr std::size_t PREFERENCES_LIMIT = 4096;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ PreferencesFile::PreferencesFile(const std::string& storagePath, Log& log)
     : path_(storagePath + FILE_NAME), log_(&log) {}
 
 Preferences PreferencesFile::Load() const {
-  const FileBytes file = ReadFileBounded(path_, SIZE_LIMIT);
+  const FileBytes file = ReadFileBounded(path_, PREFERENCES_LIMIT);
   if (file.failure == FileBytes::Failure::MISSING) return {};
   std::string error = file.error;
   Preferences p;

@@ -26,7 +26,7 @@ using platform::Vec2;
 
 namespace {
 
-platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
+platform::AnimationRoot* DialogAnim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
                               Vec2 at, int order) {
   GameObject* o = platform::CreateAnimation(e, name, parent, "game/" + file, at);
   auto* root = o->GetComponent<platform::AnimationRoot>();
@@ -210,16 +210,16 @@ void BuildResult(Engine& e) {
   // The options cannot change while the result shows (the game screen's
   // buttons are off): the headline is made in the language of the moment.
   const bool japanese = Option().IsLanguageJapanese();
-  Anim(e, "Win", headline, japanese ? "result_win.json" : "result_win_en.json", {0, 0}, 220);
+  DialogAnim(e, "Win", headline, japanese ? "result_win.json" : "result_win_en.json", {0, 0}, 220);
   manager->win = headline->AddComponent<SS6ControllerResult>();
   GameObject* drawObject = e.CreateObject("Draw", root);
   drawObject->localPosition = {0, 215, 0};
-  Anim(e, "DrawRoot", drawObject, japanese ? "result_draw.json" : "result_draw_en.json", {0, 0}, 220);
+  DialogAnim(e, "DrawRoot", drawObject, japanese ? "result_draw.json" : "result_draw_en.json", {0, 0}, 220);
   manager->draw = drawObject->AddComponent<SS6ControllerResult>();
   // Confetti falls behind the texts, over the panel.
   for (int i = 0; i < 3; ++i) {
     GameObject* c = e.CreateObject("Confetti" + std::to_string(i), root);
-    Anim(e, "Root", c, "confetti" + std::to_string(i) + ".json", {0, 0}, 205);
+    DialogAnim(e, "Root", c, "confetti" + std::to_string(i) + ".json", {0, 0}, 205);
     platform::Handle<SS6ControllerResult> part = c->AddComponent<SS6ControllerResult>();
     manager->win->confetti.push_back(part);
     manager->draw->confetti.push_back(part);
@@ -234,7 +234,7 @@ void BuildResult(Engine& e) {
   manager->nameLos = NameLabel(e, root, "NameLos", {-30, LOSE_Y});
   auto icon = [&](const std::string& name, const std::string& file, Vec2 at, float scale) {
     GameObject* o = e.CreateObject(name, root);
-    platform::AnimationRoot* picture = Anim(e, "Root", o, file, at, 215);
+    platform::AnimationRoot* picture = DialogAnim(e, "Root", o, file, at, 215);
     picture->object().localScale = {scale, scale, 1};
     picture->Play(0);
     return o->AddComponent<SS6ControllerResult>();
@@ -247,7 +247,7 @@ void BuildResult(Engine& e) {
     GameObject* o = e.CreateObject(name, root);
     o->localPosition = {150, y, 0};
     auto* c = o->AddComponent<SS6Counter>();
-    for (int i = 0; i < 2; ++i) c->number.push_back(Anim(e, "Digit" + std::to_string(i), o, "digits.json", {14.0f - 28.0f * i, 0}, 215));
+    for (int i = 0; i < 2; ++i) c->number.push_back(DialogAnim(e, "Digit" + std::to_string(i), o, "digits.json", {14.0f - 28.0f * i, 0}, 215));
     return c;
   };
   manager->textWin = counter("TextWin", WIN_Y);

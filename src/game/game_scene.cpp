@@ -48,7 +48,7 @@ namespace {
 constexpr const char* DIR = "game/";
 constexpr float HELP_SHOWN_Y = 92;  // the help window's centre above the screen's bottom
 
-platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
+platform::AnimationRoot* GameAnim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
                               Vec2 at, int order) {
   GameObject* o = platform::CreateAnimation(e, name, parent, DIR + file, at);
   auto* root = o->GetComponent<platform::AnimationRoot>();
@@ -98,15 +98,15 @@ SidePanel BuildSide(Engine& e, GameObject* ui, const std::string& name, float y,
   GameObject* side = e.CreateObject(name, ui);
   side->localPosition = {0, y, 0};
   auto* turn = side->AddComponent<SS6TurnEffect>();
-  turn->photon = Anim(e, "Glow", side, "turn_glow.json", {0, 0}, 10);
-  turn->frame = Anim(e, "Frame", side, "turn_frame.json", {0, 0}, 11);
+  turn->photon = GameAnim(e, "Glow", side, "turn_glow.json", {0, 0}, 10);
+  turn->frame = GameAnim(e, "Frame", side, "turn_frame.json", {0, 0}, 11);
   GameObject* plate = platform::CreateImage(e, "Plate", side, {0, 0}, {490, 70}, Color::Rgb(0x0d211b, 0.85f), 15);
   plate->GetComponent<platform::Image>()->order = 9;
-  Anim(e, "Disc", side, blackDisc ? "icon_black.json" : "icon_white.json", {-205, 0}, 20)->Play(0);
+  GameAnim(e, "Disc", side, blackDisc ? "icon_black.json" : "icon_white.json", {-205, 0}, 20)->Play(0);
   GameObject* counter = e.CreateObject("Count", side);
   counter->localPosition = {190, 0, 0};
   auto* digits = counter->AddComponent<SS6Counter>();
-  for (int i = 0; i < 2; ++i) digits->number.push_back(Anim(e, "Digit" + std::to_string(i), counter, "digits.json", {14.0f - 28.0f * i, 0}, 20));
+  for (int i = 0; i < 2; ++i) digits->number.push_back(GameAnim(e, "Digit" + std::to_string(i), counter, "digits.json", {14.0f - 28.0f * i, 0}, 20));
   return {turn, digits};
 }
 
@@ -346,32 +346,32 @@ void BuildGame(Engine& e) {
   GameObject* think = e.CreateObject("Think", top.turn->gameObject());
   think->localPosition = {118, 0, 0};
   auto* thinking = think->AddComponent<SS6InformationThink>();
-  thinking->frame = Anim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
+  thinking->frame = GameAnim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
   thinking->frame->Play(0);  // a still picture, shown and hidden by the mark
-  thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
+  thinking->dot = GameAnim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 
   // Who is ahead, worded from the person: on the person's panel.
   GameObject* situation = e.CreateObject("Situation", ui);
   situation->localPosition = {30, -half + PERSON_PANEL_Y, 0};
   auto* badge = situation->AddComponent<SS6Situation>();
-  badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
-  badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
+  badge->rootJp = GameAnim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
+  badge->rootEn = GameAnim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
   game->effectSituation = badge;
 
   // Panels over the board.
   GameObject* start = e.CreateObject("StartPanel", ui);
   auto* textStart = start->AddComponent<SS6InformationStart>();
-  textStart->back = Anim(e, "Back", start, "start_back.json", {0, 0}, 50);
-  textStart->effect = Anim(e, "Effect", start, "start_effect.json", {0, 0}, 51);
-  textStart->textJp = Anim(e, "TextJp", start, "start_jp.json", {0, 0}, 52);
-  textStart->textEn = Anim(e, "TextEn", start, "start_en.json", {0, 0}, 52);
+  textStart->back = GameAnim(e, "Back", start, "start_back.json", {0, 0}, 50);
+  textStart->effect = GameAnim(e, "Effect", start, "start_effect.json", {0, 0}, 51);
+  textStart->textJp = GameAnim(e, "TextJp", start, "start_jp.json", {0, 0}, 52);
+  textStart->textEn = GameAnim(e, "TextEn", start, "start_en.json", {0, 0}, 52);
   game->textStart = textStart;
   GameObject* pass = e.CreateObject("PassPanel", ui);
   auto* textPass = pass->AddComponent<SS6InformationPass>();
-  textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
-  textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
-  textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
+  textPass->back = GameAnim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
+  textPass->textJp = GameAnim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
+  textPass->textEn = GameAnim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
   platform::GameObject* who =
       platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
   who->GetComponent<platform::Text>()->order = 53;
@@ -379,12 +379,12 @@ void BuildGame(Engine& e) {
   game->textPass = textPass;
   GameObject* end = e.CreateObject("EndPanel", ui);
   auto* textEnd = end->AddComponent<SS6InformationEnd>();
-  textEnd->back = Anim(e, "Back", end, "end_back.json", {0, 0}, 50);
-  textEnd->effect1 = Anim(e, "Effect1", end, "end_effect.json", {-120, 0}, 51);
-  textEnd->effect2 = Anim(e, "Effect2", end, "end_effect.json", {0, 0}, 51);
-  textEnd->effect3 = Anim(e, "Effect3", end, "end_effect.json", {120, 0}, 51);
-  textEnd->textJp = Anim(e, "TextJp", end, "end_jp.json", {0, 0}, 52);
-  textEnd->textEn = Anim(e, "TextEn", end, "end_en.json", {0, 0}, 52);
+  textEnd->back = GameAnim(e, "Back", end, "end_back.json", {0, 0}, 50);
+  textEnd->effect1 = GameAnim(e, "Effect1", end, "end_effect.json", {-120, 0}, 51);
+  textEnd->effect2 = GameAnim(e, "Effect2", end, "end_effect.json", {0, 0}, 51);
+  textEnd->effect3 = GameAnim(e, "Effect3", end, "end_effect.json", {120, 0}, 51);
+  textEnd->textJp = GameAnim(e, "TextJp", end, "end_jp.json", {0, 0}, 52);
+  textEnd->textEn = GameAnim(e, "TextEn", end, "end_en.json", {0, 0}, 52);
   game->textEnd = textEnd;
 
   // Cut-ins: small beside the move square, large over the board.

@@ -7,7 +7,7 @@ namespace reversi::game {
 
 namespace {
 
-void Show(const platform::Handle<platform::AnimationRoot>& root, bool on) {
+void ShowCaption(const platform::Handle<platform::AnimationRoot>& root, bool on) {
   if (platform::AnimationRoot* r = root.get()) r->Hide(!on);
 }
 
@@ -17,10 +17,10 @@ void HelpWindowCaption::Update() {
   const bool japanese = Option().IsLanguageJapanese();
   const TacticsHelpManager* help = TacticsHelpManager::Instance();
   const bool empty = !help || !help->isTextOn();
-  Show(titleJp, japanese);
-  Show(titleEn, !japanese);
-  Show(emptyJp, empty && japanese);
-  Show(emptyEn, empty && !japanese);
+  ShowCaption(titleJp, japanese);
+  ShowCaption(titleEn, !japanese);
+  ShowCaption(emptyJp, empty && japanese);
+  ShowCaption(emptyEn, empty && !japanese);
 }
 
 }  // namespace reversi::game

@@ -11,7 +11,7 @@ using platform::Sequence;
 
 namespace {
 
-void Show(const RootHandle& root, bool on) {
+void ShowPanel(const RootHandle& root, bool on) {
   if (AnimationRoot* r = root.get()) r->Hide(!on);
 }
 
@@ -23,8 +23,8 @@ void PlayOnce(const RootHandle& root, int animation) {
 
 void TextPanel::Update() {
   const bool japanese = Option().IsLanguageJapanese();
-  Show(textJp, japanese && !isTextForceHide);
-  Show(textEn, !japanese && !isTextForceHide);
+  ShowPanel(textJp, japanese && !isTextForceHide);
+  ShowPanel(textEn, !japanese && !isTextForceHide);
 }
 
 void TextPanel::WatchTextEnd() {
@@ -35,8 +35,8 @@ void TextPanel::WatchTextEnd() {
 
 void SS6InformationStart::Start() {
   isTextForceHide = true;
-  Show(effect, false);
-  Show(back, false);
+  ShowPanel(effect, false);
+  ShowPanel(back, false);
   TextPanel::Update();
 }
 
@@ -46,8 +46,8 @@ Sequence SS6InformationStart::Display() {
   PlayOnce(textEn, IN);
   PlayOnce(effect, IN);
   PlayOnce(back, 3);
-  Show(effect, true);
-  Show(back, true);
+  ShowPanel(effect, true);
+  ShowPanel(back, true);
   isTextForceHide = false;
   isAnimating_ = true;
   while (isAnimating_) co_await platform::NextFrame{};
@@ -62,7 +62,7 @@ Sequence SS6InformationStart::Display() {
 
 void SS6InformationPass::Start() {
   isTextForceHide = true;
-  Show(back, false);
+  ShowPanel(back, false);
   Update();
 }
 
@@ -96,7 +96,7 @@ Sequence SS6InformationPass::Display(Passer passer) {
   PlayOnce(textEn, DISPLAY);
   PlayOnce(back, 2);
   isTextForceHide = false;
-  Show(back, true);
+  ShowPanel(back, true);
   if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(services::SoundManager::PASS, object().position());
   co_await platform::NextFrame{};
   while (isAnimating_) co_await platform::NextFrame{};
@@ -105,18 +105,18 @@ Sequence SS6InformationPass::Display(Passer passer) {
 
 void SS6InformationEnd::Hide() {
   isTextForceHide = true;
-  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) Show(*part, false);
+  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) ShowPanel(*part, false);
   TextPanel::Update();
 }
 
 Sequence SS6InformationEnd::Display(float delay) {
   for (const RootHandle* part : {&textJp, &textEn, &effect1, &effect2, &effect3, &back}) PlayOnce(*part, DISPLAY);
   isTextForceHide = false;
-  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) Show(*part, true);
+  for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) ShowPanel(*part, true);
   co_await platform::Seconds(delay);
 }
 
-void SS6Information::Start() { Show(ssRoot, false); }
+void SS6Information::Start() { ShowPanel(ssRoot, false); }
 
 Sequence SS6Information::EffectOn() {
   AnimationRoot* root = ssRoot.get();

@@ -10,7 +10,7 @@ namespace reversi::game {
 
 namespace {
 
-void Show(const platform::Handle<platform::GameObject>& o, bool on) {
+void ShowRow(const platform::Handle<platform::GameObject>& o, bool on) {
   if (platform::GameObject* g = o.get()) g->SetActive(on);
 }
 
@@ -23,15 +23,15 @@ void MoveRecord::Update() {
   // Revealed as the window slides out, hidden as it starts to slide in.
   const bool shown =
       help && game && (help->state() == State::HIDE || help->state() == State::SWEEP);
-  Show(sheet, shown);
+  ShowRow(sheet, shown);
   if (!shown) return;
   const std::string& moves = game->moves();  // two characters a move
   const size_t count = moves.size() / 2;
   const bool japanese = Option().IsLanguageJapanese();
-  Show(titleJp, japanese);
-  Show(titleEn, !japanese);
-  Show(emptyJp, count == 0 && japanese);
-  Show(emptyEn, count == 0 && !japanese);
+  ShowRow(titleJp, japanese);
+  ShowRow(titleEn, !japanese);
+  ShowRow(emptyJp, count == 0 && japanese);
+  ShowRow(emptyEn, count == 0 && !japanese);
   for (size_t i = 0; i < cells.size(); ++i)
     if (platform::Text* t = cells[i].get()) t->text = i < count ? moves.substr(2 * i, 2) : "";
   for (size_t row = 0; row < numbers.size(); ++row)

@@ -79,13 +79,13 @@ class StageAdam {
 };
 
 // One epoch of a stage: shuffled passes over its uses, as many as make
-// MIN_STEPS steps, so that a stage with few positions still converges.
+// settings.minSteps steps, so that a stage with few positions still converges.
 void FitStage(const FitData& data, const FitSettings& settings, float rate, std::vector<Use>& uses,
               SplitMix& rng, StageAdam& adam, float* w) {
-  constexpr std::size_t MIN_STEPS = 2000;
   const std::size_t batch = static_cast<std::size_t>(std::max(1, settings.batch));
   const std::size_t steps = (uses.size() + batch - 1) / batch;
-  const std::size_t passes = steps == 0 ? 0 : (MIN_STEPS + steps - 1) / steps;
+  const std::size_t minSteps = static_cast<std::size_t>(std::max(1, settings.minSteps));
+  const std::size_t passes = steps == 0 ? 0 : (minSteps + steps - 1) / steps;
   for (std::size_t pass = 0; pass < passes; ++pass) {
     for (std::size_t i = uses.size(); i > 1; --i) std::swap(uses[i - 1], uses[rng.Below(i)]);
     for (std::size_t begin = 0; begin < uses.size(); begin += batch) {

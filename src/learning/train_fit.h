@@ -24,6 +24,7 @@ struct FitSettings {
   float l2 = 1e-4f;              // per weight a batch touches
   float neighbourWeight = 0.3f;  // of the positions of stages s - 1 and s + 1
   float searchBlend = 0.0f;      // share of the search label where there is one
+  int minSteps = 2000;  // per stage and epoch: a stage with few positions makes extra passes
   std::uint64_t seed = 1;
 };
 

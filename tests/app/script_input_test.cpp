@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
+struct ScriptRun {
   int status;
   std::string output;
 };
@@ -31,8 +31,8 @@ class ScriptInputTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  Result Game(const std::string& script,
-              const std::string& args = "--data-dir data --scene Game --mode ai --level 3") {
+  ScriptRun Game(const std::string& script,
+                 const std::string& args = "--data-dir data --scene Game --mode ai --level 3") {
     std::ofstream(dir / "s.txt") << script << "\nquit\n";
     const std::string cmd = "cd '" + dir.string() + "' && '" + REVERSI_BIN_DIR +
                             "/reversi' --headless " + args + " --script s.txt 2>&1";
@@ -66,7 +66,7 @@ TEST_F(ScriptInputTest, BadLinesEndTheScriptWithTheirLine) {
       {"shot no-such-folder/a.png", "s.txt:1: shot no-such-folder/a.png: cannot write"},
   };
   for (const auto& c : cases) {
-    const Result r = Game(c.script);
+    const ScriptRun r = Game(c.script);
     EXPECT_EQ(r.status, 1) << c.script << "\n" << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
   }
@@ -81,14 +81,14 @@ TEST_F(ScriptInputTest, ASecondGameOnTheDataFolderSavesNothing) {
     const reversi::data::FolderLock held((dir / "data/storage").string(),
                                          std::chrono::milliseconds(0));
     ASSERT_TRUE(held.Held()) << held.Error();
-    const Result r = Game("frames 2\npause\nresume");
+    const ScriptRun r = Game("frames 2\npause\nresume");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("is using the data folder"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("this game saves nothing"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("option.dat not saved"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(option));
   }
-  const Result r = Game("frames 2\npause\nresume");
+  const ScriptRun r = Game("frames 2\npause\nresume");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(fs::exists(option)) << r.output;
 }
@@ -99,7 +99,7 @@ TEST_F(ScriptInputTest, AFifoInPlaceOfTheOptionsDoesNotBlockTheGame) {
   const fs::path option = dir / "data/storage/option.dat";
   fs::create_directories(option.parent_path());
   ASSERT_EQ(::mkfifo(option.c_str(), 0600), 0);
-  const Result r = Game("frames 2\npause\nresume");
+  const ScriptRun r = Game("frames 2\npause\nresume");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("not a regular file; it will not be overwritten"), std::string::npos)
       << r.output;

@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "rules/wthor.h"
+#include "json_lines.h"
 #include "run_command.h"
 
 namespace reversi::test {
 namespace {
-
-std::vector<nlohmann::json> JsonLines(const std::string& out) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
 
 TEST(ReplayCommandTest, JsonLinesPerMoveAndAtTheEnd) {
   const auto r = RunCli("replay f5d6c3d3c4 --json");

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "json_lines.h"
 #include "run_command.h"
 
 namespace reversi::test {
@@ -15,17 +15,6 @@ using nlohmann::json;
 
 std::string Wthor(const std::string& file) {
   return std::string(REVERSI_SHARED_DIR) + "/data/wthor/" + file;
-}
-
-// The lines of the output that are JSON objects (the progress bar shows on
-// a terminal only, but other lines may come on standard error).
-std::vector<json> JsonLines(const std::string& out) {
-  std::vector<json> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && (line[0] == '{' || line[0] == '[')) lines.push_back(json::parse(line));
-  }
-  return lines;
 }
 
 // The search's value at level 12, turned to `color`.

@@ -24,13 +24,13 @@ TEST(MatchFileText, RoundTripsEverySetUp) {
   }
 }
 
-struct Damaged {
+struct DamagedMatchFile {
   const char* name;
   const char* text;
   const char* reason;  // part of the error
 };
 
-const Damaged DAMAGED[] = {
+const DamagedMatchFile DAMAGED_MATCH_FILES[] = {
     {"Empty", "", "not a match file"},
     {"OtherFile", "PK\x03\x04", "not a match file"},
     {"NewerVersion", "reversi-match 2\nmode ai\n", "unknown version \"2\""},
@@ -53,7 +53,7 @@ const Damaged DAMAGED[] = {
      "unexpected"},
 };
 
-class MatchFileDamaged : public ::testing::TestWithParam<Damaged> {};
+class MatchFileDamaged : public ::testing::TestWithParam<DamagedMatchFile> {};
 
 TEST_P(MatchFileDamaged, IsRefusedWithItsReason) {
   std::string error;
@@ -61,7 +61,7 @@ TEST_P(MatchFileDamaged, IsRefusedWithItsReason) {
   EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatchFileDamaged, ::testing::ValuesIn(DAMAGED),
+INSTANTIATE_TEST_SUITE_P(Cases, MatchFileDamaged, ::testing::ValuesIn(DAMAGED_MATCH_FILES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class MatchFileOnDisk : public ::testing::Test {

@@ -22,14 +22,14 @@ TEST(PreferencesText, RoundTripsAndIgnoresUnknownKeys) {
   EXPECT_EQ(error, "");
 }
 
-struct Damaged {
+struct DamagedPreferences {
   const char* name;
   const char* text;
   Preferences read;
   const char* reason;
 };
 
-const Damaged DAMAGED[] = {
+const DamagedPreferences DAMAGED_PREFERENCES[] = {
     {"NotJson", "{\"version\":1,", {}, "not a JSON object"},
     {"NewerVersion", R"({"version":2,"pace":"quick"})", {}, "unknown version"},
     {"BadPaceKeepsTheRest",
@@ -42,7 +42,7 @@ const Damaged DAMAGED[] = {
      "coordinates"},
 };
 
-class PreferencesDamaged : public ::testing::TestWithParam<Damaged> {};
+class PreferencesDamaged : public ::testing::TestWithParam<DamagedPreferences> {};
 
 TEST_P(PreferencesDamaged, GivesTheDefaultsForWhatItCannotRead) {
   std::string error;
@@ -50,7 +50,7 @@ TEST_P(PreferencesDamaged, GivesTheDefaultsForWhatItCannotRead) {
   EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreferencesDamaged, ::testing::ValuesIn(DAMAGED),
+INSTANTIATE_TEST_SUITE_P(Cases, PreferencesDamaged, ::testing::ValuesIn(DAMAGED_PREFERENCES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferencesFileOnDisk, MissingDamagedAndSaved) {

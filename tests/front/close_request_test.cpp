@@ -89,15 +89,15 @@ TEST_P(CloseBySignal, SavesTheOptionsAndEndsAtOnce) {
 constexpr const char* kInMatch =
     "wait-idle 30\ntap-object Game/OptionButton\nwait-scene Option_Game 2\nframes 5\n"
     "tap-object Option_Game/HintOn\ntap-object Option_Game/Angle0\nframes 2\n";
-constexpr const char* kMatch = "--lang en --scene Game --mode ai --level 1";
+constexpr const char* kMatchArgs = "--lang en --scene Game --mode ai --level 1";
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, CloseBySignal,
     ::testing::Values(
-        Case{"TermDuringFrames", SIGTERM, kMatch, kInMatch, "frames 10000000\n"},
+        Case{"TermDuringFrames", SIGTERM, kMatchArgs, kInMatch, "frames 10000000\n"},
         // The option dialog is open: the board never becomes idle.
-        Case{"IntDuringWaitIdle", SIGINT, kMatch, kInMatch, "wait-idle 86400\n"},
-        Case{"TermWhileReadingTheScript", SIGTERM, kMatch, kInMatch, ""},
+        Case{"IntDuringWaitIdle", SIGINT, kMatchArgs, kInMatch, "wait-idle 86400\n"},
+        Case{"TermWhileReadingTheScript", SIGTERM, kMatchArgs, kInMatch, ""},
         Case{"TermWhileTheComputerThinks", SIGTERM, "--lang en --scene Game --mode ai --level 12",
              "wait-idle 30\ntap-legal\nframes 1\ntap-object Game/OptionButton\nwait-scene "
              "Option_Game 2\nframes 5\n"

@@ -28,12 +28,6 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-json StateOf(const std::string& output) {
-  const size_t at = output.rfind("state: {");
-  if (at == std::string::npos) return nullptr;
-  return json::parse(output.substr(at + 7, output.find('\n', at) - at - 7));
-}
-
 class Hints : public ReversiRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Hints, AreThoseOfTheCommandLineAndAsGoodAsTheLevel8Search) {

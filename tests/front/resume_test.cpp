@@ -16,13 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-// The line "state: {...}" of a run's output.
-json StateOf(const std::string& output) {
-  const size_t at = output.rfind("state: {");
-  if (at == std::string::npos) return nullptr;
-  return json::parse(output.substr(at + 7, output.find('\n', at) - at - 7));
-}
-
 // What the continued match must show as it was.
 json Match(const json& state) {
   if (state.is_null()) return state;

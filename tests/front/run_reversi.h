@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,13 @@
 #include "data/save_manager.h"
 
 namespace reversi::front_test {
+
+// The last line "state: {...}" of a run's output (the `print-state` probe), or null.
+inline nlohmann::json StateOf(const std::string& output) {
+  const size_t at = output.rfind("state: {");
+  if (at == std::string::npos) return nullptr;
+  return nlohmann::json::parse(output.substr(at + 7, output.find('\n', at) - at - 7));
+}
 
 struct Outcome {
   int status = -1;

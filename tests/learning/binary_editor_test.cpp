@@ -11,12 +11,8 @@
 namespace reversi::learning {
 namespace {
 
+using testing::FileBytes;
 using testing::ScratchDir;
-
-std::vector<std::uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int FilesIn(const std::string& dir) {
   int n = 0;

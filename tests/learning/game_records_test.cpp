@@ -13,14 +13,11 @@
 namespace reversi::learning {
 namespace {
 
+using testing::FileBytes;
 using testing::RecordingJob;
 using testing::ScratchDir;
 using testing::WthorFile;
 
-std::vector<std::uint8_t> Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
@@ -193,7 +190,7 @@ TEST(DamagedInput, AFileWithoutAHeaderIsSkipped) {
 
 TEST(DamagedInput, ACountTheFileCannotHoldKeepsTheRecordsThatFit) {
   ScratchDir dir("count-too-big");
-  auto bytes = Bytes(WthorFile(1977));  // 12 records
+  auto bytes = FileBytes(WthorFile(1977));  // 12 records
   bytes[4] = 0xff;
   bytes[5] = 0xff;
   bytes[6] = 0xff;
@@ -216,7 +213,7 @@ TEST(DamagedInput, ACountTheFileCannotHoldKeepsTheRecordsThatFit) {
 
 TEST(DamagedInput, BytesBeyondTheCountAreIgnored) {
   ScratchDir dir("extra-bytes");
-  auto bytes = Bytes(WthorFile(1977));
+  auto bytes = FileBytes(WthorFile(1977));
   bytes[4] = 10;  // 12 records present, 10 counted
   bytes.push_back(7);
   Save(dir / "WTH_1977.wtb", bytes);
@@ -282,7 +279,7 @@ TEST(DamagedInput, ABlackCountAbove64) {
 
 TEST(DamagedInput, DamagedRecordsAreLeftOutAndTheRestIsUsed) {
   ScratchDir dir("bad-moves");
-  auto bytes = Bytes(WthorFile(1977));
+  auto bytes = FileBytes(WthorFile(1977));
   bytes[16 + 68 * 3 + RECORD_BEGIN + 7] = 99;  // record 4, move 8
   bytes[16 + 68 * 8 + RECORD_BEGIN] = 11;      // record 9, move 1
   Save(dir / "WTH_1977.wtb", bytes);
@@ -313,12 +310,12 @@ TEST(WriteDatabase, HeaderCountAndRecordsInOrder) {
   AppendDatabase(WthorFile(1978), "WTH_1978.wtb", book, summary, log.job);
   std::string error;
   ASSERT_TRUE(WriteDatabase(dir / "ffo.wtb", book.records, {2026, 3, 9}, error)) << error;
-  const auto bytes = Bytes(dir / "ffo.wtb");
+  const auto bytes = FileBytes(dir / "ffo.wtb");
   ASSERT_EQ(bytes.size(), 16u + 68u * 20u);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 16),
             (std::vector<std::uint8_t>{20, 26, 3, 9, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  const auto y1977 = Bytes(WthorFile(1977));
-  const auto y1978 = Bytes(WthorFile(1978));
+  const auto y1977 = FileBytes(WthorFile(1977));
+  const auto y1978 = FileBytes(WthorFile(1978));
   EXPECT_TRUE(std::equal(y1977.begin() + 16, y1977.end(), bytes.begin() + 16));
   EXPECT_TRUE(std::equal(y1978.begin() + 16, y1978.end(), bytes.begin() + 16 + 68 * 12));
   // And it reads back as a database.

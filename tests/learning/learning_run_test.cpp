@@ -14,6 +14,7 @@
 namespace reversi::learning {
 namespace {
 
+using testing::FileBytes;
 using testing::RecordingJob;
 using testing::ScratchDir;
 
@@ -34,11 +35,6 @@ LearnSettings Years(const Books& books, int from, int to, int chunks = 1) {
   s.years = {from, to};
   s.chunksPerStage = chunks;
   return s;
-}
-
-std::vector<std::uint8_t> Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(LinearRegression, DataParallelIterationIsTheSequentialOneBitForBit) {
@@ -98,9 +94,9 @@ TEST(LinearRegression, AShortRunIsDeterministicWhateverTheThreadCount) {
   LinearRegression runA(sa, logA.job), runB(sb, logB.job);
   ASSERT_TRUE(runA.Run()) << runA.Error();
   ASSERT_TRUE(runB.Run()) << runB.Error();
-  const auto bytesA = Bytes(a.books.WeightFile());
+  const auto bytesA = FileBytes(a.books.WeightFile());
   EXPECT_EQ(bytesA.size(), 12398580u);
-  EXPECT_TRUE(bytesA == Bytes(b.books.WeightFile()));
+  EXPECT_TRUE(bytesA == FileBytes(b.books.WeightFile()));
   EXPECT_EQ(logA.CountStartingWith("diff max:"), 4);
   EXPECT_EQ(logA.CountStartingWith("weight max:"), 1);
   EXPECT_EQ(logA.CountStartingWith("weight min:"), 1);
@@ -195,7 +191,7 @@ TEST(LinearRegression, AMirrorPairAccumulatesIntoOneWeightWrittenAtBothIndices) 
   // The written tables hold each canonical weight at every index of its class.
   ScratchDir dir("mirror-file");
   ASSERT_TRUE(original.WriteWeights(dir / "test.evl")) << original.Error();
-  const auto bytes = Bytes(dir / "test.evl");
+  const auto bytes = FileBytes(dir / "test.evl");
   ASSERT_EQ(bytes.size(), 12398580u);
   auto at = [&](int stage, int feature, int index) {
     float v;
@@ -285,7 +281,7 @@ TEST(LinearRegression, AnAbortedRunLeavesTheWeightFileAlone) {
   LinearRegression run(s, log.job);
   EXPECT_FALSE(run.Run());
   EXPECT_EQ(run.Error(), "interrupted");
-  EXPECT_EQ(Bytes(shared.books.WeightFile()).size(), 3u);
+  EXPECT_EQ(FileBytes(shared.books.WeightFile()).size(), 3u);
 }
 
 }  // namespace

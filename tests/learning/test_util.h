@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace reversi::learning::testing {
 inline std::string WthorDir() { return std::string(REVERSI_SHARED_DIR) + "/data/wthor"; }
 inline std::string WthorFile(int year) {
   return WthorDir() + "/WTH_" + std::to_string(year) + ".wtb";
+}
+
+inline std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.

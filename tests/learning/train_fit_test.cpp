@@ -155,6 +155,7 @@ TEST(TrainFit, SameWeightsForTheSameSeedWhateverTheThreads) {
   const FitData data = PrepareFitData(set, 0, one.job);
   FitSettings settings;
   settings.epochs = 1;
+  settings.minSteps = 100;  // the order of the steps is what threads could change, not their number
   const std::vector<float> a = Fit(data, settings, one.job);
   EXPECT_EQ(Fit(data, settings, five.job), a);
   settings.seed = 2;

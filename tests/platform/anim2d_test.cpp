@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "frame_step.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr double kDt = 1 / 60.0;
 
 const char* kData = R"({
   "fps": 60,

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "frame_step.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -18,8 +19,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr double kDt = 1 / 60.0;
 
 struct Pointer {
   Engine& e;

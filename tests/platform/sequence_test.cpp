@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "frame_step.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr double kDt = 1 / 60.0;
 
 struct Host : Component {};
 

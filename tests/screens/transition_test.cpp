@@ -3,8 +3,8 @@
 // advertisement shown and closed before the next screen.
 #include <gtest/gtest.h>
 
+#include "fake_covered.h"
 #include "holders/flg_retry.h"
-#include "screens/covered_screen.h"
 #include "screens/scene_fade.h"
 #include "screens/scene_names.h"
 #include "screens/scene_unload.h"
@@ -18,15 +18,6 @@ namespace {
 
 using namespace screens;
 using testing_env::ProgramTest;
-
-class FakeCovered : public platform::Component, public CoveredScreen {
- public:
-  explicit FakeCovered(Kind k) : kind(k) {}
-  Kind kind;
-  int uncovered = 0;
-  Kind CoveredKind() const override { return kind; }
-  void UncoverFilter() override { ++uncovered; }
-};
 
 class FadeRates : public ProgramTest, public ::testing::WithParamInterface<double> {};
 

@@ -2,9 +2,9 @@
 // record and icon selectors, the slide, the filters and the small helpers.
 #include <gtest/gtest.h>
 
+#include "fake_covered.h"
 #include "holders/flg_retry.h"
 #include "platform/camera.h"
-#include "screens/covered_screen.h"
 #include "screens/filter.h"
 #include "screens/no_change_at_on.h"
 #include "screens/scene_unload.h"
@@ -224,16 +224,6 @@ TEST_F(RecordWidgets, TheLevelPicturesStartHidden) {
   Frames(1);
   for (auto* r : levels->ssLevel) EXPECT_TRUE(r->hidden);
 }
-
-// A screen with a filter, as the title, game screen and option dialog are.
-class FakeCovered : public platform::Component, public CoveredScreen {
- public:
-  explicit FakeCovered(Kind k) : kind(k) {}
-  Kind kind;
-  int uncovered = 0;
-  Kind CoveredKind() const override { return kind; }
-  void UncoverFilter() override { ++uncovered; }
-};
 
 struct SlideRate {
   const char* name;

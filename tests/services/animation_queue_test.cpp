@@ -1,6 +1,7 @@
 // AnimationManager's queue order and flags, AnimatorCallback's flag.
 #include <gtest/gtest.h>
 
+#include "../platform/frame_step.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "services/animation_manager.h"
@@ -9,8 +10,6 @@ using namespace platform;
 using namespace services;
 
 namespace {
-
-constexpr double kDt = 1 / 60.0;
 
 Sequence Step(std::vector<std::string>* log, std::string name, int frames, Engine* e) {
   log->push_back(name + " start " + std::to_string(e->frameCount()));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "../platform/frame_step.h"
 #include "platform/engine.h"
 #include "services/sound_manager.h"
 
@@ -10,8 +11,6 @@ using namespace platform;
 using namespace services;
 
 namespace {
-
-constexpr double kDt = 1 / 60.0;
 
 std::shared_ptr<AudioClip> Clip(const char* name, double seconds) {
   return MakeClip(name, std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.1f));

@@ -11,6 +11,13 @@
 
 namespace reversi::testing {
 
+inline constexpr std::string_view E = "........";  // an empty row
+
+// After d4 black's c4-g4 wall faces the empty third row; every white reply
+// flips a disc of it.
+inline constexpr std::array<std::string_view, 8> WALL_BOARD = {E,          E, E, "OXO.XXXO",
+                                                               "OOOOOOOO", E, E, E};
+
 inline Reversi BoardOf(const std::array<std::string_view, 8>& rows) {
   Reversi board;
   for (int r = 0; r < 8; ++r) {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace testing;
 
-constexpr std::string_view E = "........";
-
 // ---- support operations
 
 TEST(SupportOperations, SearchBlankBlockTakesTheEightConnectedRegion) {
@@ -238,7 +236,6 @@ TEST(Break, TheMoversOwnWallIsUntouched) {
 // ---- state carried from move to move
 
 // Black's d4 records the wall b4-g4 (c4 flipped).
-constexpr std::array<std::string_view, 8> WALL_BOARD = {E, E, E, "OXO.XXXO", "OOOOOOOO", E, E, E};
 const PositionList BLACK_WALL{{3, 3}, {3, 2}, {3, 1}, {3, 4}, {3, 5}, {3, 6}};
 
 TEST(CarriedState, WallRecordedThenBrokenByTheOpponent) {

@@ -7,24 +7,24 @@
 namespace reversi {
 namespace {
 
-CutInInfo Info(Tactics t, Situation s = Situation::POSITIVE, bool large = false,
-               Edge edge = Edge::NONE) {
+CutInInfo CutIn(Tactics t, Situation s = Situation::POSITIVE, bool large = false,
+                Edge edge = Edge::NONE) {
   return {t, std::nullopt, large, s, edge};
 }
 
 TEST(CutInPriority, InitialPrioritiesAreTheTacticValues) {
   const CutInPriority priority;
   for (int t = 0; t < static_cast<int>(Tactics::COUNT); ++t) {
-    EXPECT_EQ(priority.GetPriority(Info(static_cast<Tactics>(t))), t);
+    EXPECT_EQ(priority.GetPriority(CutIn(static_cast<Tactics>(t))), t);
   }
-  EXPECT_EQ(priority.GetPriority(Info(Tactics::COUNT)), -1);
-  EXPECT_EQ(priority.GetPriority(Info(static_cast<Tactics>(-3))), -1);
+  EXPECT_EQ(priority.GetPriority(CutIn(Tactics::COUNT)), -1);
+  EXPECT_EQ(priority.GetPriority(CutIn(static_cast<Tactics>(-3))), -1);
 }
 
 TEST(CutInPriority, CornerBeatsOneAndDivide) {
   const CutInPriority priority;
-  const std::vector<CutInInfo> list{Info(Tactics::ONE), Info(Tactics::DIVIDE),
-                                    Info(Tactics::CORNER, Situation::POSITIVE, true)};
+  const std::vector<CutInInfo> list{CutIn(Tactics::ONE), CutIn(Tactics::DIVIDE),
+                                    CutIn(Tactics::CORNER, Situation::POSITIVE, true)};
   const CutInInfo chosen = priority.SelectCutInByPriority(list);
   EXPECT_EQ(chosen.tactics, Tactics::CORNER);
   EXPECT_TRUE(chosen.isLarge);
@@ -33,9 +33,9 @@ TEST(CutInPriority, CornerBeatsOneAndDivide) {
 
 TEST(CutInPriority, AnEdgeBeatsEverythingElseAndComesBackWhole) {
   const CutInPriority priority;
-  CutInInfo wing = Info(Tactics::EDGE, Situation::NEGATIVE, false, Edge::WING);
+  CutInInfo wing = CutIn(Tactics::EDGE, Situation::NEGATIVE, false, Edge::WING);
   wing.emphasize = PositionList{{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}};
-  const std::vector<CutInInfo> list{Info(Tactics::PUT_C, Situation::NEGATIVE), wing};
+  const std::vector<CutInInfo> list{CutIn(Tactics::PUT_C, Situation::NEGATIVE), wing};
   EXPECT_EQ(priority.SelectCutInByPriority(list), wing);
 }
 
@@ -43,18 +43,18 @@ TEST(CutInPriority, TiesGoToTheEarlierCandidate) {
   CutInPriority priority;
   priority.priority.WALL = 30;
   priority.priority.PULL = 30;
-  const std::vector<CutInInfo> list{Info(Tactics::ONE), Info(Tactics::WALL, Situation::NEGATIVE),
-                                    Info(Tactics::PULL), Info(Tactics::EDGE)};
+  const std::vector<CutInInfo> list{CutIn(Tactics::ONE), CutIn(Tactics::WALL, Situation::NEGATIVE),
+                                    CutIn(Tactics::PULL), CutIn(Tactics::EDGE)};
   EXPECT_EQ(priority.SelectCutInByPriority(list).tactics, Tactics::WALL);
-  const std::vector<CutInInfo> twice{Info(Tactics::ONE, Situation::NEGATIVE),
-                                     Info(Tactics::ONE, Situation::POSITIVE)};
+  const std::vector<CutInInfo> twice{CutIn(Tactics::ONE, Situation::NEGATIVE),
+                                     CutIn(Tactics::ONE, Situation::POSITIVE)};
   EXPECT_EQ(CutInPriority{}.SelectCutInByPriority(twice).situation, Situation::NEGATIVE);
 }
 
 TEST(CutInPriority, ConfiguredValuesDecide) {
   CutInPriority priority;
   priority.priority.ONE = 100;
-  const std::vector<CutInInfo> list{Info(Tactics::CORNER), Info(Tactics::ONE)};
+  const std::vector<CutInInfo> list{CutIn(Tactics::CORNER), CutIn(Tactics::ONE)};
   EXPECT_EQ(priority.SelectCutInByPriority(list).tactics, Tactics::ONE);
 }
 
@@ -68,12 +68,12 @@ TEST(CutInPriority, EmptyListGivesTheAllZeroRecord) {
 }
 
 TEST(CutInPriority, AnUnknownTacticAloneIsStillChosen) {
-  const std::vector<CutInInfo> list{Info(static_cast<Tactics>(40))};
+  const std::vector<CutInInfo> list{CutIn(static_cast<Tactics>(40))};
   EXPECT_EQ(CutInPriority{}.SelectCutInByPriority(list).tactics, static_cast<Tactics>(40));
   CutInPriority lowest;
   lowest.priority.ONE = std::numeric_limits<int>::min();
   EXPECT_EQ(
-      lowest.SelectCutInByPriority(std::vector<CutInInfo>{Info(Tactics::ONE, Situation::NEGATIVE)})
+      lowest.SelectCutInByPriority(std::vector<CutInInfo>{CutIn(Tactics::ONE, Situation::NEGATIVE)})
           .situation,
       Situation::MIDDLE);  // never strictly above the start: the all-zero record
 }

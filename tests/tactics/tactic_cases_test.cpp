@@ -10,8 +10,6 @@ namespace {
 
 using namespace testing;
 
-constexpr std::string_view E = "........";
-
 struct TacticCase {
   const char* name;
   std::array<std::string_view, 8> rows;
@@ -232,11 +230,6 @@ INSTANTIATE_TEST_SUITE_P(Dumpling, TacticCases, ::testing::Values(
                true, {2, 3}, Tactics::DUMPLING, false},
     TacticCase{"OpponentMoreCompact", {E, ".OO.....", ".OO.....", E, E, E, ".OXXXX..", E}, true,
                {6, 0}, Tactics::DUMPLING, false}), CaseName);
-
-// After d4 black's c4-g4 wall faces the empty third row; every white reply
-// flips a disc of it.
-constexpr std::array<std::string_view, 8> WALL_BOARD = {
-    E, E, E, "OXO.XXXO", "OOOOOOOO", E, E, E};
 
 INSTANTIATE_TEST_SUITE_P(WallAndPull, TacticCases, ::testing::Values(
     TacticCase{"SixDiscsFacingARow", WALL_BOARD, true, {3, 3}, Tactics::WALL, true,

@@ -9,8 +9,6 @@ namespace {
 
 using namespace testing;
 
-constexpr std::string_view E = "........";
-
 TEST(TacticsSession, FirstMove) {
   Match match;
   TacticsSession session(match);
