@@ -22,7 +22,11 @@ if [[ ! -f $build/build.ninja ]]; then
     -DREVERSI_SANITIZE=ON -DREVERSI_FUZZ=ON -DREVERSI_BENCH=OFF \
     -DREVERSI_SHARED_DIR="$shared" >/dev/null
 fi
-cmake --build "$build" --target "${target}_fuzz" >/dev/null
+if ! cmake --build "$build" --target "${target}_fuzz" >"$build/build-$target.log" 2>&1; then
+  tail -30 "$build/build-$target.log"
+  echo "run-fuzz.sh: the build of ${target}_fuzz failed (whole log: $build/build-$target.log)" >&2
+  exit 1
+fi
 seeds=$build/seeds-$target
 corpus=$build/corpus-$target
 mkdir -p "$corpus" "$seeds" "$build/artifacts"
