@@ -112,7 +112,7 @@ Made Button(Node& n, GameObject* parent) {
   auto* caption = o->FindChild("Caption")->GetComponent<platform::Text>();
   caption->order = order + 1;
   caption->style = n.TextStyleOf(caption->style.size, true);
-  caption->color = n.TextColour(caption->color);
+  caption->color = n.TextColour(caption->color, "textColour");
   if (Handler h = n.HandlerOf()) {
     platform::Handle<GameObject> self(o);
     o->GetComponent<platform::Button>()->onClick.AddListener([self, h] {

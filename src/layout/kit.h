@@ -8,7 +8,8 @@
 //   frame    a dialog's frame: a root with a blocker over the whole canvas
 //            and the panel "Slide" (edge and plate of "size") that holds the
 //            children
-//   button   a rounded plate with a caption calling "handler" when tapped
+//   button   a rounded plate of "colour" with a caption ("text", "fontSize",
+//            "textColour") calling "handler" when tapped
 // Any object may have "at" [x, y], "stack": "overlay" (over every screen and
 // fade) and "components" (behaviours registered by name).
 #pragma once

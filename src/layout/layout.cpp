@@ -86,6 +86,20 @@ platform::GameObject* Built::Find(std::string_view name) {
   return nullptr;
 }
 
+float Built::Number(std::string_view name) {
+  if (auto n = values.Number(name)) return *n;
+  if (auto n = Theme::Current().Number(name)) return *n;
+  Error("no number \"" + std::string(name) + "\" for the screen");
+  return 0;
+}
+
+platform::Color Built::Colour(std::string_view name) {
+  if (auto c = values.Colour(name)) return *c;
+  if (auto c = Theme::Current().Colour(name)) return *c;
+  Error("no colour \"" + std::string(name) + "\" for the screen");
+  return {};
+}
+
 Built BuildText(platform::Engine& e, const std::string& file, const std::string& json,
                 const Options& options) {
   RegisterKitKinds();
@@ -97,6 +111,11 @@ Built BuildText(platform::Engine& e, const std::string& file, const std::string&
   } catch (const std::exception& ex) {
     built.Error(std::string("not JSON: ") + ex.what());
     return built;
+  }
+  if (auto values = j.find("values"); values != j.end()) {
+    std::string error;
+    built.values = Theme::ParseJson(*values, &error);
+    if (!error.empty()) built.Error("values: " + error);
   }
   if (auto objects = j.find("objects"); objects != j.end() && objects->is_array())
     for (const nlohmann::json& o : *objects)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "layout/theme.h"
 #include "platform/engine.h"
 
 namespace reversi::layout {
@@ -49,8 +50,13 @@ class Built {
   }
   void Add(const std::string& name, platform::GameObject* o) { named_.emplace_back(name, o); }
   void Error(const std::string& line);
+  // A value of the file's own "values" (else the theme's) that the screen's
+  // behaviour uses: the geometry and colours of rows it builds at run time.
+  float Number(std::string_view name);
+  platform::Color Colour(std::string_view name);
 
   std::string file;
+  Theme values;  // the file's "values": colours, numbers and styles of its own
 
  private:
   std::vector<std::pair<std::string, platform::GameObject*>> named_;

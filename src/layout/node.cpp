@@ -23,6 +23,7 @@ void Node::Error(const std::string& message) const {
 std::optional<float> Node::NumberOf(const nlohmann::json& v, const char* field) const {
   if (v.is_number()) return v.get<float>();
   if (v.is_string()) {
+    if (auto n = built_.values.Number(v.get<std::string>())) return n;
     if (auto n = Theme::Current().Number(v.get<std::string>())) return n;
     Error(std::string(field) + ": no theme number \"" + v.get<std::string>() + "\"");
     return std::nullopt;
@@ -56,6 +57,7 @@ std::optional<platform::Color> Node::ColourOf(const std::string& text, const cha
     Error(std::string(field) + ": \"" + text + "\" is not #rrggbb[aa]");
     return std::nullopt;
   }
+  if (auto c = built_.values.Colour(text)) return c;
   if (auto c = Theme::Current().Colour(text)) return c;
   Error(std::string(field) + ": no theme colour \"" + text + "\"");
   return std::nullopt;
@@ -63,6 +65,11 @@ std::optional<platform::Color> Node::ColourOf(const std::string& text, const cha
 
 platform::Color Node::Colour(const char* field, platform::Color fallback) const {
   if (!Has(field)) return fallback;
+  if (json_[field].is_array()) {
+    if (auto c = ColourValue(json_[field])) return *c;
+    Error(std::string(field) + ": not [\"#rrggbb\", alpha]");
+    return fallback;
+  }
   if (!json_[field].is_string()) {
     Error(std::string(field) + ": not a colour");
     return fallback;
@@ -117,7 +124,8 @@ Handler Node::HandlerOf(const char* field) const {
 const TextLook* Node::Look(bool report) const {
   if (!Has("style")) return nullptr;
   const std::string style = String("style");
-  const TextLook* look = Theme::Current().Style(style);
+  const TextLook* look = built_.values.Style(style);
+  if (!look) look = Theme::Current().Style(style);
   if (!look && report) Error("style: no theme style \"" + style + "\"");
   return look;
 }
@@ -135,8 +143,8 @@ platform::TextStyle Node::TextStyleOf(float size, bool bold) const {
   return s;
 }
 
-platform::Color Node::TextColour(platform::Color fallback) const {
-  if (Has("colour")) return Colour("colour", fallback);
+platform::Color Node::TextColour(platform::Color fallback, const char* field) const {
+  if (Has(field)) return Colour(field, fallback);
   const TextLook* look = Look(false);  // TextStyleOf reports a missing style
   if (look && look->colour) return ColourOf(*look->colour, "style").value_or(fallback);
   return fallback;

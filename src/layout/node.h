@@ -45,7 +45,7 @@ class Node {
   // The text style of "style" (a theme style) with the node's own fontSize,
   // bold, colour and align over it.
   platform::TextStyle TextStyleOf(float size, bool bold) const;
-  platform::Color TextColour(platform::Color fallback) const;
+  platform::Color TextColour(platform::Color fallback, const char* field = "colour") const;
 
   void Error(const std::string& message) const;
 
