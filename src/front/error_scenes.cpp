@@ -5,7 +5,7 @@
 #include "front/front_scenes.h"
 #include "front/layout_kinds.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 
@@ -30,4 +30,4 @@ void BuildSigninError(platform::Engine& e) {
   BuildError<SigninErrorManager, SS6ControllerSigninError>(e, "signin_error.json");
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

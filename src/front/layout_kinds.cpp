@@ -13,7 +13,7 @@
 #include "screens/layout_components.h"
 #include "screens/widget_binding.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using layout::Made;
 using layout::Node;
@@ -23,7 +23,8 @@ namespace {
 
 CaptionStyle StyleOf(const Node& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
-  CaptionStyle style{s.size, colour::TEXT, s.bold, s.align, n.Order("order", layer::CAPTION)};
+  CaptionStyle style{s.size, colour::TEXT, s.bold, s.align,
+                     n.Order("order", screens::layer::CAPTION)};
   const platform::Color c = n.TextColour(platform::Color::Rgb(colour::TEXT));
   style.colour = (static_cast<unsigned>(c.r * 255 + 0.5f) << 16) |
                  (static_cast<unsigned>(c.g * 255 + 0.5f) << 8) |
@@ -56,7 +57,7 @@ Made TextBlockKind(Node& n, GameObject* parent) {
     block->width = n.Number("width", block->width);
     block->style = n.TextStyleOf(block->style.size, false);
     block->color = n.TextColour(block->color);
-    block->order = n.Order("order", layer::CAPTION);
+    block->order = n.Order("order", screens::layer::CAPTION);
     (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
     made[japanese ? 0 : 1] = o;
   }
@@ -79,7 +80,7 @@ const std::map<std::string, Controller, std::less<>>& Controllers() {
 }
 
 Made TitleButtonKind(Node& n, GameObject* parent) {
-  const int order = n.Order("order", layer::WIDGET);
+  const int order = n.Order("order", screens::layer::WIDGET);
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6), order);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
@@ -87,7 +88,7 @@ Made TitleButtonKind(Node& n, GameObject* parent) {
   const platform::Vec2 size = n.Vec("size");
   if (layout::Handler h = n.HandlerOf()) {
     platform::Handle<GameObject> self(w.object);
-    BindButton(
+    screens::BindButton(
         *button,
         [self, h] {
           if (GameObject* o = self.get()) h(*o);
@@ -96,7 +97,7 @@ Made TitleButtonKind(Node& n, GameObject* parent) {
   }
   w.object->GetComponent<platform::TouchArea>()->order = order;
   CaptionStyle style{layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button")};
-  style.order = n.Order("captionOrder", layer::CAPTION);
+  style.order = n.Order("captionOrder", screens::layer::CAPTION);
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key
@@ -116,7 +117,7 @@ Made TitleButtonKind(Node& n, GameObject* parent) {
 
 void RegisterFrontLayout() {
   static const bool once = [] {
-    RegisterKitComponents();
+    screens::RegisterKitComponents();
     layout::RegisterKind("captions", CaptionsKind);
     layout::RegisterKind("textBlock", TextBlockKind);
     layout::RegisterKind("titleButton", TitleButtonKind);
@@ -154,4 +155,4 @@ layout::Options TitleLayoutOptions() {
   return options;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -12,7 +12,7 @@
 
 #include "layout/layout.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 // Registers the kinds and behaviours above (once).
 void RegisterFrontLayout();
@@ -21,4 +21,4 @@ void RegisterFrontLayout();
 // language of the device, for layout::Build.
 layout::Options TitleLayoutOptions();
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

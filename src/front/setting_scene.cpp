@@ -8,7 +8,7 @@
 #include "front/setting_manager.h"
 #include "screens/ss6_level_selecter.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using platform::Engine;
 using platform::GameObject;
@@ -23,8 +23,10 @@ void LevelToggles(Engine& e, GameObject* panel, SettingManager& manager) {
   platform::Handle<SettingManager> handle(&manager);
   for (int level = 1; level <= 12; ++level) {
     const int i = level - 1;
-    const Vec2 at{-200.0f + 80.0f * static_cast<float>(i % 6), 244.0f - 76.0f * static_cast<float>(i / 6)};
-    Widget w = WidgetObject(e, "Level" + std::to_string(level), panel, at, "toggle_level.json", layer::WIDGET);
+    const Vec2 at{-200.0f + 80.0f * static_cast<float>(i % 6),
+                  244.0f - 76.0f * static_cast<float>(i / 6)};
+    Widget w = WidgetObject(e, "Level" + std::to_string(level), panel, at, "toggle_level.json",
+                            screens::layer::WIDGET);
     platform::Toggle* toggle = AddToggle(w, {64, 64}, true, true);
     group->Add(toggle);
     toggle->onValueChanged.AddListener([handle, level](bool on) {
@@ -37,37 +39,41 @@ void LevelToggles(Engine& e, GameObject* panel, SettingManager& manager) {
 }
 
 void RecordDisplay(Engine& e, GameObject* panel, SettingManager& manager) {
-  Captions(e, "RecordHeading", panel, {0, 98}, "setting.record", kHeading, manager.jpObjects, manager.enObjects);
+  Captions(e, "RecordHeading", panel, {0, 98}, "setting.record", kHeading, manager.jpObjects,
+           manager.enObjects);
   GameObject* selecterObject = e.CreateObject("Selecter", panel);
   selecterObject->localPosition = {-130, 24, 0};
   GameObject* levels = e.CreateObject("Levels", selecterObject);
-  auto* levelSelecter = levels->AddComponent<SS6LevelSelecter>();
+  auto* levelSelecter = levels->AddComponent<screens::SS6LevelSelecter>();
   for (int level = 1; level <= 12; ++level) {
     platform::AnimationRoot* picture =
-        Picture(e, "Level" + std::to_string(level), levels, "level_pictures.json", {0, 0}, layer::CAPTION);
+        Picture(e, "Level" + std::to_string(level), levels, "level_pictures.json", {0, 0},
+                screens::layer::CAPTION);
     picture->Play(level - 1);
     levelSelecter->ssLevel.push_back(picture);
   }
-  auto* selecter = selecterObject->AddComponent<SS6RecordSelecter>();
+  auto* selecter = selecterObject->AddComponent<screens::SS6RecordSelecter>();
   const char* keys[] = {"setting.win", "setting.lose", "setting.draw"};
   const char* names[] = {"Win", "Lose", "Draw"};
-  NumberDisplay** counts[] = {&selecter->ssWin, &selecter->ssLose, &selecter->ssDraw};
+  screens::NumberDisplay** counts[] = {&selecter->ssWin, &selecter->ssLose, &selecter->ssDraw};
   for (size_t i = 0; i < 3; ++i) {
     const float x = 30.0f + 80.0f * static_cast<float>(i);
-    Captions(e, std::string("Label") + names[i], panel, {x, 50}, keys[i], {20, colour::SOFT_TEXT}, manager.jpObjects,
-             manager.enObjects);
+    Captions(e, std::string("Label") + names[i], panel, {x, 50}, keys[i], {20, colour::SOFT_TEXT},
+             manager.jpObjects, manager.enObjects);
     *counts[i] = Number(e, std::string("Count") + names[i], panel, {x, 8}, 40, colour::TEXT);
   }
   manager.selecter = selecter;
 }
 
 void TurnToggles(Engine& e, GameObject* panel, SettingManager& manager) {
-  Captions(e, "TurnHeading", panel, {0, -52}, "setting.turn", kHeading, manager.jpObjects, manager.enObjects);
+  Captions(e, "TurnHeading", panel, {0, -52}, "setting.turn", kHeading, manager.jpObjects,
+           manager.enObjects);
   platform::Handle<SettingManager> handle(&manager);
   const char* names[] = {"First", "Second"};
   const char* keys[] = {"setting.first", "setting.second"};
   for (int i = 0; i < 2; ++i) {
-    Widget w = WidgetObject(e, names[i], panel, {i == 0 ? -112.0f : 112.0f, -112}, "toggle_turn.json", layer::WIDGET);
+    Widget w = WidgetObject(e, names[i], panel, {i == 0 ? -112.0f : 112.0f, -112},
+                            "toggle_turn.json", screens::layer::WIDGET);
     platform::Toggle* toggle = AddToggle(w, {200, 64}, true, false);
     const bool onPrevious = i == 0;
     toggle->onValueChanged.AddListener([handle, onPrevious](bool) {
@@ -77,8 +83,8 @@ void TurnToggles(Engine& e, GameObject* panel, SettingManager& manager) {
     manager.turnButton.push_back(toggle);
     manager.toggle.push_back(w.object->AddComponent<SS6ControllerSetting>());
   }
-  Captions(e, "RandomNote", panel, {0, -168}, "setting.random", {18, colour::SOFT_TEXT, false}, manager.jpObjects,
-           manager.enObjects);
+  Captions(e, "RandomNote", panel, {0, -168}, "setting.random", {18, colour::SOFT_TEXT, false},
+           manager.jpObjects, manager.enObjects);
 }
 
 }  // namespace
@@ -87,17 +93,26 @@ void BuildSetting(Engine& e) {
   DialogFrame frame = BuildSlidingDialog(e, "SettingDialog", {500, 830});
   GameObject* panel = frame.slide;
   auto* manager = frame.root->AddComponent<SettingManager>();
-  Captions(e, "Heading", panel, {0, 372}, "setting.title", {34}, manager->jpObjects, manager->enObjects);
-  Captions(e, "LevelHeading", panel, {0, 310}, "setting.level", kHeading, manager->jpObjects, manager->enObjects);
+  Captions(e, "Heading", panel, {0, 372}, "setting.title", {34}, manager->jpObjects,
+           manager->enObjects);
+  Captions(e, "LevelHeading", panel, {0, 310}, "setting.level", kHeading, manager->jpObjects,
+           manager->enObjects);
   LevelToggles(e, panel, *manager);
   RecordDisplay(e, panel, *manager);
   TurnToggles(e, panel, *manager);
-  const DialogButtonSpec start{"StartButton", "button_start.json", {0, -262}, {300, 84}, "setting.start", true,
-                               &SS6ButtonTitle::OnStart};
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -358}, {180, 72}, "common.back", false,
+  const DialogButtonSpec start{
+      "StartButton", "button_start.json",     {0, -262}, {300, 84}, "setting.start",
+      true,          &SS6ButtonTitle::OnStart};
+  const DialogButtonSpec back{"BackButton",
+                              "button_back.json",
+                              {0, -358},
+                              {180, 72},
+                              "common.back",
+                              false,
                               &SS6ButtonTitle::OnBackFromSetting};
   for (const DialogButtonSpec& spec : {start, back})
-    manager->button.push_back(DialogButton<SS6ControllerSetting>(e, panel, spec, manager->jpObjects, manager->enObjects));
+    manager->button.push_back(
+        DialogButton<SS6ControllerSetting>(e, panel, spec, manager->jpObjects, manager->enObjects));
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -1,36 +1,37 @@
 // The layout of the terms screen: the heading, the terms in a panel and the
 // accept button, with the texts of both languages from the screen texts.
-#include "platform/ui.h"
 #include "front/front_layout.h"
 #include "front/front_scenes.h"
 #include "front/ss6_button_terms.h"
 #include "front/terms_manager.h"
 #include "front/widget_builders.h"
+#include "platform/ui.h"
 #include "screens/resting_picture.h"
-#include "services/texts.h"
 #include "screens/widget_binding.h"
+#include "services/texts.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using platform::Color;
 
 void BuildTerms(platform::Engine& e) {
   EnsurePersistentServices(e);
-  BuildScreenBase(e);
+  screens::BuildScreenBase(e);
   platform::GameObject* root = e.CreateObject("Terms");
   auto* manager = root->AddComponent<TermsManager>();
 
-  platform::GameObject* title = platform::CreateText(e, "TitleText", root, {0, 410}, "", 40, Color::Rgb(colour::TEXT));
+  platform::GameObject* title =
+      platform::CreateText(e, "TitleText", root, {0, 410}, "", 40, Color::Rgb(colour::TEXT));
   manager->titleText = title->GetComponent<platform::Text>();
   manager->titleText->style.bold = true;
-  manager->titleText->order = layer::CONTENT + 2;
+  manager->titleText->order = screens::layer::CONTENT + 2;
   platform::CreateImage(e, "Rule", root, {0, 372}, {120, 4}, Color::Rgb(colour::GOLD), 2)
       ->GetComponent<platform::Image>()
-      ->order = layer::CONTENT + 2;
+      ->order = screens::layer::CONTENT + 2;
 
   platform::CreateImage(e, "Panel", root, {0, 0}, {496, 690}, Color::Rgb(colour::PANEL), 24)
       ->GetComponent<platform::Image>()
-      ->order = layer::CONTENT;
+      ->order = screens::layer::CONTENT;
   platform::GameObject* body = e.CreateObject("TermsText", root);
   body->localPosition = {0, 318, 0};
   manager->termsText = body->AddComponent<TextBlock>();
@@ -39,20 +40,24 @@ void BuildTerms(platform::Engine& e) {
   manager->termsText->style.align = platform::TextStyle::Align::Left;
   manager->termsText->lineSpacing = 1.44f;
   manager->termsText->color = Color::Rgb(0xe8f3ee);
-  manager->termsText->order = layer::CONTENT + 2;
+  manager->termsText->order = screens::layer::CONTENT + 2;
 
-  Widget accept = WidgetObject(e, "AcceptButton", root, {0, -400}, "button_terms.json", layer::CONTENT + 4);
-  ShowLastFrame(*accept.picture, SS6Button::RELEASE_LONG);
+  Widget accept = WidgetObject(e, "AcceptButton", root, {0, -400}, "button_terms.json",
+                               screens::layer::CONTENT + 4);
+  screens::ShowLastFrame(*accept.picture, screens::SS6Button::RELEASE_LONG);
   auto* button = accept.object->AddComponent<SS6ButtonTerms>();
   button->isLongButton = true;
   platform::Handle<SS6ButtonTerms> handle(button);
-  BindButton(*button, [handle] {
-    if (SS6ButtonTerms* b = handle.get()) b->OnDecide();
-  }, {340, 88});
-  platform::GameObject* caption = platform::CreateText(e, "ButtonText", accept.object, {0, 0}, "", 28, Color::Rgb(colour::TEXT));
+  screens::BindButton(*button,
+                      [handle] {
+                        if (SS6ButtonTerms* b = handle.get()) b->OnDecide();
+                      },
+                      {340, 88});
+  platform::GameObject* caption = platform::CreateText(e, "ButtonText", accept.object, {0, 0}, "",
+                                                       28, Color::Rgb(colour::TEXT));
   manager->buttonText = caption->GetComponent<platform::Text>();
   manager->buttonText->style.bold = true;
-  manager->buttonText->order = layer::CONTENT + 6;
+  manager->buttonText->order = screens::layer::CONTENT + 6;
 
   const services::Wording& titleTexts = services::Texts("terms.title");
   const services::Wording& termsTexts = services::Texts("terms.body");
@@ -65,4 +70,4 @@ void BuildTerms(platform::Engine& e) {
   manager->englishButtonText = buttonTexts.en;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

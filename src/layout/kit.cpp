@@ -4,8 +4,11 @@
 
 #include "layout/node.h"
 #include "platform/anim2d.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/angle.h"
+#include "services/sound_manager.h"
 
 namespace reversi::layout {
 
@@ -122,6 +125,18 @@ Made Button(Node& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
+Made Camera(Node& n, GameObject* parent) {
+  GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
+  auto* camera = o->AddComponent<platform::Camera>();
+  camera->orthographic = n.Bool("orthographic", camera->orthographic);
+  camera->canvas = n.Bool("canvas", camera->canvas);
+  camera->orthographicSize = n.Number("orthographicSize", camera->orthographicSize);
+  camera->background = n.Colour("background", camera->background);
+  if (n.Bool("fitNarrow", false))
+    o->AddComponent<services::CameraViewSetting>()->perspective = false;
+  return {o};
+}
+
 }  // namespace
 
 void RegisterKitKinds() {
@@ -134,6 +149,10 @@ void RegisterKitKinds() {
     RegisterKind("shade", Shade);
     RegisterKind("frame", Frame);
     RegisterKind("button", Button);
+    RegisterKind("camera", Camera);
+    RegisterComponent("SoundManager", [](Node&, const Made& m) {
+      m.object->AddComponent<services::SoundManager>();
+    });
     return true;
   }();
   (void)once;

@@ -8,10 +8,14 @@
 //   frame    a dialog's frame: a root with a blocker over the whole canvas
 //            and the panel "Slide" (edge and plate of "size") that holds the
 //            children
+//   camera   a camera of the 2D layer (orthographic, canvas,
+//            orthographicSize, background; fitNarrow widens it on narrow
+//            screens)
 //   button   a rounded plate of "colour" with a caption ("text", "fontSize",
 //            "textColour") calling "handler" when tapped
 // Any object may have "at" [x, y], "stack": "overlay" (over every screen and
-// fade) and "components" (behaviours registered by name).
+// fade) and "components" (behaviours registered by name; the kit's own:
+// SoundManager).
 #pragma once
 
 #include "platform/math.h"

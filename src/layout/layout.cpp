@@ -141,14 +141,13 @@ Built Build(platform::Engine& e, const std::string& file, const Options& options
 
 namespace {
 
-void CollectKeys(const nlohmann::json& j, std::vector<std::string>& keys) {
-  if (j.is_object()) {
-    for (const auto& [field, value] : j.items()) {
-      if (field == "text" && value.is_string()) keys.push_back(value.get<std::string>());
-      CollectKeys(value, keys);
-    }
-  } else if (j.is_array()) {
-    for (const nlohmann::json& v : j) CollectKeys(v, keys);
+// The "text" of each object, its children's and their children's.
+void CollectKeys(const nlohmann::json& objects, std::vector<std::string>& keys) {
+  if (!objects.is_array()) return;
+  for (const nlohmann::json& o : objects) {
+    if (!o.is_object()) continue;
+    if (auto text = o.find("text"); text != o.end() && text->is_string()) keys.push_back(text->get<std::string>());
+    if (auto children = o.find("children"); children != o.end()) CollectKeys(*children, keys);
   }
 }
 
@@ -156,7 +155,8 @@ void CollectKeys(const nlohmann::json& j, std::vector<std::string>& keys) {
 
 std::vector<std::string> TextKeysOf(const std::string& json) {
   std::vector<std::string> keys;
-  CollectKeys(nlohmann::json::parse(json, nullptr, false), keys);
+  const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+  if (j.is_object() && j.contains("objects")) CollectKeys(j["objects"], keys);
   return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/layout_components.h"
 
 #include "layout/node.h"
+#include "screens/scene_fade.h"
 #include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
 
@@ -15,6 +16,9 @@ void RegisterKitComponents() {
       auto* slide = m.object->AddComponent<SlideInOut>();
       slide->slide = m.content;
       slide->scene = m.object;
+    });
+    layout::RegisterKind("sceneFade", [](layout::Node& n, platform::GameObject*) {
+      return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
     });
     return true;
   }();
