@@ -11,7 +11,7 @@ namespace {
 
 template <class Manager, class Controller>
 void BuildError(platform::Engine& e, const char* file) {
-  layout::Built built = layout::Build(e, file, TitleLayoutOptions());
+  layout::Built built = layout::Build(e, file, FrontLayoutOptions());
   platform::GameObject* root = built.Root();
   if (!root) return;
   auto* manager = root->AddComponent<Manager>();

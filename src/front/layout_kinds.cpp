@@ -4,13 +4,20 @@
 
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
+#include "front/splash_manager.h"
+#include "front/ss6_button_terms.h"
 #include "front/ss6_button_title.h"
+#include "front/ss6_controller_title.h"
+#include "front/terms_manager.h"
 #include "front/text_block.h"
+#include "front/title_manager.h"
 #include "front/widget_builders.h"
 #include "game/dialog_focus.h"
 #include "layout/kit.h"
 #include "layout/node.h"
 #include "screens/layout_components.h"
+#include "screens/resting_picture.h"
+#include "screens/ss6_button_text.h"
 #include "screens/widget_binding.h"
 
 namespace reversi::front {
@@ -48,20 +55,24 @@ Made CaptionsKind(Node& n, GameObject* parent) {
 Made TextBlockKind(Node& n, GameObject* parent) {
   const services::Wording& t = n.Text();
   const platform::Vec2 at = n.Vec("at");
+  const bool pair = n.Bool("pair", true);  // else one field whose manager sets the language's text
   GameObject* made[2] = {};
   for (bool japanese : {true, false}) {
-    GameObject* o = n.engine().CreateObject(n.name() + (japanese ? "Jp" : "En"), parent);
+    if (!pair && !japanese) break;
+    GameObject* o =
+        n.engine().CreateObject(pair ? n.name() + (japanese ? "Jp" : "En") : n.name(), parent);
     o->localPosition = {at.x, at.y, 0};
     auto* block = o->AddComponent<TextBlock>();
     block->text = t.In(japanese);
     block->width = n.Number("width", block->width);
     block->style = n.TextStyleOf(block->style.size, false);
     block->color = n.TextColour(block->color);
+    block->lineSpacing = n.Number("lineSpacing", block->lineSpacing);
     block->order = n.Order("order", screens::layer::CAPTION);
-    (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
     made[japanese ? 0 : 1] = o;
+    if (pair) (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
   }
-  n.built().Add(n.name() + "En", made[1]);
+  if (pair) n.built().Add(n.name() + "En", made[1]);
   return {made[0]};
 }
 
@@ -75,8 +86,67 @@ const std::map<std::string, Controller, std::less<>>& Controllers() {
        [](GameObject& o) { o.AddComponent<SS6ControllerConnectionError>(); }},
       {"SS6ControllerSigninError",
        [](GameObject& o) { o.AddComponent<SS6ControllerSigninError>(); }},
+      {"SS6ControllerTitle", [](GameObject& o) { o.AddComponent<SS6ControllerTitle>(); }},
   };
   return controllers;
+}
+
+void AddController(Node& n, GameObject& o) {
+  if (!n.Has("controller")) return;
+  auto it = Controllers().find(n.String("controller"));
+  if (it == Controllers().end())
+    n.Error("no controller \"" + n.String("controller") + "\"");
+  else
+    it->second(o);
+}
+
+screens::SS6Button* AddButton(Node& n, GameObject& o) {
+  const std::string kind = n.String("button");
+  if (kind == "title") return o.AddComponent<SS6ButtonTitle>();
+  if (kind == "terms") return o.AddComponent<SS6ButtonTerms>();
+  if (!kind.empty()) n.Error("button: not \"title\" or \"terms\"");
+  return nullptr;
+}
+
+// An object with its picture (a child "Picture" of assets/front/), and
+// optionally a button of the title or the terms calling "handler".
+Made WidgetKind(Node& n, GameObject* parent) {
+  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                          n.Picture("picture", "front/").substr(6), n.Order("order", 0));
+  if (n.String("rest") == "RELEASE_LONG")
+    screens::ShowLastFrame(*w.picture, screens::SS6Button::RELEASE_LONG);
+  else if (n.Has("rest"))
+    n.Error("rest: only RELEASE_LONG is known");
+  if (screens::SS6Button* button = AddButton(n, *w.object)) {
+    button->isLongButton = n.Bool("long", false);
+    button->isLargeButton = n.Bool("large", false);
+    if (layout::Handler h = n.HandlerOf()) {
+      platform::Handle<GameObject> self(w.object);
+      screens::BindButton(
+          *button,
+          [self, h] {
+            if (GameObject* o = self.get()) h(*o);
+          },
+          n.Vec("size"));
+    }
+    if (n.Has("interactable")) button->receiver->interactable = n.Bool("interactable", true);
+  }
+  GameObject* content = n.Bool("childrenOnPicture", false) ? &w.picture->object() : w.object;
+  return {w.object, content, [&n, o = w.object] { AddController(n, *o); }};
+}
+
+// A title button's caption in one language ("lang": "jp" or "en"): an
+// object with the caption "Text" and the SS6ButtonText that follows the
+// button's picture.
+Made ButtonCaptionKind(Node& n, GameObject* parent) {
+  GameObject* o = n.engine().CreateObject(n.name(), parent);
+  const services::Wording& t = n.Text();
+  const std::string lang = n.String("lang");
+  if (lang != "jp" && lang != "en") n.Error("lang: not jp or en");
+  Caption(n.engine(), "Text", o, n.Vec("captionAt", {0, 2}), lang == "jp" ? t.jp : t.en,
+          StyleOf(n, 28));
+  o->AddComponent<screens::SS6ButtonText>();
+  return {o};
 }
 
 Made TitleButtonKind(Node& n, GameObject* parent) {
@@ -121,14 +191,22 @@ void RegisterFrontLayout() {
     layout::RegisterKind("captions", CaptionsKind);
     layout::RegisterKind("textBlock", TextBlockKind);
     layout::RegisterKind("titleButton", TitleButtonKind);
+    layout::RegisterKind("widget", WidgetKind);
+    layout::RegisterKind("buttonCaption", ButtonCaptionKind);
     layout::RegisterComponent("DialogFocus",
                               [](Node&, const Made& m) { game::AddDialogFocus(m.object); });
+    layout::RegisterComponent(
+        "SplashManager", [](Node&, const Made& m) { m.object->AddComponent<SplashManager>(); });
+    layout::RegisterComponent("TermsManager",
+                              [](Node&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent("TitleManager",
+                              [](Node&, const Made& m) { m.object->AddComponent<TitleManager>(); });
     return true;
   }();
   (void)once;
 }
 
-layout::Options TitleLayoutOptions() {
+layout::Options FrontLayoutOptions() {
   RegisterFrontLayout();
   using H = TitleHandler;
   static const std::map<std::string, H, std::less<>> handlers = {
@@ -152,6 +230,9 @@ layout::Options TitleLayoutOptions() {
     options.handlers[name] = [member](GameObject& o) {
       if (auto* b = o.GetComponent<SS6ButtonTitle>()) (b->*member)();
     };
+  options.handlers["OnDecide"] = [](GameObject& o) {
+    if (auto* b = o.GetComponent<SS6ButtonTerms>()) b->OnDecide();
+  };
   return options;
 }
 

@@ -52,6 +52,13 @@ Made Rect(Node& n, GameObject* parent) {
   auto* image = o->GetComponent<platform::Image>();
   image->order = n.Order("order", 0);
   image->ellipse = n.Bool("ellipse", false);
+  image->enabled = n.Bool("shown", true);
+  if (n.Bool("touch", false)) {  // takes the touches over it (a filter, while it is on)
+    auto* area =
+        o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, image->size);
+    area->order = image->order;
+    area->enabled = image->enabled;
+  }
   return {Placed(o, n)};
 }
 

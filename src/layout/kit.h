@@ -1,6 +1,7 @@
 // The kinds of objects every layout may use, and the dialog kit's pieces:
 //   group    an empty object (a parent)
-//   rect     a plate of "size", "colour", corner "radius", "ellipse"
+//   rect     a plate of "size", "colour", corner "radius", "ellipse"; "shown"
+//            false starts it hidden; "touch" gives it a touch area of its size
 //   text     a single-language text of a key, in the build's language
 //   picture  an animation file of the assets ("picture", "play")
 //   blocker  an invisible touch blocker of "size" (default: the whole canvas)

@@ -51,13 +51,15 @@ platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
     node.Error("no kind \"" + kind + "\"");
     return nullptr;
   }
+  if (node.Has("parent")) parent = built.Find(node.String("parent"));  // an object built earlier
   Made made = it->second(node, parent);
   if (!made.object) return nullptr;
   if (!made.content) made.content = made.object;
   built.Add(node.name(), made.object);
+  AddComponents(node, made);  // before the children, as a manager comes before what it drives
   if (auto children = j.find("children"); children != j.end())
     for (const nlohmann::json& child : *children) BuildNode(e, child, made.content, built, options);
-  AddComponents(node, made);
+  if (made.afterChildren) made.afterChildren();
   return made.object;
 }
 
@@ -84,6 +86,12 @@ platform::GameObject* Built::Find(std::string_view name) {
     if (n == name) return o;
   Error("no object \"" + std::string(name) + "\" for the screen");
   return nullptr;
+}
+
+const services::Wording& Built::TextOf(std::string_view name) {
+  auto it = keys_.find(name);
+  if (it == keys_.end()) Error("no text key on \"" + std::string(name) + "\" for the screen");
+  return services::Texts(it == keys_.end() ? std::string(name) : it->second);
 }
 
 float Built::Number(std::string_view name) {
@@ -146,7 +154,8 @@ void CollectKeys(const nlohmann::json& objects, std::vector<std::string>& keys) 
   if (!objects.is_array()) return;
   for (const nlohmann::json& o : objects) {
     if (!o.is_object()) continue;
-    if (auto text = o.find("text"); text != o.end() && text->is_string()) keys.push_back(text->get<std::string>());
+    if (auto text = o.find("text"); text != o.end() && text->is_string())
+      keys.push_back(text->get<std::string>());
     if (auto children = o.find("children"); children != o.end()) CollectKeys(*children, keys);
   }
 }

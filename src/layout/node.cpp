@@ -101,6 +101,7 @@ const services::Wording& Node::Text(const char* field) const {
     Error(std::string(field) + ": no text key");
   else if (!services::HasText(key))
     Error(std::string(field) + ": no text \"" + key + "\" in texts.json");
+  built_.SetKey(name_, key);
   return services::Texts(key);
 }
 

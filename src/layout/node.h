@@ -66,13 +66,14 @@ class Node {
 struct Made {
   platform::GameObject* object = nullptr;
   platform::GameObject* content = nullptr;
+  std::function<void()> afterChildren = {};  // what the kind adds once the children are built
 };
 
 using Kind = std::function<Made(Node&, platform::GameObject* parent)>;
 void RegisterKind(const std::string& name, Kind kind);
 
 // A behaviour a node asks for by name in "components", added once the node
-// and its children are built.
+// is made, before its children (their Awake comes after the whole build).
 using ComponentMaker = std::function<void(Node&, const Made&)>;
 void RegisterComponent(const std::string& name, ComponentMaker maker);
 

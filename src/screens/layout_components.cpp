@@ -1,6 +1,7 @@
 #include "screens/layout_components.h"
 
 #include "layout/node.h"
+#include "screens/filter.h"
 #include "screens/scene_fade.h"
 #include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
@@ -17,6 +18,8 @@ void RegisterKitComponents() {
       slide->slide = m.content;
       slide->scene = m.object;
     });
+    layout::RegisterComponent(
+        "Filter", [](layout::Node&, const layout::Made& m) { m.object->AddComponent<Filter>(); });
     layout::RegisterKind("sceneFade", [](layout::Node& n, platform::GameObject*) {
       return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
     });
