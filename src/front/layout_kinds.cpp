@@ -32,7 +32,7 @@ CaptionStyle StyleOf(const Node& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
   CaptionStyle style{s.size, colour::TEXT, s.bold, s.align,
                      n.Order("order", screens::layer::CAPTION)};
-  const platform::Color c = n.TextColour(platform::Color::Rgb(colour::TEXT));
+  const platform::Color c = n.TextColour(layout::ThemeColour("text"));
   style.colour = (static_cast<unsigned>(c.r * 255 + 0.5f) << 16) |
                  (static_cast<unsigned>(c.g * 255 + 0.5f) << 8) |
                  static_cast<unsigned>(c.b * 255 + 0.5f);
@@ -143,8 +143,8 @@ Made ButtonCaptionKind(Node& n, GameObject* parent) {
   const services::Wording& t = n.Text();
   const std::string lang = n.String("lang");
   if (lang != "jp" && lang != "en") n.Error("lang: not jp or en");
-  Caption(n.engine(), "Text", o, n.Vec("captionAt", {0, 2}), lang == "jp" ? t.jp : t.en,
-          StyleOf(n, 28));
+  Caption(n.engine(), "Text", o, n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}),
+          lang == "jp" ? t.jp : t.en, StyleOf(n, 28));
   o->AddComponent<screens::SS6ButtonText>();
   return {o};
 }
@@ -171,8 +171,9 @@ Made TitleButtonKind(Node& n, GameObject* parent) {
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key
-  Captions(n.engine(), "Caption", w.object, n.Vec("captionAt", {0, 2}), n.String("text"), style, jp,
-           en);
+  Captions(n.engine(), "Caption", w.object,
+           n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}), n.String("text"), style,
+           jp, en);
   if (n.Has("controller")) {
     auto it = Controllers().find(n.String("controller"));
     if (it == Controllers().end())

@@ -99,12 +99,12 @@ Made Frame(Node& n, GameObject* parent) {
   GameObject* root = Placed(e.CreateObject(n.name(), parent), n);
   platform::CreateTouchBlocker(e, "Blocker", root, Cover(), order);
   GameObject* slide = e.CreateObject("Slide", root);
-  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + edge, size.y + edge},
+  platform::CreateImage(e, "Edge", slide, {}, {size.x + edge, size.y + edge},
                         n.Colour("edgeColour", ThemeColour("panel.edge")),
                         ThemeNumber("frame.edgeRadius"))
       ->GetComponent<platform::Image>()
       ->order = order;
-  platform::CreateImage(e, "Plate", slide, {0, 0}, size, n.Colour("colour", ThemeColour("panel")),
+  platform::CreateImage(e, "Plate", slide, {}, size, n.Colour("colour", ThemeColour("panel")),
                         ThemeNumber("frame.radius"))
       ->GetComponent<platform::Image>()
       ->order = order;
