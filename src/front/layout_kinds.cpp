@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "front/choice_group.h"
+#include "front/dialog_builders.h"
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
+#include "front/setting_manager.h"
 #include "front/splash_manager.h"
 #include "front/ss6_button_terms.h"
 #include "front/ss6_button_title.h"
@@ -18,6 +21,8 @@
 #include "screens/layout_components.h"
 #include "screens/resting_picture.h"
 #include "screens/ss6_button_text.h"
+#include "screens/ss6_level_selecter.h"
+#include "screens/ss6_record_selecter.h"
 #include "screens/widget_binding.h"
 
 namespace reversi::front {
@@ -28,15 +33,16 @@ using platform::GameObject;
 
 namespace {
 
+// 0xrrggbb of an opaque colour, as the captions take it.
+unsigned RgbOf(platform::Color c) {
+  auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+  return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
 CaptionStyle StyleOf(const Node& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
-  CaptionStyle style{s.size, colour::TEXT, s.bold, s.align,
-                     n.Order("order", screens::layer::CAPTION)};
-  const platform::Color c = n.TextColour(layout::ThemeColour("text"));
-  style.colour = (static_cast<unsigned>(c.r * 255 + 0.5f) << 16) |
-                 (static_cast<unsigned>(c.g * 255 + 0.5f) << 8) |
-                 static_cast<unsigned>(c.b * 255 + 0.5f);
-  return style;
+  return {s.size, RgbOf(n.TextColour(layout::ThemeColour("text"))), s.bold, s.align,
+          n.Order("order", screens::layer::CAPTION)};
 }
 
 Made CaptionsKind(Node& n, GameObject* parent) {
@@ -149,6 +155,35 @@ Made ButtonCaptionKind(Node& n, GameObject* parent) {
   return {o};
 }
 
+// A toggle of the dialogs: a widget whose picture follows a touch-target
+// toggle of "size" ("choice": ON_T/OFF_T, else ON_B/OFF_B); with "group"
+// a member of its parent's ChoiceGroup (one of them on).
+Made ToggleKind(Node& n, GameObject* parent) {
+  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                          n.Picture("picture", "front/").substr(6),
+                          n.Order("order", screens::layer::WIDGET));
+  const bool group = n.Bool("group", false);
+  platform::Toggle* toggle = AddToggle(w, n.Vec("size"), n.Bool("choice", true), group);
+  if (group && parent) {
+    auto* choices = parent->GetComponent<ChoiceGroup>();
+    (choices ? choices : parent->AddComponent<ChoiceGroup>())->Add(toggle);
+  }
+  return {w.object, w.object, [&n, o = w.object] { AddController(n, *o); }};
+}
+
+// A caption that is not a text of either language (a level's number).
+Made LabelKind(Node& n, GameObject* parent) {
+  return {&Caption(n.engine(), n.name(), parent, n.Vec("at"), n.String("label"), StyleOf(n, 28))
+               ->object()};
+}
+
+// A number shown in a text field (a count of the record).
+Made NumberKind(Node& n, GameObject* parent) {
+  const unsigned rgb = RgbOf(n.Colour("colour", layout::ThemeColour("text")));
+  return {
+      &Number(n.engine(), n.name(), parent, n.Vec("at"), n.Number("fontSize", 28), rgb)->object()};
+}
+
 Made TitleButtonKind(Node& n, GameObject* parent) {
   const int order = n.Order("order", screens::layer::WIDGET);
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
@@ -194,12 +229,23 @@ void RegisterFrontLayout() {
     layout::RegisterKind("titleButton", TitleButtonKind);
     layout::RegisterKind("widget", WidgetKind);
     layout::RegisterKind("buttonCaption", ButtonCaptionKind);
+    layout::RegisterKind("toggle", ToggleKind);
+    layout::RegisterKind("label", LabelKind);
+    layout::RegisterKind("number", NumberKind);
     layout::RegisterComponent("DialogFocus",
                               [](Node&, const Made& m) { game::AddDialogFocus(m.object); });
     layout::RegisterComponent(
         "SplashManager", [](Node&, const Made& m) { m.object->AddComponent<SplashManager>(); });
     layout::RegisterComponent("TermsManager",
                               [](Node&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent(
+        "SettingManager", [](Node&, const Made& m) { m.object->AddComponent<SettingManager>(); });
+    layout::RegisterComponent("SS6LevelSelecter", [](Node&, const Made& m) {
+      m.object->AddComponent<screens::SS6LevelSelecter>();
+    });
+    layout::RegisterComponent("SS6RecordSelecter", [](Node&, const Made& m) {
+      m.object->AddComponent<screens::SS6RecordSelecter>();
+    });
     layout::RegisterComponent("TitleManager",
                               [](Node&, const Made& m) { m.object->AddComponent<TitleManager>(); });
     return true;

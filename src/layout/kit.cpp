@@ -74,7 +74,7 @@ Made Text(Node& n, GameObject* parent) {
 
 Made Picture(Node& n, GameObject* parent) {
   GameObject* o = platform::CreateAnimation(n.engine(), n.name(), parent, n.Picture("picture", ""),
-                                            {}, n.Order("play", -1));
+                                            {}, n.Order("play", -1), n.Order("times", 0));
   o->GetComponent<platform::AnimationRoot>()->order = n.Order("order", 0);
   return {Placed(o, n)};
 }

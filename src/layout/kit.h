@@ -3,7 +3,8 @@
 //   rect     a plate of "size", "colour", corner "radius", "ellipse"; "shown"
 //            false starts it hidden; "touch" gives it a touch area of its size
 //   text     a single-language text of a key, in the build's language
-//   picture  an animation file of the assets ("picture", "play")
+//   picture  an animation file of the assets ("picture"; "play" an animation
+//            "times" times, 0 without end)
 //   blocker  an invisible touch blocker of "size" (default: the whole canvas)
 //   shade    a blocker that is seen (a dialog's dim, an overlay's plate)
 //   frame    a dialog's frame: a root with a blocker over the whole canvas
