@@ -6,6 +6,7 @@
 #include "front/dialog_builders.h"
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
+#include "front/option_dialog_setup.h"
 #include "front/setting_manager.h"
 #include "front/splash_manager.h"
 #include "front/ss6_button_terms.h"
@@ -16,6 +17,7 @@
 #include "front/title_manager.h"
 #include "front/widget_builders.h"
 #include "game/dialog_focus.h"
+#include "game/option_manager.h"
 #include "layout/kit.h"
 #include "layout/node.h"
 #include "screens/layout_components.h"
@@ -238,6 +240,12 @@ void RegisterFrontLayout() {
         "SplashManager", [](Node&, const Made& m) { m.object->AddComponent<SplashManager>(); });
     layout::RegisterComponent("TermsManager",
                               [](Node&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent("OptionManager", [](Node&, const Made& m) {
+      m.object->AddComponent<game::OptionManager>();
+    });
+    layout::RegisterComponent("OptionDialogSetup", [](Node&, const Made& m) {
+      m.object->AddComponent<OptionDialogSetup>();
+    });
     layout::RegisterComponent(
         "SettingManager", [](Node&, const Made& m) { m.object->AddComponent<SettingManager>(); });
     layout::RegisterComponent("SS6LevelSelecter", [](Node&, const Made& m) {
