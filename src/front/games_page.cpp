@@ -150,22 +150,6 @@ void GamesManager::Close() {
   object().Destroy();
 }
 
-void GamesButton(Engine& e, GameObject* panel) {
-  const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  GameObject* o =
-      platform::CreateButton(e, "GamesButton", panel, {0, -256}, {220, 46},
-                             services::Texts("games.button").In(japanese), Color::Rgb(0x2c5a48));
-  o->GetComponent<platform::Image>()->order = screens::layer::WIDGET;
-  o->GetComponent<platform::TouchArea>()->order = screens::layer::WIDGET;
-  auto* caption = o->GetComponentInChildren<platform::Text>();
-  caption->order = screens::layer::CAPTION;
-  caption->style.bold = true;  // as the dialog's other captions
-  o->GetComponent<platform::Button>()->onClick.AddListener([&e] {
-    screens::PlayButtonSound(services::SoundManager::ACCEPT);
-    e.LoadScene(screens::scene::GAMES, platform::LoadMode::Additive);
-  });
-}
-
 void BuildGames(Engine& e) {
   GameObject* root = e.CreateObject("GamesDialog");
   platform::CreateTouchBlocker(e, "Blocker", root, {2000, 3000}, ORDER);

@@ -48,8 +48,6 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
   bool leaving_ = false;
 };
 
-// The button on the record dialog that opens the page.
-void GamesButton(platform::Engine& e, platform::GameObject* panel);
 void BuildGames(platform::Engine& e);
 
 }  // namespace reversi::front

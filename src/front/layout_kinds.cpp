@@ -7,6 +7,7 @@
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
 #include "front/option_dialog_setup.h"
+#include "front/record_manager.h"
 #include "front/setting_manager.h"
 #include "front/splash_manager.h"
 #include "front/ss6_button_terms.h"
@@ -175,7 +176,10 @@ Made ToggleKind(Node& n, GameObject* parent) {
 
 // A caption that is not a text of either language (a level's number).
 Made LabelKind(Node& n, GameObject* parent) {
-  return {&Caption(n.engine(), n.name(), parent, n.Vec("at"), n.String("label"), StyleOf(n, 28))
+  // "prefix": a key whose Japanese text comes first (the level's "Lv.", the same in both).
+  const std::string prefix = n.Has("prefix") ? n.Text("prefix").jp : "";
+  return {&Caption(n.engine(), n.name(), parent, n.Vec("at"), prefix + n.String("label"),
+                   StyleOf(n, 28))
                ->object()};
 }
 
@@ -240,6 +244,10 @@ void RegisterFrontLayout() {
         "SplashManager", [](Node&, const Made& m) { m.object->AddComponent<SplashManager>(); });
     layout::RegisterComponent("TermsManager",
                               [](Node&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent(
+        "RecordManager", [](Node&, const Made& m) { m.object->AddComponent<RecordManager>(); });
+    layout::RegisterComponent(
+        "SS6Record", [](Node&, const Made& m) { m.object->AddComponent<screens::SS6Record>(); });
     layout::RegisterComponent("OptionManager", [](Node&, const Made& m) {
       m.object->AddComponent<game::OptionManager>();
     });

@@ -120,7 +120,7 @@ Made Button(Node& n, GameObject* parent) {
   o->GetComponent<platform::Image>()->order = order;
   o->GetComponent<platform::TouchArea>()->order = order;
   auto* caption = o->FindChild("Caption")->GetComponent<platform::Text>();
-  caption->order = order + 1;
+  caption->order = n.Order("captionOrder", order + 1);
   caption->style = n.TextStyleOf(caption->style.size, true);
   caption->color = n.TextColour(caption->color, "textColour");
   if (Handler h = n.HandlerOf()) {

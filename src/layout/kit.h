@@ -14,10 +14,10 @@
 //            orthographicSize, background; fitNarrow widens it on narrow
 //            screens)
 //   button   a rounded plate of "colour" with a caption ("text", "fontSize",
-//            "textColour") calling "handler" when tapped
-// Any object may have "at" [x, y], "stack": "overlay" (over every screen and
-// fade) and "components" (behaviours registered by name; the kit's own:
-// SoundManager).
+//            "textColour", "captionOrder") calling "handler" when tapped
+// Any object may have "at" [x, y], "parent" (an object built before it,
+// instead of the enclosing one), "active": false (built hidden), "stack": "overlay" (over every
+// screen and fade) and "components" (behaviours registered by name; the kit's own: SoundManager).
 #pragma once
 
 #include "platform/math.h"

@@ -60,6 +60,7 @@ platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
   if (auto children = j.find("children"); children != j.end())
     for (const nlohmann::json& child : *children) BuildNode(e, child, made.content, built, options);
   if (made.afterChildren) made.afterChildren();
+  if (!node.Bool("active", true)) made.object->SetActive(false);  // shown later by the behaviour
   return made.object;
 }
 
