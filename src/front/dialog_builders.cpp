@@ -1,17 +1,9 @@
 #include "front/dialog_builders.h"
 
+#include "front/front_layout.h"
 #include "platform/ui.h"
-#include "screens/slide_in_out.h"
 
 namespace reversi::front {
-
-DialogFrame BuildSlidingDialog(platform::Engine& e, const std::string& name, platform::Vec2 size) {
-  DialogFrame frame = BuildDialogFrame(e, name, size);
-  auto* slide = frame.root->AddComponent<screens::SlideInOut>();
-  slide->slide = frame.slide;
-  slide->scene = frame.root;
-  return frame;
-}
 
 screens::TextNumber* Number(platform::Engine& e, const std::string& name,
                             platform::GameObject* parent, platform::Vec2 at, float size,

@@ -2,27 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/dialog_focus.h"
-#include "platform/camera.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "screens/scene_fade.h"
-#include "services/angle.h"
-#include "services/sound_manager.h"
 #include "services/texts.h"
 
 namespace reversi::front {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
 
 namespace {
-
-// Larger than any screen's canvas, narrow ones included.
-constexpr Vec2 kCover{2000, 3000};
 
 std::string Hex(unsigned rgb) {
   char s[8];
@@ -83,23 +73,6 @@ CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec
   jpObjects.emplace_back(jp);
   enObjects.emplace_back(en);
   return {jp, en};
-}
-
-DialogFrame BuildDialogFrame(Engine& e, const std::string& name, Vec2 size) {
-  GameObject* root = e.CreateObject(name);
-  GameObject* blocker =
-      platform::CreateTouchBlocker(e, "Blocker", root, kCover, screens::layer::DIALOG);
-  blocker->localPosition = {0, 0, 0};
-  GameObject* slide = e.CreateObject("Slide", root);
-  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + 6, size.y + 6},
-                        Color::Rgb(colour::PANEL_EDGE), 30)
-      ->GetComponent<platform::Image>()
-      ->order = screens::layer::DIALOG;
-  platform::CreateImage(e, "Plate", slide, {0, 0}, size, Color::Rgb(colour::PANEL), 28)
-      ->GetComponent<platform::Image>()
-      ->order = screens::layer::DIALOG;
-  game::AddDialogFocus(root);  // Tab, arrows, Enter and Escape
-  return {root, slide};
 }
 
 }  // namespace reversi::front

@@ -1,7 +1,6 @@
 // Builders shared by the layouts of the front screens and their dialogs: the
 // pictures of assets/front/, captions drawn by the animation player (so that
-// they hide with their widgets), language pairs of captions, the screen's
-// cameras and services, and the frame of a dialog over the title.
+// they hide with their widgets) and language pairs of captions.
 #pragma once
 
 #include <string>
@@ -52,14 +51,5 @@ struct CaptionPair {
 CaptionPair Captions(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                      platform::Vec2 at, const std::string& key, const CaptionStyle& style,
                      Objects& jpObjects, Objects& enObjects);
-
-// The frame of a dialog over the title: a root object named `name`, an
-// invisible touch blocker over the whole canvas, and the panel `Slide`
-// (a rounded plate of `size`) that holds the dialog's content.
-struct DialogFrame {
-  platform::GameObject* root;
-  platform::GameObject* slide;
-};
-DialogFrame BuildDialogFrame(platform::Engine& e, const std::string& name, platform::Vec2 size);
 
 }  // namespace reversi::front
