@@ -32,6 +32,7 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
   platform::Handle<platform::Text> pageText;
   platform::Handle<platform::Text> empty;
   bool japanese = false;
+  platform::Color ink, damagedInk;  // of a game's opponent; a damaged file's name
 
   void Awake() override;
   void ShowPage(int number);

@@ -43,7 +43,14 @@ GameObject* Placed(GameObject* o, const Node& n) {
 }
 
 Made Group(Node& n, GameObject* parent) {
-  return {Placed(n.engine().CreateObject(n.name(), parent), n)};
+  GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
+  if (n.Has(
+          "touch")) {  // a touch area of that size with a button, whose clicks the behaviour takes
+    o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, n.Vec("touch"))
+        ->order = n.Order("order", 0);
+    o->AddComponent<platform::Button>();
+  }
+  return {o};
 }
 
 Made Rect(Node& n, GameObject* parent) {
@@ -64,8 +71,8 @@ Made Rect(Node& n, GameObject* parent) {
 
 Made Text(Node& n, GameObject* parent) {
   const platform::TextStyle style = n.TextStyleOf(28, false);
-  GameObject* o = platform::CreateText(n.engine(), n.name(), parent, {}, n.Text().In(n.japanese()),
-                                       style.size, n.TextColour({}));
+  GameObject* o = platform::CreateText(n.engine(), n.name(), parent, {}, n.Wording(), style.size,
+                                       n.TextColour({}));
   auto* text = o->GetComponent<platform::Text>();
   text->style = style;
   text->order = n.Order("order", 0);
@@ -115,8 +122,8 @@ Made Button(Node& n, GameObject* parent) {
   Engine& e = n.engine();
   const Vec2 size = n.Vec("size");
   const int order = n.Order("order", 0);
-  GameObject* o = platform::CreateButton(e, n.name(), parent, {}, size, n.Text().In(n.japanese()),
-                                         n.Colour("colour", {}));
+  GameObject* o =
+      platform::CreateButton(e, n.name(), parent, {}, size, n.Wording(), n.Colour("colour", {}));
   o->GetComponent<platform::Image>()->order = order;
   o->GetComponent<platform::TouchArea>()->order = order;
   auto* caption = o->FindChild("Caption")->GetComponent<platform::Text>();

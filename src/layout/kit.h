@@ -1,8 +1,10 @@
 // The kinds of objects every layout may use, and the dialog kit's pieces:
-//   group    an empty object (a parent)
+//   group    an empty object (a parent); "touch" [w, h] gives it a touch
+//            area (of "order") and a button
 //   rect     a plate of "size", "colour", corner "radius", "ellipse"; "shown"
 //            false starts it hidden; "touch" gives it a touch area of its size
-//   text     a single-language text of a key, in the build's language
+//   text     a single-language text of a key, in the build's language, or
+//            a "label" as it stands
 //   picture  an animation file of the assets ("picture"; "play" an animation
 //            "times" times, 0 without end)
 //   blocker  an invisible touch blocker of "size" (default: the whole canvas)

@@ -105,6 +105,11 @@ const services::Wording& Node::Text(const char* field) const {
   return services::Texts(key);
 }
 
+std::string Node::Wording() const {
+  if (Has("label")) return String("label");
+  return Text().In(japanese());
+}
+
 std::string Node::Picture(const char* field, const std::string& folder) const {
   const std::string path = folder + String(field);
   if (!Has(field))

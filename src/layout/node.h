@@ -38,6 +38,10 @@ class Node {
   std::string String(const char* field, const std::string& fallback = "") const;
   // The text table's entry of the key in `field` (an error when missing).
   const services::Wording& Text(const char* field = "text") const;
+  // What a text shows: its "label" as it stands (a sign, a number, empty for
+  // a text its behaviour fills), else the text of its "text" key in the
+  // build's language.
+  std::string Wording() const;
   // The asset path in `field` under `folder`, checked to exist.
   std::string Picture(const char* field, const std::string& folder) const;
   // The screen's handler named in `field` (an error, and no handler, when missing).

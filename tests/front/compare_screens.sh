@@ -3,7 +3,9 @@
 # (advertisement, leaderboard) and the engine's test scene between two builds:
 # each is rendered headless at its native size (no resize), in both languages
 # and two screen shapes, and compared with ImageMagick's `compare -metric AE`.
-#   tests/front/compare_screens.sh shoot BUILD_DIR OUT_DIR   # renders one build
+#   tests/front/compare_screens.sh shoot BUILD_DIR OUT_DIR [GAMES_DIR]   # renders one build
+# GAMES_DIR holds the kept games the GAMES page lists; missing, it is made by
+# this build (two matches between two people), so give both builds the same one.
 #   tests/front/compare_screens.sh compare DIR_A DIR_B       # counts differing pixels
 #   tests/front/compare_screens.sh time BUILD_DIR [RUNS]     # medians of whole-process runs
 # Exit status 1 when a picture differs or is missing.
@@ -11,12 +13,22 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 shoot() {
-  local bin out work
+  local bin out work games
   bin=$(realpath "$1/reversi")
   out=$(realpath -m "$2")
+  games=$(realpath -m "${3:-$out.games}")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' RETURN
   mkdir -p "$out"
+  if [[ ! -d "$games" ]]; then
+    local wipeout='wait-idle 60' square
+    for square in f5 d6 c5 f4 e3 f6 g5 e6 e7; do wipeout+=$'\n'"tap-square $square"$'\n''wait-idle 60'; done
+    printf '%s\nwait-object ResultDialog 10\nseconds 1\nquit\n' "$wipeout" >"$work/m.txt"
+    for _ in 1 2; do
+      (cd "$work" && "$bin" --headless --quiet --data-dir seed --lang en --scene Game --mode 2p --script m.txt)
+    done
+    mkdir -p "$(dirname "$games")" && cp -r "$work/seed/storage/games" "$games"
+  fi
   local accept='wait-scene Terms 2
 seconds 1.1
 tap-object AcceptButton
@@ -25,10 +37,11 @@ seconds 1'
   dialog() { printf '%s\ntap-object %s\nwait-scene %s 1\nseconds 0.4' "$accept" "$1" "$2"; }
   # one NAME ARGS SCRIPT: the script, ended by a shot, in a fresh data folder.
   one() {
-    local name=$1 args=$2 script=$3 lang size
+    local name=$1 args=$2 script=$3 withGames=${4:-} lang size
     for lang in ja en; do
       for size in 540x960 1080x2340; do
         rm -rf "$work/data" "$work/shot.png"
+        if [[ -n "$withGames" ]]; then mkdir -p "$work/data/storage" && cp -r "$games" "$work/data/storage/games"; fi
         printf '%s\nshot shot.png\nquit\n' "$script" >"$work/s.txt"
         (cd "$work" && "$bin" --headless --quiet --size "$size" --data-dir data --lang "$lang" $args --script s.txt) ||
           echo "failed: $name $lang $size" >&2
@@ -62,6 +75,9 @@ frames 5"
   one record-games "" "$(dialog RecordButton Record)
 tap-object GamesButton
 seconds 0.3"
+  one record-games-listed "" "$(dialog RecordButton Record)
+tap-object GamesButton
+seconds 0.3" with-games
   one connection-error "--network off" "$(dialog RankingButton ConnectionError)"
   one signin-error "--signin refuse" "$(dialog RankingButton SigninError)"
   one house-ad "" "$accept
