@@ -41,7 +41,12 @@ seconds 1'
     for lang in ja en; do
       for size in 540x960 1080x2340; do
         rm -rf "$work/data" "$work/shot.png"
-        if [[ -n "$withGames" ]]; then mkdir -p "$work/data/storage" && cp -r "$games" "$work/data/storage/games"; fi
+        if [[ "$withGames" == with-games ]]; then mkdir -p "$work/data/storage" && cp -r "$games" "$work/data/storage/games"; fi
+        if [[ "$withGames" == with-kept ]]; then  # a match closed after its first move, kept to continue
+          printf '%s\ntap-object Vs2PButton\nwait-scene Game 3\nwait-idle 30\ntap-square f5\nwait-idle 30\nclose\n' \
+            "$accept" >"$work/k.txt"
+          (cd "$work" && "$bin" --headless --quiet --size "$size" --data-dir data --lang "$lang" --script k.txt)
+        fi
         printf '%s\nshot shot.png\nquit\n' "$script" >"$work/s.txt"
         (cd "$work" && "$bin" --headless --quiet --size "$size" --data-dir data --lang "$lang" $args --script s.txt) ||
           echo "failed: $name $lang $size" >&2
@@ -58,6 +63,9 @@ tap-object AcceptButton
 wait-scene Title 2
 seconds 1.05"
   one title "" "$accept"
+  one title-continue "" "wait-scene Title 2
+wait-title-active 6
+seconds 1" with-kept
   one setting "" "$(dialog VsAIButton Setting)"
   one setting-chosen "" "$(dialog VsAIButton Setting)
 tap-object Level4
