@@ -21,12 +21,20 @@ pattern='0x[0-9a-fA-F]{6}\b|"#[0-9a-fA-F]{6}|Color::Rgb\(|Color\{[0-9.]|\{ *-?[0
 # shellcheck disable=SC2086
 found=$(git ls-files -- $paths | grep -E '\.(cpp|h)$' | LC_ALL=C xargs grep -nE "$pattern" /dev/null |
   grep -vE '^[^:]+:[0-9]+: *//' || true)
-# An allowed entry is "FILE: text" matched against the line without its number.
+# An allowed entry is "FILE: text": a line of FILE that holds the text.
 allowed=$(grep -v '^\s*\(#\|$\)' scripts/layout-literals-allow.txt | sed 's/  *# .*//' || true)
+is_allowed() {  # FILE TEXT
+  local entry
+  while IFS= read -r entry; do
+    [[ -n "$entry" && "${entry%%: *}" == "$1" && "$2" == *"${entry#*: }"* ]] && return 0
+  done <<<"$allowed"
+  return 1
+}
 bad=$(while IFS= read -r line; do
   [[ -z "$line" ]] && continue
-  key=$(sed -E 's/^([^:]+):[0-9]+: */\1: /' <<<"$line")
-  grep -qF -f <(printf '%s\n' "$allowed" | grep . || echo $'\x01') <<<"$key" || echo "$line"
+  file=${line%%:*}
+  text=${line#*:*:}
+  is_allowed "$file" "$text" || echo "$line"
 done <<<"$found")
 if [[ "${1:-}" == --list ]]; then
   [[ -z "$found" ]] || echo "$found"

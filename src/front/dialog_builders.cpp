@@ -7,9 +7,8 @@ namespace reversi::front {
 
 screens::TextNumber* Number(platform::Engine& e, const std::string& name,
                             platform::GameObject* parent, platform::Vec2 at, float size,
-                            unsigned rgb) {
-  platform::GameObject* o =
-      platform::CreateText(e, name, parent, at, "", size, platform::Color::Rgb(rgb));
+                            platform::Color colour) {
+  platform::GameObject* o = platform::CreateText(e, name, parent, at, "", size, colour);
   auto* text = o->GetComponent<platform::Text>();
   text->style.bold = true;
   text->order = screens::layer::CAPTION;

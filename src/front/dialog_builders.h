@@ -12,6 +12,6 @@ namespace reversi::front {
 // A number display: the count's digits in a text field.
 screens::TextNumber* Number(platform::Engine& e, const std::string& name,
                             platform::GameObject* parent, platform::Vec2 at, float size,
-                            unsigned rgb);
+                            platform::Color colour);
 
 }  // namespace reversi::front

@@ -12,16 +12,6 @@
 
 namespace reversi::front {
 
-// Colours of the front screens.
-namespace colour {
-inline constexpr unsigned BACKGROUND = 0x10261f;
-inline constexpr unsigned PANEL = 0x143a2e;
-inline constexpr unsigned PANEL_EDGE = 0x2a6a52;
-inline constexpr unsigned TEXT = 0xffffff;
-inline constexpr unsigned SOFT_TEXT = 0xcfe8dc;
-inline constexpr unsigned GOLD = 0xf2c14e;
-}  // namespace colour
-
 using Objects = std::vector<platform::Handle<platform::GameObject>>;
 
 // A picture of assets/front/ on a new object, not playing.
@@ -29,12 +19,13 @@ platform::AnimationRoot* Picture(platform::Engine& e, const std::string& name,
                                  platform::GameObject* parent, const std::string& file,
                                  platform::Vec2 at, int order);
 
+// A caption's look, as a layout object gives it.
 struct CaptionStyle {
-  float size = 28;
-  unsigned colour = colour::TEXT;
-  bool bold = true;
-  platform::TextStyle::Align align = platform::TextStyle::Align::Center;
-  int order = screens::layer::CAPTION;
+  float size;
+  unsigned colour;  // 0xrrggbb
+  bool bold;
+  platform::TextStyle::Align align;
+  int order;
 };
 
 // A one-frame animation showing `text`.

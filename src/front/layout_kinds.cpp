@@ -185,9 +185,9 @@ Made LabelKind(Node& n, GameObject* parent) {
 
 // A number shown in a text field (a count of the record).
 Made NumberKind(Node& n, GameObject* parent) {
-  const unsigned rgb = RgbOf(n.Colour("colour", layout::ThemeColour("text")));
+  const platform::Color c = n.Colour("colour", layout::ThemeColour("text"));
   return {
-      &Number(n.engine(), n.name(), parent, n.Vec("at"), n.Number("fontSize", 28), rgb)->object()};
+      &Number(n.engine(), n.name(), parent, n.Vec("at"), n.Number("fontSize", 28), c)->object()};
 }
 
 Made TitleButtonKind(Node& n, GameObject* parent) {
@@ -207,8 +207,10 @@ Made TitleButtonKind(Node& n, GameObject* parent) {
         size);
   }
   w.object->GetComponent<platform::TouchArea>()->order = order;
-  CaptionStyle style{layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button")};
-  style.order = n.Order("captionOrder", screens::layer::CAPTION);
+  const CaptionStyle style{
+      layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button"),
+      RgbOf(layout::ThemeColour("text")), true, platform::TextStyle::Align::Center,
+      n.Order("captionOrder", screens::layer::CAPTION)};
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key

@@ -9,7 +9,7 @@ Widget WidgetObject(platform::Engine& e, const std::string& name, platform::Game
                     platform::Vec2 at, const std::string& file, int order) {
   platform::GameObject* o = e.CreateObject(name, parent);
   o->localPosition = {at.x, at.y, 0};
-  return {o, Picture(e, "Picture", o, file, {0, 0}, order)};
+  return {o, Picture(e, "Picture", o, file, {}, order)};
 }
 
 platform::Toggle* AddToggle(Widget& w, platform::Vec2 size, bool isChoice, bool locked) {
