@@ -49,7 +49,10 @@ run_tests() {  # run_tests DIR CTEST-ARGS...
 # The formatting of the C++ sources (scripts/check-format.sh).
 echo "== format"
 if scripts/check-format.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-stage_done format
+# No literal position, size, colour or text in the screens built from layouts.
+echo "== layout literals"
+if scripts/check-layout-literals.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+stage_done checks
 
 configure build/release -DCMAKE_BUILD_TYPE=Release
 echo "== build build/release"

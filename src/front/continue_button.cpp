@@ -1,26 +1,19 @@
 #include "front/continue_button.h"
 
 #include "data/match_file.h"
-#include "front/front_layout.h"
 #include "front/ss6_button_title.h"
 #include "front/title_manager.h"
 #include "game/match_opening.h"
 #include "holders/option_data.h"
 #include "holders/save_manager.h"
+#include "layout/layout.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "screens/transitions.h"
 #include "services/sound_manager.h"
 #include "services/texts.h"
 
-namespace reversi::screens {
-
-namespace {
-
-constexpr platform::Vec2 AT{0, 72};
-constexpr platform::Vec2 SIZE{380, 72};
-
-}  // namespace
+namespace reversi::front {
 
 void ContinueButton::Update() {
   const TitleManager* title = TitleManager::Instance();
@@ -48,33 +41,28 @@ void ContinueButton::OnContinue() {
   if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr)
     b->interactable = false;
   game::PrepareMatch(*std::exchange(kept, std::nullopt));
-  StartSequence(FadeAndReplace(SS6ButtonTitle::GAME));
+  StartSequence(screens::FadeAndReplace(SS6ButtonTitle::GAME));
 }
 
 void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
   std::optional<MatchSetup> kept =
       data::MatchFile(holders::SaveHolder::Require().StoragePath()).Load();
   if (!kept) return;
-  platform::GameObject* holder = e.CreateObject("Continue", menu);
+  layout::Options options;
+  options.parent = menu;
+  options.handlers["OnContinue"] = [](platform::GameObject& b) {
+    if (auto* c = b.parent() ? b.parent()->GetComponent<ContinueButton>() : nullptr)
+      c->OnContinue();
+  };
+  layout::Built built = layout::Build(e, "continue_button.json", options);
+  platform::GameObject* holder = built.Root();
+  platform::GameObject* b = built.Find("ContinueButton");
+  if (!holder || !b) return;
   auto* component = holder->AddComponent<ContinueButton>();
   component->kept = std::move(kept);
-  platform::GameObject* b = platform::CreateButton(e, "ContinueButton", holder, AT, SIZE, "",
-                                                   platform::Color::Rgb(colour::GOLD));
-  b->GetComponent<platform::Image>()->order = layer::CONTENT + 10;
-  b->GetComponent<platform::TouchArea>()->order = layer::CONTENT + 10;
-  if (platform::GameObject* text = b->FindChild("Caption")) {
-    component->caption = text->GetComponent<platform::Text>();
-    component->caption->order = layer::CONTENT + 12;
-    component->caption->style.size = 30;
-    component->caption->style.bold = true;
-    component->caption->color = platform::Color::Rgb(0x1b2a22);
-  }
-  platform::Handle<ContinueButton> self(component);
-  b->GetComponent<platform::Button>()->onClick.AddListener([self] {
-    if (ContinueButton* c = self.get()) c->OnContinue();
-  });
   component->button = b;
-  b->SetActive(false);
+  if (platform::GameObject* text = b->FindChild("Caption"))
+    component->caption = text->GetComponent<platform::Text>();
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

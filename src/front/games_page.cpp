@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <ctime>
 
-#include "front/front_layout.h"
 #include "holders/option_data.h"
 #include "holders/review_subject.h"
 #include "holders/save_manager.h"
+#include "layout/layout.h"
 #include "platform/log.h"
 #include "screens/button_sound.h"
 #include "screens/review_texts.h"
 #include "screens/scene_names.h"
 #include "screens/transitions.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 namespace {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
-using platform::Vec2;
-
-constexpr int ORDER = layer::DIALOG + layer::CONFIRM;
-constexpr float FIRST_ROW = 300;
-constexpr float ROW_STEP = 54;
 
 std::string LocalDate(std::time_t date) {
   if (date == 0) return "-";
@@ -36,9 +30,10 @@ std::string LocalDate(std::time_t date) {
 
 std::string Opponent(const games::GameSummary& s, bool japanese) {
   if (!s.facts)
-    return Format(services::Texts("games.other").In(japanese), s.black.c_str(), s.white.c_str());
+    return screens::Format(services::Texts("games.other").In(japanese), s.black.c_str(),
+                           s.white.c_str());
   if (!s.facts->vsComputer) return services::Texts("games.twoplayers").In(japanese);
-  return Format(services::Texts("games.vs").In(japanese), s.facts->level);
+  return screens::Format(services::Texts("games.vs").In(japanese), s.facts->level);
 }
 
 std::string Outcome(const games::GameSummary& s, bool japanese) {
@@ -48,32 +43,9 @@ std::string Outcome(const games::GameSummary& s, bool japanese) {
   if (margin == 0) return T("games.draw");
   if (s.facts && s.facts->vsComputer) {
     const bool won = (margin > 0) == s.facts->personIsBlack;
-    return Format(T(won ? "games.won" : "games.lost"), std::abs(margin));
+    return screens::Format(T(won ? "games.won" : "games.lost"), std::abs(margin));
   }
-  return Format(T(margin > 0 ? "games.blackwon" : "games.whitewon"), std::abs(margin));
-}
-
-platform::Handle<platform::Text> RowText(Engine& e, GameObject* row, const std::string& name,
-                                         float x, platform::TextStyle::Align align, float size,
-                                         unsigned rgb) {
-  GameObject* o = platform::CreateText(e, name, row, {x, 0}, "", size, Color::Rgb(rgb));
-  auto* text = o->GetComponent<platform::Text>();
-  text->order = ORDER + 22;
-  text->style.align = align;
-  return text;
-}
-
-GameObject* Button(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-                   const std::string& caption, unsigned rgb,
-                   std::function<void(GamesManager&)> action) {
-  GameObject* o = platform::CreateButton(e, name, parent, at, size, caption, Color::Rgb(rgb));
-  o->GetComponent<platform::Image>()->order = ORDER + 20;
-  o->GetComponent<platform::TouchArea>()->order = ORDER + 20;
-  o->GetComponentInChildren<platform::Text>()->order = ORDER + 21;
-  o->GetComponent<platform::Button>()->onClick.AddListener([action] {
-    if (GamesManager* m = GamesManager::Instance()) action(*m);
-  });
-  return o;
+  return screens::Format(T(margin > 0 ? "games.blackwon" : "games.whitewon"), std::abs(margin));
 }
 
 }  // namespace
@@ -101,7 +73,7 @@ int GamesManager::Pages() const {
 
 void GamesManager::Turn(int by) {
   if (std::clamp(page_ + by, 0, Pages() - 1) == page_) return;
-  PlayButtonSound(services::SoundManager::ACCEPT);
+  screens::PlayButtonSound(services::SoundManager::ACCEPT);
   ShowPage(page_ + by);
 }
 
@@ -117,10 +89,10 @@ void GamesManager::ShowPage(int number) {
     rows[i].date->text = row.date;
     rows[i].opponent->text = row.opponent;
     rows[i].result->text = row.result;
-    rows[i].opponent->color = Color::Rgb(row.damaged ? 0xff9f9f : colour::TEXT);
+    rows[i].opponent->color = row.damaged ? damagedInk : ink;
   }
   if (platform::Text* p = pageText.get())
-    p->text = Format(services::Texts("games.page").In(japanese), page_ + 1, Pages());
+    p->text = screens::Format(services::Texts("games.page").In(japanese), page_ + 1, Pages());
   if (platform::Text* none = empty.get()) none->object().SetActive(entries_.empty());
 }
 
@@ -138,79 +110,50 @@ void GamesManager::Open(int row) {
   subject.white = entry.summary.white;
   subject.fromGamesList = true;
   leaving_ = true;
-  PlayButtonSound(services::SoundManager::ACCEPT);
+  screens::PlayButtonSound(services::SoundManager::ACCEPT);
   platform::Log::Info("GamesManager: review of " + entry.fileName);
-  StartSequence(FadeAndReplace(scene::REVIEW));
+  StartSequence(screens::FadeAndReplace(screens::scene::REVIEW));
 }
 
 void GamesManager::Close() {
   if (leaving_) return;
-  PlayButtonSound(services::SoundManager::CANCEL);
+  screens::PlayButtonSound(services::SoundManager::CANCEL);
   object().Destroy();
 }
 
-void GamesButton(Engine& e, GameObject* panel) {
-  const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  GameObject* o =
-      platform::CreateButton(e, "GamesButton", panel, {0, -256}, {220, 46},
-                             services::Texts("games.button").In(japanese), Color::Rgb(0x2c5a48));
-  o->GetComponent<platform::Image>()->order = layer::WIDGET;
-  o->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
-  auto* caption = o->GetComponentInChildren<platform::Text>();
-  caption->order = layer::CAPTION;
-  caption->style.bold = true;  // as the dialog's other captions
-  o->GetComponent<platform::Button>()->onClick.AddListener([&e] {
-    PlayButtonSound(services::SoundManager::ACCEPT);
-    e.LoadScene(scene::GAMES, platform::LoadMode::Additive);
-  });
-}
-
 void BuildGames(Engine& e) {
-  GameObject* root = e.CreateObject("GamesDialog");
-  platform::CreateTouchBlocker(e, "Blocker", root, {2000, 3000}, ORDER);
-  platform::CreateImage(e, "Edge", root, {0, 0}, {506, 856}, Color::Rgb(colour::PANEL_EDGE), 30)
-      ->GetComponent<platform::Image>()
-      ->order = ORDER;
-  platform::CreateImage(e, "Plate", root, {0, 0}, {500, 850}, Color::Rgb(colour::PANEL), 28)
-      ->GetComponent<platform::Image>()
-      ->order = ORDER;
-  auto* manager = root->AddComponent<GamesManager>();
-  manager->japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  const auto T = [manager](const char* key) { return services::Texts(key).In(manager->japanese); };
-  const auto text = [&](const std::string& name, Vec2 at, const std::string& value, float size,
-                        unsigned rgb) {
-    GameObject* o = platform::CreateText(e, name, root, at, value, size, Color::Rgb(rgb));
-    auto* t = o->GetComponent<platform::Text>();
-    t->order = ORDER + 22;
-    t->style.bold = true;
-    return platform::Handle<platform::Text>(t);
+  const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
+  layout::Options options;
+  options.japanese = japanese;
+  const auto act = [](void (*action)(GamesManager&)) {
+    return [action](GameObject&) {
+      if (GamesManager* m = GamesManager::Instance()) action(*m);
+    };
   };
-  text("Heading", {0, 374}, T("games.title"), 34, colour::TEXT);
-  manager->empty = text("Empty", {0, 120}, T("games.empty"), 24, colour::SOFT_TEXT);
+  options.handlers["PreviousPage"] = act([](GamesManager& m) { m.Turn(-1); });
+  options.handlers["NextPage"] = act([](GamesManager& m) { m.Turn(1); });
+  options.handlers["Close"] = act([](GamesManager& m) { m.Close(); });
+  layout::Built b = layout::Build(e, "games.json", options);
+  GameObject* root = b.Root();
+  if (!root) return;
+  auto* manager = root->AddComponent<GamesManager>();
+  manager->japanese = japanese;
+  manager->ink = b.Colour("text");
+  manager->damagedInk = b.Colour("damaged");
+  const auto text = [](GameObject* parent, const char* name) {
+    GameObject* o = parent ? parent->FindChild(name) : nullptr;
+    return platform::Handle<platform::Text>(o ? o->GetComponent<platform::Text>() : nullptr);
+  };
+  manager->empty = text(root, "Empty");
+  manager->pageText = text(root, "Page");
   for (int i = 0; i < GamesManager::ROWS; ++i) {
-    GameObject* row = e.CreateObject("Game" + std::to_string(i), root);
-    row->localPosition = {0, FIRST_ROW - ROW_STEP * static_cast<float>(i), 0};
-    platform::CreateImage(e, "Stripe", row, {0, 0}, {464, 48},
-                          Color::Rgb(i % 2 ? 0x173f32 : 0x1b4a3b), 8)
-        ->GetComponent<platform::Image>()
-        ->order = ORDER + 20;
-    row->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{464, 48})
-        ->order = ORDER + 20;
-    row->AddComponent<platform::Button>()->onClick.AddListener([i] {
+    GameObject* row = b.Find("Game" + std::to_string(i));
+    if (!row) continue;
+    row->GetComponent<platform::Button>()->onClick.AddListener([i] {
       if (GamesManager* m = GamesManager::Instance()) m->Open(i);
     });
-    using Align = platform::TextStyle::Align;
-    manager->rows.push_back({row, RowText(e, row, "Date", -220, Align::Left, 16, colour::SOFT_TEXT),
-                             RowText(e, row, "Opponent", -40, Align::Left, 18, colour::GOLD),
-                             RowText(e, row, "Result", 220, Align::Right, 18, colour::TEXT)});
+    manager->rows.push_back({row, text(row, "Date"), text(row, "Opponent"), text(row, "Result")});
   }
-  manager->pageText = text("Page", {0, -262}, "", 20, colour::SOFT_TEXT);
-  Button(e, root, "PreviousPage", {-150, -262}, {96, 48}, "<", 0x2c5a48,
-         [](GamesManager& m) { m.Turn(-1); });
-  Button(e, root, "NextPage", {150, -262}, {96, 48}, ">", 0x2c5a48,
-         [](GamesManager& m) { m.Turn(1); });
-  Button(e, root, "GamesBackButton", {0, -340}, {200, 60}, T("review.back"), 0x4a5a66,
-         [](GamesManager& m) { m.Close(); });
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 // What a row of the list says about a kept game, in the language.
 struct GameRow {
@@ -32,6 +32,7 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
   platform::Handle<platform::Text> pageText;
   platform::Handle<platform::Text> empty;
   bool japanese = false;
+  platform::Color ink, damagedInk;  // of a game's opponent; a damaged file's name
 
   void Awake() override;
   void ShowPage(int number);
@@ -48,8 +49,6 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
   bool leaving_ = false;
 };
 
-// The button on the record dialog that opens the page.
-void GamesButton(platform::Engine& e, platform::GameObject* panel);
 void BuildGames(platform::Engine& e);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

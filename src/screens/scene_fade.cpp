@@ -46,7 +46,7 @@ platform::GameObject* CreateSceneFade(platform::Engine& e, platform::Color colou
   o->stackPlace = platform::GameObject::StackPlace::Cover;  // over the screen's dialogs too
   // Opaque from the first drawn frame: the screen shows only once its fade-in starts.
   platform::GameObject* image =
-      platform::CreateImage(e, "Fade", o, {0, 0}, platform::kReferenceCanvas, colour);
+      platform::CreateImage(e, "Fade", o, {}, platform::kReferenceCanvas, colour);
   image->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
                                            platform::kReferenceCanvas);
   o->AddComponent<SceneFade>();

@@ -1,0 +1,31 @@
+#include "screens/layout_components.h"
+
+#include "layout/node.h"
+#include "screens/filter.h"
+#include "screens/scene_fade.h"
+#include "screens/scene_unload.h"
+#include "screens/slide_in_out.h"
+
+namespace reversi::screens {
+
+void RegisterKitComponents() {
+  static const bool once = [] {
+    layout::RegisterComponent("SceneUnload", [](layout::Node&, const layout::Made& m) {
+      m.object->AddComponent<SceneUnload>();
+    });
+    layout::RegisterComponent("SlideInOut", [](layout::Node&, const layout::Made& m) {
+      auto* slide = m.object->AddComponent<SlideInOut>();
+      slide->slide = m.content;
+      slide->scene = m.object;
+    });
+    layout::RegisterComponent(
+        "Filter", [](layout::Node&, const layout::Made& m) { m.object->AddComponent<Filter>(); });
+    layout::RegisterKind("sceneFade", [](layout::Node& n, platform::GameObject*) {
+      return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
+    });
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace reversi::screens
