@@ -31,15 +31,15 @@ struct SolveOptions {
   int count = 0;  // 0: to the end
 };
 
-struct Job {
+struct SolveTask {
   std::string label;  // "line 3" or "position"
   bitboard::Bits own = 0, opp = 0;
   bool blackToMove = true;
   std::optional<int> annotated;  // the best value written after the position in the file
 };
 
-Job JobOf(const BoardSetup& setup, std::string label) {
-  Job job{std::move(label), 0, 0, setup.isBlackToMove, std::nullopt};
+SolveTask JobOf(const BoardSetup& setup, std::string label) {
+  SolveTask job{std::move(label), 0, 0, setup.isBlackToMove, std::nullopt};
   const Stone mine = setup.isBlackToMove ? Stone::BLACK : Stone::WHITE;
   for (int sq = 0; sq < 64; ++sq) {
     const Stone s = setup.board.GetStone(sq / 8, sq % 8);
@@ -63,7 +63,7 @@ std::optional<int> Annotation(const std::string& rest) {
   }
 }
 
-std::vector<Job> ReadJobs(const SolveOptions& options) {
+std::vector<SolveTask> ReadJobs(const SolveOptions& options) {
   if (!options.position.empty()) {
     const auto parsed = ParseBoardSetup(options.position);
     if (!parsed) Fail("--position: " + parsed.error);
@@ -71,7 +71,7 @@ std::vector<Job> ReadJobs(const SolveOptions& options) {
   }
   std::ifstream in(options.file);
   if (!in) Fail("cannot read " + options.file);
-  std::vector<Job> jobs;
+  std::vector<SolveTask> jobs;
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
@@ -79,7 +79,7 @@ std::vector<Job> ReadJobs(const SolveOptions& options) {
     const auto semicolon = line.find(';');
     const auto parsed = ParseBoardSetup(line.substr(0, semicolon));
     if (!parsed) Fail(options.file + " line " + std::to_string(number) + ": " + parsed.error);
-    Job job = JobOf(*parsed.value, "line " + std::to_string(number));
+    SolveTask job = JobOf(*parsed.value, "line " + std::to_string(number));
     if (semicolon != std::string::npos) job.annotated = Annotation(line.substr(semicolon + 1));
     jobs.push_back(std::move(job));
   }
@@ -111,7 +111,7 @@ std::string MoveName(int square) { return SquareName(Position::FromSquare(square
 
 // The best move, or "pass" when the side to move has none, or "none" when
 // the game is over.
-std::string BestName(const Job& job, int square) {
+std::string BestName(const SolveTask& job, int square) {
   if (square >= 0) return MoveName(square);
   return bitboard::Mobility(job.opp, job.own) ? "pass" : "none";
 }
@@ -125,7 +125,7 @@ struct Solved {
   std::vector<std::pair<int, int>> moves;  // with --every-move
 };
 
-Solved SolveJob(solver::Solver& solver, const Job& job, const SolveOptions& options) {
+Solved SolveJob(solver::Solver& solver, const SolveTask& job, const SolveOptions& options) {
   Solved s;
   s.result = options.wld ? solver.SolveWld(job.own, job.opp) : solver.Solve(job.own, job.opp);
   if (options.everyMove && !options.wld) {
@@ -137,7 +137,7 @@ Solved SolveJob(solver::Solver& solver, const Job& job, const SolveOptions& opti
   return s;
 }
 
-nlohmann::json JsonOf(const Job& job, const Solved& s) {
+nlohmann::json JsonOf(const SolveTask& job, const Solved& s) {
   const solver::Result& r = s.result;
   nlohmann::json out = {{"label", job.label},
                         {"to_move", job.blackToMove ? "black" : "white"},
@@ -157,7 +157,7 @@ nlohmann::json JsonOf(const Job& job, const Solved& s) {
   return out;
 }
 
-void PrintRow(const Job& job, const Solved& s) {
+void PrintRow(const SolveTask& job, const Solved& s) {
   const solver::Result& r = s.result;
   std::printf("%-9s %5s %7d %+6d %5s %14llu %9.3f %12.0f", job.label.c_str(),
               job.blackToMove ? "black" : "white", 64 - bitboard::Count(job.own | job.opp), r.value,
@@ -190,7 +190,7 @@ void RunSolve(const SolveOptions& options) {
   if (options.tableMegabytes < 1 || options.tableMegabytes > 65536) {
     Fail("--table-mb: give 1 to 65536");
   }
-  const std::vector<Job> jobs = ReadJobs(options);
+  const std::vector<SolveTask> jobs = ReadJobs(options);
   solver::Solver solver(
       {.threads = options.threads, .table_megabytes = options.tableMegabytes},
       {.empties_to_winner = options.emptiesToWinner, .weights = LoadWeights(options)});

@@ -3,7 +3,7 @@
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "front/games_page.h"
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 #include "screens/scene_names.h"
 
 namespace reversi::screens {

@@ -13,8 +13,8 @@
 #include "platform/script_number.h"
 #include "rules/notation.h"
 #include "front/title_manager.h"
-#include "holders/option_data.h"
-#include "holders/setting_data.h"
+#include "holders/option_holder.h"
+#include "holders/setting_holder.h"
 
 namespace reversi::screens {
 

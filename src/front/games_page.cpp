@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "front/front_layout.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "holders/review_subject.h"
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 #include "platform/log.h"
 #include "screens/button_sound.h"
 #include "screens/review_texts.h"

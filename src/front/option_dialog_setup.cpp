@@ -1,7 +1,7 @@
 #include "front/option_dialog_setup.h"
 
 #include "platform/engine.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "screens/scene_names.h"
 
 namespace reversi::screens {

@@ -11,7 +11,7 @@
 #include "front/dialog_builders.h"
 #include "front/front_scenes.h"
 #include "front/option_dialog_setup.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 
 namespace reversi::screens {
 

@@ -1,8 +1,8 @@
 #include "front/splash_manager.h"
 
 #include "online/ad_manager.h"
-#include "holders/option_data.h"
-#include "holders/save_manager.h"
+#include "holders/option_holder.h"
+#include "holders/save_holder.h"
 #include "screens/scene_names.h"
 
 namespace reversi::screens {

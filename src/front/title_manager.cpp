@@ -4,7 +4,7 @@
 #include "platform/log.h"
 #include "front/ss6_button_title.h"
 #include "holders/flg_retry.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "screens/scene_fade.h"
 #include "services/sound_manager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "front/front_layout.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "platform/ui.h"
 #include "review_screen/review_screen.h"
 #include "review_screen/wrapped_text.h"
@@ -14,7 +14,7 @@
 #include "screens/review_texts.h"
 #include "screens/scene_names.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 namespace {
 
 using platform::Color;
@@ -22,7 +22,7 @@ using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
 
-constexpr int ORDER = layer::CONTENT;
+constexpr int ORDER = screens::layer::CONTENT;
 constexpr float BOARD_Y = 160;
 constexpr float BOARD_SIZE = 380;
 constexpr float GRAPH_Y = -336;
@@ -60,7 +60,7 @@ void StepButton(Engine& e, GameObject* root, ReviewScreen& screen, const std::st
   o->GetComponentInChildren<platform::Text>()->order = ORDER + 11;
   platform::Handle<ReviewScreen> self(&screen);
   o->GetComponent<platform::Button>()->onClick.AddListener([self, by] {
-    PlayButtonSound(services::SoundManager::ACCEPT);
+    screens::PlayButtonSound(services::SoundManager::ACCEPT);
     if (ReviewScreen* s = self.get()) s->Step(by);
   });
 }
@@ -68,7 +68,7 @@ void StepButton(Engine& e, GameObject* root, ReviewScreen& screen, const std::st
 }  // namespace
 
 void BuildReview(Engine& e) {
-  BuildScreenBase(e);
+  screens::BuildScreenBase(e);
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
   const auto T = [japanese](const char* key) { return services::Texts(key).In(japanese); };
   GameObject* root = e.CreateObject("ReviewScreen");
@@ -137,6 +137,6 @@ void BuildReview(Engine& e) {
   StepButton(e, root, *screen, "LastButton", 186, ">|", 1000);
 }
 
-void RegisterReviewScene(Engine& e) { e.RegisterScene(scene::REVIEW, BuildReview); }
+void RegisterReviewScene(Engine& e) { e.RegisterScene(screens::scene::REVIEW, BuildReview); }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen
