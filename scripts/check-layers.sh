@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # The layers, lowest first (the README's map of the source).
 ORDER='rules platform
 tactics ai records data services
-solver games
+solver games layout
 review learning
 holders
 online

@@ -47,6 +47,8 @@ const Wording& Texts(std::string_view key) {
   return table.emplace(std::string(key), Wording{std::string(key), std::string(key)}).first->second;
 }
 
+bool HasText(std::string_view key) { return Current().count(key) > 0; }
+
 std::vector<std::string> TextKeys() {
   std::vector<std::string> keys;
   for (const auto& [key, text] : Current()) keys.push_back(key);

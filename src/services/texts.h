@@ -18,6 +18,8 @@ struct Wording {
 
 // The text of `key`; a key the table lacks logs once and reads as the key itself.
 const Wording& Texts(std::string_view key);
+// Whether the table holds `key` (a layout's check at load).
+bool HasText(std::string_view key);
 // Every key of the table, for the check that each has both languages.
 std::vector<std::string> TextKeys();
 

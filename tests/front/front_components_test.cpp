@@ -89,7 +89,7 @@ TEST_F(Front, ARetryShowsTheSettingDialogInPlaceWithTheLastChoicesOverAnUnskippa
   EXPECT_FALSE(On<platform::Toggle>("Level1")->isOn());
   EXPECT_TRUE(On<platform::Toggle>("Second")->isOn());
   EXPECT_FALSE(On<platform::Toggle>("First")->isOn());
-  Frames(60);  // the title's fade-in covers the dialog too
+  Frames(60);     // the title's fade-in covers the dialog too
   Tap("Level3");  // a touch on the dialog does not cut the logo short
   EXPECT_EQ(TitleManager::Instance()->state, TitleManager::State::LOGO);
   EXPECT_EQ(holders::SettingHolder::Instance()->AILevel(), 3);
@@ -135,13 +135,28 @@ TEST_F(Front, TheConnectionErrorDialogLogsEachMissingPartAndSetsUpTheRest) {
   manager->enObjects.emplace_back(gone);
   gone->Destroy();
   Frames(1);
-  for (const char* line : {"connection error back button is null", "connection error jpObject is null",
-                           "connection error enObject is null"})
+  for (const char* line :
+       {"connection error back button is null", "connection error jpObject is null",
+        "connection error enObject is null"})
     EXPECT_TRUE(log.Contains(line)) << line;
   EXPECT_EQ(manager->state, ConnectionErrorManager::State::ACTIVE);
   EXPECT_TRUE(manager->button[1]->root->visible());
   EXPECT_TRUE(e().Find("HeadingEn"));
   EXPECT_FALSE(e().Find("HeadingJp"));
+}
+
+// Every front scene builds from its layout without a fault (a handler,
+// picture, text key or theme name that does not exist is logged by the loader).
+TEST_F(Front, EveryFrontSceneBuildsFromItsLayoutWithoutAFault) {
+  for (const char* name :
+       {scene::SPLASH, scene::TERMS, scene::TITLE, scene::SETTING, scene::OPTION_TITLE,
+        scene::RECORD, scene::GAMES, scene::CONNECTION_ERROR, scene::SIGNIN_ERROR}) {
+    platform::LogCapture log;
+    ASSERT_TRUE(e().LoadSceneNow(name)) << name;
+    Frames(2);
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.rfind("layout ", 0), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "layout/kit.h"
+
+#include <cmath>
+
+#include "layout/node.h"
+#include "platform/anim2d.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace reversi::layout {
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+
+float ThemeNumber(const char* name) {
+  if (auto n = Theme::Current().Number(name)) return *n;
+  platform::Log::Error(std::string("theme: no number \"") + name + "\"");
+  return 0;
+}
+
+platform::Color ThemeColour(const char* name) {
+  if (auto c = Theme::Current().Colour(name)) return *c;
+  platform::Log::Error(std::string("theme: no colour \"") + name + "\"");
+  return {};
+}
+
+namespace {
+
+Vec2 Cover() { return {ThemeNumber("cover.width"), ThemeNumber("cover.height")}; }
+
+GameObject* Placed(GameObject* o, const LayoutNode& n) {
+  const Vec2 at = n.Vec("at");
+  o->localPosition = {at.x, at.y, 0};
+  if (n.String("stack") == "overlay")
+    o->stackPlace = GameObject::StackPlace::Overlay;
+  else if (n.Has("stack"))
+    n.Error("stack: only \"overlay\" is known");
+  return o;
+}
+
+Made Group(LayoutNode& n, GameObject* parent) {
+  return {Placed(n.engine().CreateObject(n.name(), parent), n)};
+}
+
+Made Rect(LayoutNode& n, GameObject* parent) {
+  GameObject* o = platform::CreateImage(n.engine(), n.name(), parent, {}, n.Vec("size"),
+                                        n.Colour("colour", {}), n.Number("radius", 0));
+  auto* image = o->GetComponent<platform::Image>();
+  image->order = n.Order("order", 0);
+  image->ellipse = n.Bool("ellipse", false);
+  return {Placed(o, n)};
+}
+
+Made Text(LayoutNode& n, GameObject* parent) {
+  const platform::TextStyle style = n.TextStyleOf(28, false);
+  GameObject* o = platform::CreateText(n.engine(), n.name(), parent, {}, n.Text().In(n.japanese()),
+                                       style.size, n.TextColour({}));
+  auto* text = o->GetComponent<platform::Text>();
+  text->style = style;
+  text->order = n.Order("order", 0);
+  return {Placed(o, n)};
+}
+
+Made Picture(LayoutNode& n, GameObject* parent) {
+  GameObject* o = platform::CreateAnimation(n.engine(), n.name(), parent, n.Picture("picture", ""),
+                                            {}, n.Order("play", -1));
+  o->GetComponent<platform::AnimationRoot>()->order = n.Order("order", 0);
+  return {Placed(o, n)};
+}
+
+Made Blocker(LayoutNode& n, GameObject* parent) {
+  return {Placed(platform::CreateTouchBlocker(n.engine(), n.name(), parent, n.Vec("size", Cover()),
+                                              n.Order("order", 0)),
+                 n)};
+}
+
+Made Shade(LayoutNode& n, GameObject* parent) {
+  return {Placed(platform::CreateShade(n.engine(), n.name(), parent, n.Vec("size", Cover()),
+                                       n.Colour("colour", {}), n.Order("order", 0)),
+                 n)};
+}
+
+Made Frame(LayoutNode& n, GameObject* parent) {
+  Engine& e = n.engine();
+  const int order = n.Order("order", static_cast<int>(ThemeNumber("order.dialog")));
+  const Vec2 size = n.Vec("size");
+  const float edge = n.Number("edge", ThemeNumber("frame.edge"));
+  GameObject* root = Placed(e.CreateObject(n.name(), parent), n);
+  platform::CreateTouchBlocker(e, "Blocker", root, Cover(), order);
+  GameObject* slide = e.CreateObject("Slide", root);
+  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + edge, size.y + edge},
+                        n.Colour("edgeColour", ThemeColour("panel.edge")),
+                        ThemeNumber("frame.edgeRadius"))
+      ->GetComponent<platform::Image>()
+      ->order = order;
+  platform::CreateImage(e, "Plate", slide, {0, 0}, size, n.Colour("colour", ThemeColour("panel")),
+                        ThemeNumber("frame.radius"))
+      ->GetComponent<platform::Image>()
+      ->order = order;
+  return {root, slide};
+}
+
+Made Button(LayoutNode& n, GameObject* parent) {
+  Engine& e = n.engine();
+  const Vec2 size = n.Vec("size");
+  const int order = n.Order("order", 0);
+  GameObject* o = platform::CreateButton(e, n.name(), parent, {}, size, n.Text().In(n.japanese()),
+                                         n.Colour("colour", {}));
+  o->GetComponent<platform::Image>()->order = order;
+  o->GetComponent<platform::TouchArea>()->order = order;
+  auto* caption = o->FindChild("Caption")->GetComponent<platform::Text>();
+  caption->order = order + 1;
+  caption->style = n.TextStyleOf(caption->style.size, true);
+  caption->color = n.TextColour(caption->color);
+  if (Handler h = n.HandlerOf()) {
+    platform::Handle<GameObject> self(o);
+    o->GetComponent<platform::Button>()->onClick.AddListener([self, h] {
+      if (GameObject* b = self.get()) h(*b);
+    });
+  }
+  return {Placed(o, n)};
+}
+
+}  // namespace
+
+void RegisterKitKinds() {
+  static const bool once = [] {
+    RegisterKind("group", Group);
+    RegisterKind("rect", Rect);
+    RegisterKind("text", Text);
+    RegisterKind("picture", Picture);
+    RegisterKind("blocker", Blocker);
+    RegisterKind("shade", Shade);
+    RegisterKind("frame", Frame);
+    RegisterKind("button", Button);
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace reversi::layout

@@ -1,0 +1,27 @@
+// The kinds of objects every layout may use, and the dialog kit's pieces:
+//   group    an empty object (a parent)
+//   rect     a plate of "size", "colour", corner "radius", "ellipse"
+//   text     a single-language text of a key, in the build's language
+//   picture  an animation file of the assets ("picture", "play")
+//   blocker  an invisible touch blocker of "size" (default: the whole canvas)
+//   shade    a blocker that is seen (a dialog's dim, an overlay's plate)
+//   frame    a dialog's frame: a root with a blocker over the whole canvas
+//            and the panel "Slide" (edge and plate of "size") that holds the
+//            children
+//   button   a rounded plate with a caption calling "handler" when tapped
+// Any object may have "at" [x, y], "stack": "overlay" (over every screen and
+// fade) and "components" (behaviours registered by name).
+#pragma once
+
+#include "platform/math.h"
+
+namespace reversi::layout {
+
+// Registers the kinds above (once; every Build does it).
+void RegisterKitKinds();
+
+// A theme number or colour the kit needs; an error and 0 / white when missing.
+float ThemeNumber(const char* name);
+platform::Color ThemeColour(const char* name);
+
+}  // namespace reversi::layout

@@ -1,0 +1,24 @@
+#include "screens/layout_components.h"
+
+#include "layout/node.h"
+#include "screens/scene_unload.h"
+#include "screens/slide_in_out.h"
+
+namespace reversi::screens {
+
+void RegisterKitComponents() {
+  static const bool once = [] {
+    layout::RegisterComponent("SceneUnload", [](layout::LayoutNode&, const layout::Made& m) {
+      m.object->AddComponent<SceneUnload>();
+    });
+    layout::RegisterComponent("SlideInOut", [](layout::LayoutNode&, const layout::Made& m) {
+      auto* slide = m.object->AddComponent<SlideInOut>();
+      slide->slide = m.content;
+      slide->scene = m.object;
+    });
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace reversi::screens
