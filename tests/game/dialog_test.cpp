@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/layout_kinds.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
@@ -278,6 +279,18 @@ namespace reversi::testing_env {
 namespace {
 
 // Every text of the dialog's first drawn frame is in the options' language.
+// A handler, picture, text key or theme name that a dialog's layout names
+// and that does not exist is a fault of the build.
+TEST_F(DialogTest, TheDialogsBuildFromTheirLayoutsWithoutAFault) {
+  StartMatch("2p");
+  for (const char* file : {"result.json", "stop.json", "option_game.json"}) {
+    layout::Built built = game::BuildGameLayout(e(), file);
+    EXPECT_TRUE(built.ok()) << file << ": " << (built.ok() ? "" : built.errors.front());
+    ASSERT_NE(built.Root(), nullptr) << file;
+    built.Root()->Destroy();
+  }
+}
+
 TEST_F(DialogTest, TheResultDialogsFirstFrameShowsOneLanguage) {
   StartMatch("2p");
   ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\n"));

@@ -5,10 +5,13 @@
 # that should not show, such as moving a layout into data).
 #   tests/game/make_pixel_set.sh BUILD_DIR OUT_DIR [JOBS]
 #   tests/game/make_pixel_set.sh --compare BEFORE_DIR AFTER_DIR
+# SHOTS=REGEX makes only the shots whose names match. The hint panel's shots
+# follow the worker's wall-clock time (the turn highlight's pulse), so they
+# may differ from run to run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 case "${1:-}" in
-  -h | --help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   --compare)
     [[ $# -eq 3 ]] || { echo "usage: $0 --compare BEFORE_DIR AFTER_DIR" >&2; exit 2; }
     differ=0
@@ -154,6 +157,7 @@ export bin out work
 
 for a in 0 1 2; do shots "$a"; done |
   while IFS='|' read -r -d '' name args script; do
+    [[ "$name" =~ ${SHOTS:-.} ]] || continue
     for lang in ja en; do
       for size in 540x960 1080x2340; do printf '%s\0' "$name" "$lang" "$size" "$args" "$script"; done
     done
