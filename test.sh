@@ -43,8 +43,9 @@ run_tests() {  # run_tests DIR CTEST-ARGS...
 
 # The formatting of the C++ sources (scripts/check-format.sh), type names
 # defined once (check-names.sh), includes that follow the layers
-# (check-layers.sh).
-for check in format names layers; do
+# (check-layers.sh), no literal position, size, colour or text in the
+# screens built from layouts (check-layout-literals.sh).
+for check in format names layers layout-literals; do
   echo "== $check"
   if "scripts/check-$check.sh"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done

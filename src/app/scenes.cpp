@@ -18,7 +18,7 @@ namespace reversi::app {
 void RegisterScenes(platform::Engine& e) {
   e.RegisterScene(reversi::screens::scene::ENGINE_TEST, BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
-  reversi::screens::RegisterFrontScenes(e);
+  reversi::front::RegisterFrontScenes(e);
   reversi::review_screen::RegisterReviewScene(e);
   reversi::dev::RegisterDevScenes(e);
 }
@@ -28,7 +28,7 @@ std::string FirstScene() { return reversi::screens::scene::SPLASH; }
 void RegisterScriptCommands() {
   using platform::ScriptDriver;
   reversi::game::RegisterGameScriptCommands();
-  reversi::screens::RegisterFrontScriptCommands();
+  reversi::front::RegisterFrontScriptCommands();
   reversi::review_screen::RegisterReviewScriptCommands();
   reversi::dev::RegisterDevScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.

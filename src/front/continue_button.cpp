@@ -13,7 +13,7 @@
 #include "services/sound_manager.h"
 #include "services/texts.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 
@@ -48,7 +48,7 @@ void ContinueButton::OnContinue() {
   if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr)
     b->interactable = false;
   game::PrepareMatch(*std::exchange(kept, std::nullopt));
-  StartSequence(FadeAndReplace(SS6ButtonTitle::GAME));
+  StartSequence(screens::FadeAndReplace(SS6ButtonTitle::GAME));
 }
 
 void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
@@ -60,11 +60,11 @@ void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
   component->kept = std::move(kept);
   platform::GameObject* b = platform::CreateButton(e, "ContinueButton", holder, AT, SIZE, "",
                                                    platform::Color::Rgb(colour::GOLD));
-  b->GetComponent<platform::Image>()->order = layer::CONTENT + 10;
-  b->GetComponent<platform::TouchArea>()->order = layer::CONTENT + 10;
+  b->GetComponent<platform::Image>()->order = screens::layer::CONTENT + 10;
+  b->GetComponent<platform::TouchArea>()->order = screens::layer::CONTENT + 10;
   if (platform::GameObject* text = b->FindChild("Caption")) {
     component->caption = text->GetComponent<platform::Text>();
-    component->caption->order = layer::CONTENT + 12;
+    component->caption->order = screens::layer::CONTENT + 12;
     component->caption->style.size = 30;
     component->caption->style.bold = true;
     component->caption->color = platform::Color::Rgb(0x1b2a22);
@@ -77,4 +77,4 @@ void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
   b->SetActive(false);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

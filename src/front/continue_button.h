@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "rules/match_setup.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class TitleManager;
 
@@ -24,4 +24,4 @@ class ContinueButton : public platform::Component {
 // Reads the kept match; builds the button only when there is one.
 void AddContinueButton(platform::Engine& e, platform::GameObject* menu);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

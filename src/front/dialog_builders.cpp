@@ -3,23 +3,25 @@
 #include "platform/ui.h"
 #include "screens/slide_in_out.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 DialogFrame BuildSlidingDialog(platform::Engine& e, const std::string& name, platform::Vec2 size) {
   DialogFrame frame = BuildDialogFrame(e, name, size);
-  auto* slide = frame.root->AddComponent<SlideInOut>();
+  auto* slide = frame.root->AddComponent<screens::SlideInOut>();
   slide->slide = frame.slide;
   slide->scene = frame.root;
   return frame;
 }
 
-TextNumber* Number(platform::Engine& e, const std::string& name, platform::GameObject* parent, platform::Vec2 at,
-                   float size, unsigned rgb) {
-  platform::GameObject* o = platform::CreateText(e, name, parent, at, "", size, platform::Color::Rgb(rgb));
+screens::TextNumber* Number(platform::Engine& e, const std::string& name,
+                            platform::GameObject* parent, platform::Vec2 at, float size,
+                            unsigned rgb) {
+  platform::GameObject* o =
+      platform::CreateText(e, name, parent, at, "", size, platform::Color::Rgb(rgb));
   auto* text = o->GetComponent<platform::Text>();
   text->style.bold = true;
-  text->order = layer::CAPTION;
-  return o->AddComponent<TextNumber>();
+  text->order = screens::layer::CAPTION;
+  return o->AddComponent<screens::TextNumber>();
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -2,12 +2,12 @@
 
 #include "screens/resting_picture.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void SS6DialogController::Awake() {
   root = object().GetComponentInChildren<platform::AnimationRoot>(true);
-  button = object().GetComponent<SS6Button>();
-  toggle = object().GetComponent<SS6Toggle>();
+  button = object().GetComponent<screens::SS6Button>();
+  toggle = object().GetComponent<screens::SS6Toggle>();
 }
 
 void SS6DialogController::Start() {
@@ -23,15 +23,16 @@ void SS6DialogController::ShowLastFrame(int animation) {
 }
 
 void SS6DialogController::InitButton() {
-  ShowLastFrame(button && button->IsLargeButton() ? SS6Button::RELEASE_L : SS6Button::RELEASE_S);
+  ShowLastFrame(button && button->IsLargeButton() ? screens::SS6Button::RELEASE_L
+                                                  : screens::SS6Button::RELEASE_S);
 }
 
 void SS6DialogController::InitOnoff() {
-  ShowLastFrame(toggle && toggle->isOn ? SS6Toggle::ON_B : SS6Toggle::OFF_B);
+  ShowLastFrame(toggle && toggle->isOn ? screens::SS6Toggle::ON_B : screens::SS6Toggle::OFF_B);
 }
 
 void SS6DialogController::InitToggle() {
-  ShowLastFrame(toggle && toggle->isOn ? SS6Toggle::ON_T : SS6Toggle::OFF_T);
+  ShowLastFrame(toggle && toggle->isOn ? screens::SS6Toggle::ON_T : screens::SS6Toggle::OFF_T);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

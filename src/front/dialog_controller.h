@@ -9,14 +9,14 @@
 #include "screens/ss6_button.h"
 #include "screens/ss6_toggle.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class SS6DialogController : public platform::Component {
  public:
   platform::AnimationRoot* root = nullptr;  // the first animation root among its children
   bool isStartFrame = true;
-  SS6Button* button = nullptr;  // on the same object, if any
-  SS6Toggle* toggle = nullptr;  // on the same object, if any
+  screens::SS6Button* button = nullptr;  // on the same object, if any
+  screens::SS6Toggle* toggle = nullptr;  // on the same object, if any
 
   void InitButton();
   void InitOnoff();
@@ -35,4 +35,4 @@ class SS6ControllerRecord : public SS6DialogController {};
 class SS6ControllerConnectionError : public SS6DialogController {};
 class SS6ControllerSigninError : public SS6DialogController {};
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -3,7 +3,7 @@
 #include "holders/option_holder.h"
 #include "platform/log.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void ConnectionErrorManager::Update() {
   if (state != State::INIT) return;
@@ -44,4 +44,4 @@ void SigninErrorManager::Update() {
   state = State::ACTIVE;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -11,7 +11,7 @@
 #include "front/front_layout.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class ConnectionErrorManager : public services::SingletonComponent<ConnectionErrorManager> {
  public:
@@ -39,4 +39,4 @@ class SigninErrorManager : public services::SingletonComponent<SigninErrorManage
   void Update() override;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

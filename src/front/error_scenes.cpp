@@ -5,13 +5,13 @@
 #include "front/front_scenes.h"
 #include "front/layout_kinds.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 
 template <class Manager, class Controller>
 void BuildError(platform::Engine& e, const char* file) {
-  layout::Built built = layout::Build(e, file, TitleLayoutOptions());
+  layout::Built built = layout::Build(e, file, FrontLayoutOptions());
   platform::GameObject* root = built.Root();
   if (!root) return;
   auto* manager = root->AddComponent<Manager>();
@@ -30,4 +30,4 @@ void BuildSigninError(platform::Engine& e) {
   BuildError<SigninErrorManager, SS6ControllerSigninError>(e, "signin_error.json");
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

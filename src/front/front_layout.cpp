@@ -8,11 +8,11 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "screens/scene_fade.h"
-#include "services/texts.h"
 #include "services/angle.h"
 #include "services/sound_manager.h"
+#include "services/texts.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using platform::Color;
 using platform::Engine;
@@ -32,17 +32,20 @@ std::string Hex(unsigned rgb) {
 
 const char* AlignName(platform::TextStyle::Align a) {
   switch (a) {
-    case platform::TextStyle::Align::Left: return "left";
-    case platform::TextStyle::Align::Right: return "right";
-    case platform::TextStyle::Align::Center: break;
+    case platform::TextStyle::Align::Left:
+      return "left";
+    case platform::TextStyle::Align::Right:
+      return "right";
+    case platform::TextStyle::Align::Center:
+      break;
   }
   return "center";
 }
 
 }  // namespace
 
-platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
-                                 Vec2 at, int order) {
+platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject* parent,
+                                 const std::string& file, Vec2 at, int order) {
   GameObject* o = platform::CreateAnimation(e, name, parent, "front/" + file, at);
   auto* root = o->GetComponent<platform::AnimationRoot>();
   root->order = order;
@@ -51,10 +54,15 @@ platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject*
 
 platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
                                  const std::string& text, const CaptionStyle& style) {
-  const nlohmann::json part = {{"name", "text"}, {"type", "text"},      {"text", text},
-                               {"fontSize", style.size}, {"bold", style.bold}, {"color", Hex(style.colour)},
+  const nlohmann::json part = {{"name", "text"},
+                               {"type", "text"},
+                               {"text", text},
+                               {"fontSize", style.size},
+                               {"bold", style.bold},
+                               {"color", Hex(style.colour)},
                                {"align", AlignName(style.align)}};
-  const nlohmann::json data = {{"fps", 60}, {"parts", {part}}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
+  const nlohmann::json data = {
+      {"fps", 60}, {"parts", {part}}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
   std::string error;
   auto parsed = platform::AnimationData::Parse(data.dump(), &error);
   if (!parsed) platform::Log::Error("caption " + name + ": " + error);
@@ -66,8 +74,9 @@ platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject*
   return root;
 }
 
-CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec2 at, const std::string& key,
-                     const CaptionStyle& style, Objects& jpObjects, Objects& enObjects) {
+CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
+                     const std::string& key, const CaptionStyle& style, Objects& jpObjects,
+                     Objects& enObjects) {
   const services::Wording& t = services::Texts(key);
   GameObject* jp = &Caption(e, name + "Jp", parent, at, t.jp, style)->object();
   GameObject* en = &Caption(e, name + "En", parent, at, t.en, style)->object();
@@ -76,34 +85,21 @@ CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec
   return {jp, en};
 }
 
-void BuildScreenBase(Engine& e) {
-  GameObject* cameraObject = e.CreateObject("SSCamera");
-  auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->orthographic = true;
-  camera->canvas = true;
-  camera->orthographicSize = 480;
-  camera->background = Color::Rgb(colour::BACKGROUND);
-  cameraObject->AddComponent<services::CameraViewSetting>()->perspective = false;
-  e.CreateObject("SoundManager")->AddComponent<services::SoundManager>();
-  platform::CreateImage(e, "Background", nullptr, {0, 0}, kCover, Color::Rgb(colour::BACKGROUND))
-      ->GetComponent<platform::Image>()
-      ->order = layer::BACKGROUND;
-  CreateSceneFade(e, Color::Rgb(0x000000));
-}
-
 DialogFrame BuildDialogFrame(Engine& e, const std::string& name, Vec2 size) {
   GameObject* root = e.CreateObject(name);
-  GameObject* blocker = platform::CreateTouchBlocker(e, "Blocker", root, kCover, layer::DIALOG);
+  GameObject* blocker =
+      platform::CreateTouchBlocker(e, "Blocker", root, kCover, screens::layer::DIALOG);
   blocker->localPosition = {0, 0, 0};
   GameObject* slide = e.CreateObject("Slide", root);
-  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + 6, size.y + 6}, Color::Rgb(colour::PANEL_EDGE), 30)
+  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + 6, size.y + 6},
+                        Color::Rgb(colour::PANEL_EDGE), 30)
       ->GetComponent<platform::Image>()
-      ->order = layer::DIALOG;
+      ->order = screens::layer::DIALOG;
   platform::CreateImage(e, "Plate", slide, {0, 0}, size, Color::Rgb(colour::PANEL), 28)
       ->GetComponent<platform::Image>()
-      ->order = layer::DIALOG;
+      ->order = screens::layer::DIALOG;
   game::AddDialogFocus(root);  // Tab, arrows, Enter and Escape
   return {root, slide};
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

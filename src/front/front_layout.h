@@ -9,19 +9,9 @@
 
 #include "platform/anim2d.h"
 #include "platform/engine.h"
+#include "screens/screen_base.h"
 
-namespace reversi::screens {
-
-// Drawing orders of the front screens, bottom to top.
-namespace layer {
-inline constexpr int BACKGROUND = 0;
-inline constexpr int CONTENT = 20;
-inline constexpr int FILTER = 150;   // the title's filter, under every dialog
-inline constexpr int DIALOG = 200;   // a dialog's touch blocker and panel
-inline constexpr int WIDGET = 220;   // a dialog's widgets
-inline constexpr int CAPTION = 240;  // captions over widgets
-inline constexpr int CONFIRM = 100;  // added to the above for a confirmation over a dialog
-}  // namespace layer
+namespace reversi::front {
 
 // Colours of the front screens.
 namespace colour {
@@ -36,20 +26,22 @@ inline constexpr unsigned GOLD = 0xf2c14e;
 using Objects = std::vector<platform::Handle<platform::GameObject>>;
 
 // A picture of assets/front/ on a new object, not playing.
-platform::AnimationRoot* Picture(platform::Engine& e, const std::string& name, platform::GameObject* parent,
-                                 const std::string& file, platform::Vec2 at, int order);
+platform::AnimationRoot* Picture(platform::Engine& e, const std::string& name,
+                                 platform::GameObject* parent, const std::string& file,
+                                 platform::Vec2 at, int order);
 
 struct CaptionStyle {
   float size = 28;
   unsigned colour = colour::TEXT;
   bool bold = true;
   platform::TextStyle::Align align = platform::TextStyle::Align::Center;
-  int order = layer::CAPTION;
+  int order = screens::layer::CAPTION;
 };
 
 // A one-frame animation showing `text`.
-platform::AnimationRoot* Caption(platform::Engine& e, const std::string& name, platform::GameObject* parent,
-                                 platform::Vec2 at, const std::string& text, const CaptionStyle& style);
+platform::AnimationRoot* Caption(platform::Engine& e, const std::string& name,
+                                 platform::GameObject* parent, platform::Vec2 at,
+                                 const std::string& text, const CaptionStyle& style);
 
 // The Japanese and the English caption of a text key, added to the lists
 // that the screen's manager shows by language; returns the pair's objects.
@@ -58,12 +50,8 @@ struct CaptionPair {
   platform::GameObject* en;
 };
 CaptionPair Captions(platform::Engine& e, const std::string& name, platform::GameObject* parent,
-                     platform::Vec2 at, const std::string& key, const CaptionStyle& style, Objects& jpObjects,
-                     Objects& enObjects);
-
-// A full screen's cameras (the 2D layer fitted to narrow screens), sound
-// manager, background and fade.
-void BuildScreenBase(platform::Engine& e);
+                     platform::Vec2 at, const std::string& key, const CaptionStyle& style,
+                     Objects& jpObjects, Objects& enObjects);
 
 // The frame of a dialog over the title: a root object named `name`, an
 // invisible touch blocker over the whole canvas, and the panel `Slide`
@@ -74,4 +62,4 @@ struct DialogFrame {
 };
 DialogFrame BuildDialogFrame(platform::Engine& e, const std::string& name, platform::Vec2 size);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

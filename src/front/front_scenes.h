@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void RegisterFrontScenes(platform::Engine& e);
 
@@ -23,4 +23,4 @@ void BuildSigninError(platform::Engine& e);
 // AdManager), created where a screen is started without the splash screen.
 void EnsurePersistentServices(platform::Engine& e);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

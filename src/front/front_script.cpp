@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "front/title_manager.h"
 #include "game/board_controller.h"
+#include "holders/option_holder.h"
+#include "holders/setting_holder.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -12,11 +15,8 @@
 #include "platform/script.h"
 #include "platform/script_number.h"
 #include "rules/notation.h"
-#include "front/title_manager.h"
-#include "holders/option_holder.h"
-#include "holders/setting_holder.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using platform::ScriptDriver;
 using Args = std::vector<std::string>;
@@ -50,8 +50,8 @@ bool ExpectInactive(ScriptDriver& d, const Args& a, std::string* error) {
 
 std::string OptionValue(const data::OptionData& o, const std::string& name) {
   const std::map<std::string, bool> flags = {
-      {"isBGMOff", o.IsBGMOff()},         {"isSEOff", o.IsSEOff()},
-      {"isEffectOff", o.IsEffectOff()},   {"isHintOff", o.IsHintOff()},
+      {"isBGMOff", o.IsBGMOff()},           {"isSEOff", o.IsSEOff()},
+      {"isEffectOff", o.IsEffectOff()},     {"isHintOff", o.IsHintOff()},
       {"isDecideTerms", o.IsDecideTerms()}, {"isLanguageJapanese", o.IsLanguageJapanese()}};
   if (auto it = flags.find(name); it != flags.end()) return it->second ? "true" : "false";
   if (name == "angleNo") return std::to_string(o.AngleNo());
@@ -74,7 +74,8 @@ std::string SettingValue(const data::SettingData& s, const std::string& name) {
 }
 
 bool ExpectSetting(ScriptDriver&, const Args& a, std::string* error) {
-  if (a.size() != 2) return Fail(error, "expect-setting expects level N, order first|second|random or mode ai|2p");
+  if (a.size() != 2)
+    return Fail(error, "expect-setting expects level N, order first|second|random or mode ai|2p");
   const std::string value = SettingValue(*holders::SettingHolder::Instance(), a[0]);
   if (value.empty()) return Fail(error, "expect-setting: no setting \"" + a[0] + "\"");
   if (value == a[1]) return true;
@@ -83,12 +84,18 @@ bool ExpectSetting(ScriptDriver&, const Args& a, std::string* error) {
 
 const char* TitleStateName(TitleManager::State s) {
   switch (s) {
-    case TitleManager::State::NONE: return "NONE";
-    case TitleManager::State::INIT: return "INIT";
-    case TitleManager::State::LOGO: return "LOGO";
-    case TitleManager::State::BACK: return "BACK";
-    case TitleManager::State::BUTTON: return "BUTTON";
-    case TitleManager::State::ACTIVE: return "ACTIVE";
+    case TitleManager::State::NONE:
+      return "NONE";
+    case TitleManager::State::INIT:
+      return "INIT";
+    case TitleManager::State::LOGO:
+      return "LOGO";
+    case TitleManager::State::BACK:
+      return "BACK";
+    case TitleManager::State::BUTTON:
+      return "BUTTON";
+    case TitleManager::State::ACTIVE:
+      return "ACTIVE";
   }
   return "?";
 }
@@ -98,15 +105,18 @@ bool ExpectTitle(ScriptDriver&, const Args& a, std::string* error) {
   TitleManager* title = TitleManager::Instance();
   if (!title) return Fail(error, "expect-title: no title screen");
   if (a[0] == TitleStateName(title->state)) return true;
-  return Fail(error, std::string("expect-title: the title is in state ") + TitleStateName(title->state) + ", not " + a[0]);
+  return Fail(error, std::string("expect-title: the title is in state ") +
+                         TitleStateName(title->state) + ", not " + a[0]);
 }
 
 bool ExpectFilter(ScriptDriver&, const Args& a, std::string* error) {
-  if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return Fail(error, "expect-filter expects on or off");
+  if (a.size() != 1 || (a[0] != "on" && a[0] != "off"))
+    return Fail(error, "expect-filter expects on or off");
   TitleManager* title = TitleManager::Instance();
   if (!title || !title->filter) return Fail(error, "expect-filter: no title screen");
   if (title->filter->IsOn() == (a[0] == "on")) return true;
-  return Fail(error, std::string("expect-filter: the title's filter is ") + (title->filter->IsOn() ? "on" : "off"));
+  return Fail(error, std::string("expect-filter: the title's filter is ") +
+                         (title->filter->IsOn() ? "on" : "off"));
 }
 
 bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
@@ -117,7 +127,8 @@ bool WaitTitleActive(ScriptDriver& d, const Args& a, std::string* error) {
     return title && title->state == TitleManager::State::ACTIVE;
   };
   if (d.WaitFor(active, seconds)) return true;
-  return Fail(error, "wait-title-active: the title's buttons are not touchable after " + std::to_string(seconds) + " s");
+  return Fail(error, "wait-title-active: the title's buttons are not touchable after " +
+                         std::to_string(seconds) + " s");
 }
 
 // print-touch NAME...: logs "touch NAME X Y", the reference-canvas point at
@@ -127,8 +138,10 @@ bool PrintTouch(ScriptDriver& d, const Args& a, std::string* error) {
     platform::GameObject* o = platform::FindByPath(d.engine(), name);
     auto* area = o ? o->GetComponent<platform::TouchArea>() : nullptr;
     if (!area) return Fail(error, "print-touch " + name + ": no active object with a touch area");
-    const platform::Vec2 c = platform::CanvasToReference(platform::ScreenToCanvas(area->ScreenCenter()));
-    platform::Log::Info("touch " + name + " " + std::to_string(std::lround(c.x)) + " " + std::to_string(std::lround(c.y)));
+    const platform::Vec2 c =
+        platform::CanvasToReference(platform::ScreenToCanvas(area->ScreenCenter()));
+    platform::Log::Info("touch " + name + " " + std::to_string(std::lround(c.x)) + " " +
+                        std::to_string(std::lround(c.y)));
   }
   return true;
 }
@@ -156,8 +169,12 @@ bool PrintSquares(ScriptDriver&, const Args&, std::string* error) {
 void RegisterFrontScriptCommands() {
   ScriptDriver::Register("print-squares", PrintSquares);
   ScriptDriver::Register("print-touch", PrintTouch);
-  ScriptDriver::Register("expect-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, true); });
-  ScriptDriver::Register("expect-no-scene", [](ScriptDriver& d, const Args& a, std::string* e) { return ExpectScene(d, a, e, false); });
+  ScriptDriver::Register("expect-scene", [](ScriptDriver& d, const Args& a, std::string* e) {
+    return ExpectScene(d, a, e, true);
+  });
+  ScriptDriver::Register("expect-no-scene", [](ScriptDriver& d, const Args& a, std::string* e) {
+    return ExpectScene(d, a, e, false);
+  });
   ScriptDriver::Register("expect-inactive", ExpectInactive);
   ScriptDriver::Register("expect-option", ExpectOption);
   ScriptDriver::Register("expect-setting", ExpectSetting);
@@ -166,4 +183,4 @@ void RegisterFrontScriptCommands() {
   ScriptDriver::Register("wait-title-active", WaitTitleActive);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -13,7 +13,7 @@
 #include "screens/scene_names.h"
 #include "screens/transitions.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 namespace {
 
 using platform::Color;
@@ -21,7 +21,7 @@ using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
 
-constexpr int ORDER = layer::DIALOG + layer::CONFIRM;
+constexpr int ORDER = screens::layer::DIALOG + screens::layer::CONFIRM;
 constexpr float FIRST_ROW = 300;
 constexpr float ROW_STEP = 54;
 
@@ -36,9 +36,10 @@ std::string LocalDate(std::time_t date) {
 
 std::string Opponent(const games::GameSummary& s, bool japanese) {
   if (!s.facts)
-    return Format(services::Texts("games.other").In(japanese), s.black.c_str(), s.white.c_str());
+    return screens::Format(services::Texts("games.other").In(japanese), s.black.c_str(),
+                           s.white.c_str());
   if (!s.facts->vsComputer) return services::Texts("games.twoplayers").In(japanese);
-  return Format(services::Texts("games.vs").In(japanese), s.facts->level);
+  return screens::Format(services::Texts("games.vs").In(japanese), s.facts->level);
 }
 
 std::string Outcome(const games::GameSummary& s, bool japanese) {
@@ -48,9 +49,9 @@ std::string Outcome(const games::GameSummary& s, bool japanese) {
   if (margin == 0) return T("games.draw");
   if (s.facts && s.facts->vsComputer) {
     const bool won = (margin > 0) == s.facts->personIsBlack;
-    return Format(T(won ? "games.won" : "games.lost"), std::abs(margin));
+    return screens::Format(T(won ? "games.won" : "games.lost"), std::abs(margin));
   }
-  return Format(T(margin > 0 ? "games.blackwon" : "games.whitewon"), std::abs(margin));
+  return screens::Format(T(margin > 0 ? "games.blackwon" : "games.whitewon"), std::abs(margin));
 }
 
 platform::Handle<platform::Text> RowText(Engine& e, GameObject* row, const std::string& name,
@@ -101,7 +102,7 @@ int GamesManager::Pages() const {
 
 void GamesManager::Turn(int by) {
   if (std::clamp(page_ + by, 0, Pages() - 1) == page_) return;
-  PlayButtonSound(services::SoundManager::ACCEPT);
+  screens::PlayButtonSound(services::SoundManager::ACCEPT);
   ShowPage(page_ + by);
 }
 
@@ -120,7 +121,7 @@ void GamesManager::ShowPage(int number) {
     rows[i].opponent->color = Color::Rgb(row.damaged ? 0xff9f9f : colour::TEXT);
   }
   if (platform::Text* p = pageText.get())
-    p->text = Format(services::Texts("games.page").In(japanese), page_ + 1, Pages());
+    p->text = screens::Format(services::Texts("games.page").In(japanese), page_ + 1, Pages());
   if (platform::Text* none = empty.get()) none->object().SetActive(entries_.empty());
 }
 
@@ -138,14 +139,14 @@ void GamesManager::Open(int row) {
   subject.white = entry.summary.white;
   subject.fromGamesList = true;
   leaving_ = true;
-  PlayButtonSound(services::SoundManager::ACCEPT);
+  screens::PlayButtonSound(services::SoundManager::ACCEPT);
   platform::Log::Info("GamesManager: review of " + entry.fileName);
-  StartSequence(FadeAndReplace(scene::REVIEW));
+  StartSequence(screens::FadeAndReplace(screens::scene::REVIEW));
 }
 
 void GamesManager::Close() {
   if (leaving_) return;
-  PlayButtonSound(services::SoundManager::CANCEL);
+  screens::PlayButtonSound(services::SoundManager::CANCEL);
   object().Destroy();
 }
 
@@ -154,14 +155,14 @@ void GamesButton(Engine& e, GameObject* panel) {
   GameObject* o =
       platform::CreateButton(e, "GamesButton", panel, {0, -256}, {220, 46},
                              services::Texts("games.button").In(japanese), Color::Rgb(0x2c5a48));
-  o->GetComponent<platform::Image>()->order = layer::WIDGET;
-  o->GetComponent<platform::TouchArea>()->order = layer::WIDGET;
+  o->GetComponent<platform::Image>()->order = screens::layer::WIDGET;
+  o->GetComponent<platform::TouchArea>()->order = screens::layer::WIDGET;
   auto* caption = o->GetComponentInChildren<platform::Text>();
-  caption->order = layer::CAPTION;
+  caption->order = screens::layer::CAPTION;
   caption->style.bold = true;  // as the dialog's other captions
   o->GetComponent<platform::Button>()->onClick.AddListener([&e] {
-    PlayButtonSound(services::SoundManager::ACCEPT);
-    e.LoadScene(scene::GAMES, platform::LoadMode::Additive);
+    screens::PlayButtonSound(services::SoundManager::ACCEPT);
+    e.LoadScene(screens::scene::GAMES, platform::LoadMode::Additive);
   });
 }
 
@@ -213,4 +214,4 @@ void BuildGames(Engine& e) {
          [](GamesManager& m) { m.Close(); });
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 // What a row of the list says about a kept game, in the language.
 struct GameRow {
@@ -52,4 +52,4 @@ class GamesManager : public services::SingletonComponent<GamesManager> {
 void GamesButton(platform::Engine& e, platform::GameObject* panel);
 void BuildGames(platform::Engine& e);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -2,18 +2,30 @@
 
 #include <map>
 
+#include "front/choice_group.h"
+#include "front/dialog_builders.h"
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
+#include "front/setting_manager.h"
+#include "front/splash_manager.h"
+#include "front/ss6_button_terms.h"
 #include "front/ss6_button_title.h"
+#include "front/ss6_controller_title.h"
+#include "front/terms_manager.h"
 #include "front/text_block.h"
+#include "front/title_manager.h"
 #include "front/widget_builders.h"
 #include "game/dialog_focus.h"
 #include "layout/kit.h"
 #include "layout/node.h"
 #include "screens/layout_components.h"
+#include "screens/resting_picture.h"
+#include "screens/ss6_button_text.h"
+#include "screens/ss6_level_selecter.h"
+#include "screens/ss6_record_selecter.h"
 #include "screens/widget_binding.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using layout::LayoutNode;
 using layout::Made;
@@ -21,14 +33,16 @@ using platform::GameObject;
 
 namespace {
 
+// 0xrrggbb of an opaque colour, as the captions take it.
+unsigned RgbOf(platform::Color c) {
+  auto byte = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+  return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
 CaptionStyle StyleOf(const LayoutNode& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
-  CaptionStyle style{s.size, colour::TEXT, s.bold, s.align, n.Order("order", layer::CAPTION)};
-  const platform::Color c = n.TextColour(platform::Color::Rgb(colour::TEXT));
-  style.colour = (static_cast<unsigned>(c.r * 255 + 0.5f) << 16) |
-                 (static_cast<unsigned>(c.g * 255 + 0.5f) << 8) |
-                 static_cast<unsigned>(c.b * 255 + 0.5f);
-  return style;
+  return {s.size, RgbOf(n.TextColour(layout::ThemeColour("text"))), s.bold, s.align,
+          n.Order("order", screens::layer::CAPTION)};
 }
 
 Made CaptionsKind(LayoutNode& n, GameObject* parent) {
@@ -47,20 +61,24 @@ Made CaptionsKind(LayoutNode& n, GameObject* parent) {
 Made TextBlockKind(LayoutNode& n, GameObject* parent) {
   const services::Wording& t = n.Text();
   const platform::Vec2 at = n.Vec("at");
+  const bool pair = n.Bool("pair", true);  // else one field whose manager sets the language's text
   GameObject* made[2] = {};
   for (bool japanese : {true, false}) {
-    GameObject* o = n.engine().CreateObject(n.name() + (japanese ? "Jp" : "En"), parent);
+    if (!pair && !japanese) break;
+    GameObject* o =
+        n.engine().CreateObject(pair ? n.name() + (japanese ? "Jp" : "En") : n.name(), parent);
     o->localPosition = {at.x, at.y, 0};
     auto* block = o->AddComponent<TextBlock>();
     block->text = t.In(japanese);
     block->width = n.Number("width", block->width);
     block->style = n.TextStyleOf(block->style.size, false);
     block->color = n.TextColour(block->color);
-    block->order = n.Order("order", layer::CAPTION);
-    (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
+    block->lineSpacing = n.Number("lineSpacing", block->lineSpacing);
+    block->order = n.Order("order", screens::layer::CAPTION);
     made[japanese ? 0 : 1] = o;
+    if (pair) (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
   }
-  n.built().Add(n.name() + "En", made[1]);
+  if (pair) n.built().Add(n.name() + "En", made[1]);
   return {made[0]};
 }
 
@@ -74,12 +92,100 @@ const std::map<std::string, Controller, std::less<>>& Controllers() {
        [](GameObject& o) { o.AddComponent<SS6ControllerConnectionError>(); }},
       {"SS6ControllerSigninError",
        [](GameObject& o) { o.AddComponent<SS6ControllerSigninError>(); }},
+      {"SS6ControllerTitle", [](GameObject& o) { o.AddComponent<SS6ControllerTitle>(); }},
   };
   return controllers;
 }
 
+void AddController(LayoutNode& n, GameObject& o) {
+  if (!n.Has("controller")) return;
+  auto it = Controllers().find(n.String("controller"));
+  if (it == Controllers().end())
+    n.Error("no controller \"" + n.String("controller") + "\"");
+  else
+    it->second(o);
+}
+
+screens::SS6Button* AddButton(LayoutNode& n, GameObject& o) {
+  const std::string kind = n.String("button");
+  if (kind == "title") return o.AddComponent<SS6ButtonTitle>();
+  if (kind == "terms") return o.AddComponent<SS6ButtonTerms>();
+  if (!kind.empty()) n.Error("button: not \"title\" or \"terms\"");
+  return nullptr;
+}
+
+// An object with its picture (a child "Picture" of assets/front/), and
+// optionally a button of the title or the terms calling "handler".
+Made WidgetKind(LayoutNode& n, GameObject* parent) {
+  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                          n.Picture("picture", "front/").substr(6), n.Order("order", 0));
+  if (n.String("rest") == "RELEASE_LONG")
+    screens::ShowLastFrame(*w.picture, screens::SS6Button::RELEASE_LONG);
+  else if (n.Has("rest"))
+    n.Error("rest: only RELEASE_LONG is known");
+  if (screens::SS6Button* button = AddButton(n, *w.object)) {
+    button->isLongButton = n.Bool("long", false);
+    button->isLargeButton = n.Bool("large", false);
+    if (layout::Handler h = n.HandlerOf()) {
+      platform::Handle<GameObject> self(w.object);
+      screens::BindButton(
+          *button,
+          [self, h] {
+            if (GameObject* o = self.get()) h(*o);
+          },
+          n.Vec("size"));
+    }
+    if (n.Has("interactable")) button->receiver->interactable = n.Bool("interactable", true);
+  }
+  GameObject* content = n.Bool("childrenOnPicture", false) ? &w.picture->object() : w.object;
+  return {w.object, content, [&n, o = w.object] { AddController(n, *o); }};
+}
+
+// A title button's caption in one language ("lang": "jp" or "en"): an
+// object with the caption "Text" and the SS6ButtonText that follows the
+// button's picture.
+Made ButtonCaptionKind(LayoutNode& n, GameObject* parent) {
+  GameObject* o = n.engine().CreateObject(n.name(), parent);
+  const services::Wording& t = n.Text();
+  const std::string lang = n.String("lang");
+  if (lang != "jp" && lang != "en") n.Error("lang: not jp or en");
+  Caption(n.engine(), "Text", o, n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}),
+          lang == "jp" ? t.jp : t.en, StyleOf(n, 28));
+  o->AddComponent<screens::SS6ButtonText>();
+  return {o};
+}
+
+// A toggle of the dialogs: a widget whose picture follows a touch-target
+// toggle of "size" ("choice": ON_T/OFF_T, else ON_B/OFF_B); with "group"
+// a member of its parent's ChoiceGroup (one of them on).
+Made ToggleKind(LayoutNode& n, GameObject* parent) {
+  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                          n.Picture("picture", "front/").substr(6),
+                          n.Order("order", screens::layer::WIDGET));
+  const bool group = n.Bool("group", false);
+  platform::Toggle* toggle = AddToggle(w, n.Vec("size"), n.Bool("choice", true), group);
+  if (group && parent) {
+    auto* choices = parent->GetComponent<ChoiceGroup>();
+    (choices ? choices : parent->AddComponent<ChoiceGroup>())->Add(toggle);
+  }
+  return {w.object, w.object, [&n, o = w.object] { AddController(n, *o); }};
+}
+
+// A caption that is not a text of either language (a level's number).
+Made LabelKind(LayoutNode& n, GameObject* parent) {
+  return {&Caption(n.engine(), n.name(), parent, n.Vec("at"), n.String("label"), StyleOf(n, 28))
+               ->object()};
+}
+
+// A number shown in a text field (a count of the record).
+Made NumberKind(LayoutNode& n, GameObject* parent) {
+  const unsigned rgb = RgbOf(n.Colour("colour", layout::ThemeColour("text")));
+  return {
+      &Number(n.engine(), n.name(), parent, n.Vec("at"), n.Number("fontSize", 28), rgb)->object()};
+}
+
 Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
-  const int order = n.Order("order", layer::WIDGET);
+  const int order = n.Order("order", screens::layer::WIDGET);
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6), order);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
@@ -87,7 +193,7 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   const platform::Vec2 size = n.Vec("size");
   if (layout::Handler h = n.HandlerOf()) {
     platform::Handle<GameObject> self(w.object);
-    BindButton(
+    screens::BindButton(
         *button,
         [self, h] {
           if (GameObject* o = self.get()) h(*o);
@@ -96,12 +202,13 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   }
   w.object->GetComponent<platform::TouchArea>()->order = order;
   CaptionStyle style{layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button")};
-  style.order = n.Order("captionOrder", layer::CAPTION);
+  style.order = n.Order("captionOrder", screens::layer::CAPTION);
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key
-  Captions(n.engine(), "Caption", w.object, n.Vec("captionAt", {0, 2}), n.String("text"), style, jp,
-           en);
+  Captions(n.engine(), "Caption", w.object,
+           n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}), n.String("text"), style,
+           jp, en);
   if (n.Has("controller")) {
     auto it = Controllers().find(n.String("controller"));
     if (it == Controllers().end())
@@ -116,18 +223,39 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
 
 void RegisterFrontLayout() {
   static const bool once = [] {
-    RegisterKitComponents();
+    screens::RegisterKitComponents();
     layout::RegisterKind("captions", CaptionsKind);
     layout::RegisterKind("textBlock", TextBlockKind);
     layout::RegisterKind("titleButton", TitleButtonKind);
+    layout::RegisterKind("widget", WidgetKind);
+    layout::RegisterKind("buttonCaption", ButtonCaptionKind);
+    layout::RegisterKind("toggle", ToggleKind);
+    layout::RegisterKind("label", LabelKind);
+    layout::RegisterKind("number", NumberKind);
     layout::RegisterComponent("DialogFocus",
                               [](LayoutNode&, const Made& m) { game::AddDialogFocus(m.object); });
+    layout::RegisterComponent("SplashManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<SplashManager>();
+    });
+    layout::RegisterComponent(
+        "TermsManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent("SettingManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<SettingManager>();
+    });
+    layout::RegisterComponent("SS6LevelSelecter", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<screens::SS6LevelSelecter>();
+    });
+    layout::RegisterComponent("SS6RecordSelecter", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<screens::SS6RecordSelecter>();
+    });
+    layout::RegisterComponent(
+        "TitleManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TitleManager>(); });
     return true;
   }();
   (void)once;
 }
 
-layout::BuildOptions TitleLayoutOptions() {
+layout::BuildOptions FrontLayoutOptions() {
   RegisterFrontLayout();
   using H = TitleHandler;
   static const std::map<std::string, H, std::less<>> handlers = {
@@ -151,7 +279,10 @@ layout::BuildOptions TitleLayoutOptions() {
     options.handlers[name] = [member](GameObject& o) {
       if (auto* b = o.GetComponent<SS6ButtonTitle>()) (b->*member)();
     };
+  options.handlers["OnDecide"] = [](GameObject& o) {
+    if (auto* b = o.GetComponent<SS6ButtonTerms>()) b->OnDecide();
+  };
   return options;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

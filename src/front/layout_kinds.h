@@ -3,22 +3,29 @@
 //   captions     a language pair of captions drawn by the animation player
 //                (NAMEJp and NAMEEn, so that they hide with their widgets)
 //   textBlock    a language pair of wrapped text fields (NAMEJp, NAMEEn)
-//   titleButton  a title button: its picture (assets/front/), touch target
+//   widget       an object with its picture (assets/front/), and with
+//                "button": "title" or "terms" a button of "size" calling
+//                "handler" ("long", "large", "interactable", "rest");
+//                "controller"; "childrenOnPicture" puts the children under
+//                the picture
+//   buttonCaption  a title button's caption in one language ("lang")
+//   titleButton  a button of a dialog over the title: its picture (assets/front/), touch target
 //                of "size", caption pair of "text", the handler it calls
 //                and its "controller" (the dialog's controller type)
-// and the behaviour DialogFocus (Tab, arrows, Enter, Escape) for "components",
+// and the behaviours DialogFocus (Tab, arrows, Enter, Escape), SplashManager,
+// TermsManager and TitleManager for "components",
 // beside the widget kit's (screens/layout_components.h).
 #pragma once
 
 #include "layout/layout.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 // Registers the kinds and behaviours above (once).
 void RegisterFrontLayout();
 
-// The handlers of the title's buttons by name ("OnVsAI", ...), with the
-// language of the device, for layout::Build.
-layout::BuildOptions TitleLayoutOptions();
+// The handlers of the title's and the terms' buttons by name ("OnVsAI",
+// "OnDecide", ...), for layout::Build.
+layout::BuildOptions FrontLayoutOptions();
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

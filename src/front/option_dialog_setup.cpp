@@ -1,10 +1,10 @@
 #include "front/option_dialog_setup.h"
 
-#include "platform/engine.h"
 #include "holders/option_holder.h"
+#include "platform/engine.h"
 #include "screens/scene_names.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 
@@ -28,8 +28,10 @@ void OptionDialogSetup::SetUp() {
   ShowPair(seButton, options.IsSEOff());
   ShowPair(effectButton, options.IsEffectOff());
   ShowPair(hintButton, options.IsHintOff());
-  if (!engine().IsSceneLoaded(scene::GAME)) ShowPair(languageButton, !options.IsLanguageJapanese());
-  if (platform::Toggle* angle = angleButton[static_cast<size_t>(options.AngleIndex())]) angle->SetIsOn(true);
+  if (!engine().IsSceneLoaded(screens::scene::GAME))
+    ShowPair(languageButton, !options.IsLanguageJapanese());
+  if (platform::Toggle* angle = angleButton[static_cast<size_t>(options.AngleIndex())])
+    angle->SetIsOn(true);
   for (SS6ControllerOption* b : {backButton, stopButton})
     if (b) b->InitButton();
   for (SS6ControllerOption* c : onoff)
@@ -38,4 +40,4 @@ void OptionDialogSetup::SetUp() {
     if (c) c->InitToggle();
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -11,7 +11,7 @@
 #include "front/dialog_controller.h"
 #include "platform/ui.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class OptionDialogSetup : public platform::Component {
  public:
@@ -32,4 +32,4 @@ class OptionDialogSetup : public platform::Component {
   void SetUp();
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

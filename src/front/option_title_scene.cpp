@@ -5,15 +5,15 @@
 #include <array>
 #include <string>
 
-#include "game/option_manager.h"
-#include "game/preferences_holder.h"
 #include "front/choice_group.h"
 #include "front/dialog_builders.h"
 #include "front/front_scenes.h"
 #include "front/option_dialog_setup.h"
+#include "game/option_manager.h"
+#include "game/preferences_holder.h"
 #include "holders/option_holder.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using game::OptionManager;
 using platform::Engine;
@@ -28,9 +28,10 @@ struct Choice {
 };
 
 // One entry of a group: a toggle with its picture and caption pair.
-Choice Entry(Engine& e, GameObject* panel, ChoiceGroup& group, const std::string& name, Vec2 at, const char* text,
-             bool isChoice, OptionManager& manager) {
-  Widget w = WidgetObject(e, name, panel, at, isChoice ? "toggle_choice.json" : "toggle_onoff.json", layer::WIDGET);
+Choice Entry(Engine& e, GameObject* panel, ChoiceGroup& group, const std::string& name, Vec2 at,
+             const char* text, bool isChoice, OptionManager& manager) {
+  Widget w = WidgetObject(e, name, panel, at, isChoice ? "toggle_choice.json" : "toggle_onoff.json",
+                          screens::layer::WIDGET);
   platform::Toggle* toggle = AddToggle(w, {92, 52}, isChoice, true);
   group.Add(toggle);
   Captions(e, "Caption", w.object, {0, 1}, text, {20}, manager.jpObjects, manager.enObjects);
@@ -41,14 +42,16 @@ GameObject* Row(Engine& e, GameObject* panel, const std::string& name, float y, 
                 OptionManager& manager) {
   GameObject* row = e.CreateObject(name, panel);
   row->localPosition = {0, y, 0};
-  Captions(e, "Label", row, {-228, 0}, label, {22, colour::TEXT, true, platform::TextStyle::Align::Left},
-           manager.jpObjects, manager.enObjects);
+  Captions(e, "Label", row, {-228, 0}, label,
+           {22, colour::TEXT, true, platform::TextStyle::Align::Left}, manager.jpObjects,
+           manager.enObjects);
   return row;
 }
 
 // An on/off pair calling `onOn` with the state of its "on" entry.
-OptionDialogSetup::Pair OnOffRow(Engine& e, GameObject* panel, const std::string& name, float y, const char* label,
-                                 void (OptionManager::*onOn)(bool), OptionManager& manager, OptionDialogSetup& setup) {
+OptionDialogSetup::Pair OnOffRow(Engine& e, GameObject* panel, const std::string& name, float y,
+                                 const char* label, void (OptionManager::*onOn)(bool),
+                                 OptionManager& manager, OptionDialogSetup& setup) {
   GameObject* row = Row(e, panel, name, y, label, manager);
   auto* group = row->AddComponent<ChoiceGroup>();
   Choice on = Entry(e, row, *group, "On", {88, 0}, "option.on", false, manager);
@@ -62,19 +65,21 @@ OptionDialogSetup::Pair OnOffRow(Engine& e, GameObject* panel, const std::string
   return {on.toggle, off.toggle};
 }
 
-void AngleRow(Engine& e, GameObject* panel, float y, OptionManager& manager, OptionDialogSetup& setup) {
+void AngleRow(Engine& e, GameObject* panel, float y, OptionManager& manager,
+              OptionDialogSetup& setup) {
   GameObject* row = Row(e, panel, "Angle", y, "option.angle", manager);
   auto* group = row->AddComponent<ChoiceGroup>();
   platform::Handle<OptionManager> handle(&manager);
   const char* texts[] = {"option.angle0", "option.angle1", "option.angle2"};
   for (int angle = 0; angle < 3; ++angle) {
-    Choice c = Entry(e, row, *group, "Angle" + std::to_string(angle), {-12.0f + 100.0f * static_cast<float>(angle), 0},
-                     texts[angle], true, manager);
+    Choice c = Entry(e, row, *group, "Angle" + std::to_string(angle),
+                     {-12.0f + 100.0f * static_cast<float>(angle), 0}, texts[angle], true, manager);
     // Choosing the angle already shown changes nothing (a stored value
     // outside 0-2 shows as the third choice and is kept).
     c.toggle->onValueChanged.AddListener([handle, angle](bool on) {
       OptionManager* m = handle.get();
-      if (m && on && holders::OptionHolder::Instance()->AngleIndex() != angle) m->ChangeAngle(angle);
+      if (m && on && holders::OptionHolder::Instance()->AngleIndex() != angle)
+        m->ChangeAngle(angle);
     });
     setup.angleButton[static_cast<size_t>(angle)] = c.toggle;
     setup.toggle.push_back(c.controller);
@@ -121,9 +126,10 @@ class PreferencePair : public platform::Component {
 };
 
 // A pair of storage/preferences.json: the first entry sets `flag` to `first`.
-void PreferenceRow(Engine& e, GameObject* panel, const std::string& name, float y, const char* label,
-                   std::array<const char*, 2> texts, bool isChoice, bool data::Preferences::*flag, bool first,
-                   OptionManager& manager, OptionDialogSetup& setup) {
+void PreferenceRow(Engine& e, GameObject* panel, const std::string& name, float y,
+                   const char* label, std::array<const char*, 2> texts, bool isChoice,
+                   bool data::Preferences::*flag, bool first, OptionManager& manager,
+                   OptionDialogSetup& setup) {
   GameObject* row = Row(e, panel, name, y, label, manager);
   auto* group = row->AddComponent<ChoiceGroup>();
   Choice a = Entry(e, row, *group, name + "A", {88, 0}, texts[0], isChoice, manager);
@@ -138,11 +144,12 @@ void PreferenceRow(Engine& e, GameObject* panel, const std::string& name, float 
 }
 
 // The desktop build's own rows: the pace and the board's coordinates.
-void PreferenceRows(Engine& e, GameObject* panel, float y, OptionManager& manager, OptionDialogSetup& setup) {
-  PreferenceRow(e, panel, "Pace", y, "option.pace", {"option.pace.normal", "option.pace.quick"}, true,
-                &data::Preferences::quickPace, false, manager, setup);
-  PreferenceRow(e, panel, "Coordinates", y - 76, "option.coordinates", {"option.on", "option.off"}, false,
-                &data::Preferences::coordinates, true, manager, setup);
+void PreferenceRows(Engine& e, GameObject* panel, float y, OptionManager& manager,
+                    OptionDialogSetup& setup) {
+  PreferenceRow(e, panel, "Pace", y, "option.pace", {"option.pace.normal", "option.pace.quick"},
+                true, &data::Preferences::quickPace, false, manager, setup);
+  PreferenceRow(e, panel, "Coordinates", y - 76, "option.coordinates", {"option.on", "option.off"},
+                false, &data::Preferences::coordinates, true, manager, setup);
 }
 
 }  // namespace
@@ -152,19 +159,29 @@ void BuildOptionTitle(Engine& e) {
   GameObject* panel = frame.slide;
   auto* manager = frame.root->AddComponent<OptionManager>();
   auto* setup = frame.root->AddComponent<OptionDialogSetup>();
-  Captions(e, "Heading", panel, {0, 388}, "option.title", {34}, manager->jpObjects, manager->enObjects);
-  setup->bgmButton = OnOffRow(e, panel, "BGM", 302, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
-  setup->seButton = OnOffRow(e, panel, "SE", 226, "option.se", &OptionManager::SwitchSE, *manager, *setup);
-  setup->effectButton = OnOffRow(e, panel, "Effect", 150, "option.effect", &OptionManager::SwitchEffect, *manager, *setup);
-  setup->hintButton = OnOffRow(e, panel, "Hint", 74, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
+  Captions(e, "Heading", panel, {0, 388}, "option.title", {34}, manager->jpObjects,
+           manager->enObjects);
+  setup->bgmButton =
+      OnOffRow(e, panel, "BGM", 302, "option.bgm", &OptionManager::SwitchBGM, *manager, *setup);
+  setup->seButton =
+      OnOffRow(e, panel, "SE", 226, "option.se", &OptionManager::SwitchSE, *manager, *setup);
+  setup->effectButton = OnOffRow(e, panel, "Effect", 150, "option.effect",
+                                 &OptionManager::SwitchEffect, *manager, *setup);
+  setup->hintButton =
+      OnOffRow(e, panel, "Hint", 74, "option.hint", &OptionManager::SwitchHint, *manager, *setup);
   AngleRow(e, panel, -2, *manager, *setup);
   setup->languageButton = LanguageRow(e, panel, -78, *manager, *setup);
   PreferenceRows(e, panel, -154, *manager, *setup);
-  const DialogButtonSpec back{"BackButton", "button_back.json", {0, -348}, {180, 72}, "common.back", false,
+  const DialogButtonSpec back{"BackButton",
+                              "button_back.json",
+                              {0, -348},
+                              {180, 72},
+                              "common.back",
+                              false,
                               &SS6ButtonTitle::OnBackFromOption};
   Objects& jp = manager->jpObjects;
   Objects& en = manager->enObjects;
   setup->backButton = DialogButton<SS6ControllerOption>(e, panel, back, jp, en);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -3,7 +3,7 @@
 #include "front/setting_manager.h"
 #include "holders/record_holder.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void RecordManager::Update() {
   ShowLanguage(jpObjects, enObjects);
@@ -28,4 +28,4 @@ void RecordManager::DisplayRecord() {
     if (record[i]) record[i]->DisplayRecord(records[i]);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -9,13 +9,13 @@
 #include "screens/ss6_record_selecter.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class RecordManager : public services::SingletonComponent<RecordManager> {
  public:
   enum class State { NONE = 0, INIT = 1, ACTIVE = 2 };
 
-  std::vector<SS6Record*> record;  // index = level - 1
+  std::vector<screens::SS6Record*> record;  // index = level - 1
   std::vector<SS6ControllerRecord*> button;
   Objects jpObjects;
   Objects enObjects;
@@ -31,4 +31,4 @@ class RecordManager : public services::SingletonComponent<RecordManager> {
   void Update() override;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

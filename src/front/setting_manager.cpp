@@ -3,7 +3,7 @@
 #include "holders/option_holder.h"
 #include "holders/setting_holder.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void ShowLanguage(const Objects& jpObjects, const Objects& enObjects) {
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
@@ -57,7 +57,9 @@ void SettingManager::ShowTurn() {
     platform::Toggle* t = turnButton[i];
     if (!t) continue;
     t->SetIsOnWithoutNotify(chosen[i]);
-    if (auto* picture = t->object().GetComponent<SS6Toggle>(); picture && picture->isOn != chosen[i]) picture->Change();
+    if (auto* picture = t->object().GetComponent<screens::SS6Toggle>();
+        picture && picture->isOn != chosen[i])
+      picture->Change();
   }
 }
 
@@ -65,4 +67,4 @@ void SettingManager::DisplayRecord(int level) {
   if (selecter) selecter->DisplayRecord(level - 1);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -12,7 +12,7 @@
 #include "screens/ss6_record_selecter.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class SettingManager : public services::SingletonComponent<SettingManager> {
  public:
@@ -22,7 +22,7 @@ class SettingManager : public services::SingletonComponent<SettingManager> {
   std::vector<SS6ControllerSetting*> toggle;
   std::vector<platform::Toggle*> levelButton;  // index = level - 1
   std::vector<platform::Toggle*> turnButton;   // 0 move first, 1 move second
-  SS6RecordSelecter* selecter = nullptr;
+  screens::SS6RecordSelecter* selecter = nullptr;
   Objects jpObjects;
   Objects enObjects;
   State state = State::NONE;
@@ -45,4 +45,4 @@ class SettingManager : public services::SingletonComponent<SettingManager> {
 // and the English ones otherwise.
 void ShowLanguage(const Objects& jpObjects, const Objects& enObjects);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -1,11 +1,11 @@
 #include "front/splash_manager.h"
 
-#include "online/ad_manager.h"
 #include "holders/option_holder.h"
 #include "holders/save_holder.h"
+#include "online/ad_manager.h"
 #include "screens/scene_names.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 platform::Sequence SplashManager::StartUp() {
   isInitialized = false;
@@ -22,9 +22,9 @@ platform::Sequence SplashManager::StartUp() {
 void SplashManager::LoadNextScreen() {
   holders::SaveHolder& save = holders::SaveHolder::Require();
   if (save.LoadOptionData().isDecideTerms) {
-    operation = engine().LoadSceneAsync(scene::TITLE);
+    operation = engine().LoadSceneAsync(screens::scene::TITLE);
   } else {
-    operation = engine().LoadSceneAsync(scene::TERMS);
+    operation = engine().LoadSceneAsync(screens::scene::TERMS);
     holders::OptionHolder::Instance()->SetIsLanguageJapanese(engine().IsLanguageJapanese());
     save.SaveOptionData();
   }
@@ -43,8 +43,9 @@ void SplashManager::Update() {
       break;
     case State::FADE_IN:
     case State::LOGO:
-    case State::FADE_OUT: break;
+    case State::FADE_OUT:
+      break;
   }
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -11,7 +11,7 @@
 #include "platform/engine.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class SplashManager : public services::SingletonComponent<SplashManager> {
  public:
@@ -32,4 +32,4 @@ class SplashManager : public services::SingletonComponent<SplashManager> {
   void LoadNextScreen();
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -1,25 +1,20 @@
-// The layout of the splash screen: the background, the splash picture (made
-// transparent once the start-up sequence has run) and the components that
-// live across screens.
-#include "platform/camera.h"
-#include "platform/ui.h"
-#include "front/front_layout.h"
+// The splash screen, built from its layout: the camera, the splash picture
+// (made transparent once the start-up sequence has run) and, here, the
+// components that live across screens.
 #include "front/front_scenes.h"
+#include "front/layout_kinds.h"
 #include "front/splash_manager.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void BuildSplash(platform::Engine& e) {
-  platform::GameObject* cameraObject = e.CreateObject("SSCamera");
-  auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->orthographic = true;
-  camera->canvas = true;
-  camera->background = platform::Color::Rgb(colour::BACKGROUND);
   EnsurePersistentServices(e);
-  platform::GameObject* splash = e.CreateObject("Splash");
-  auto* manager = splash->AddComponent<SplashManager>();
-  manager->splashRenderer = Picture(e, "SplashPicture", splash, "splash.json", {0, 0}, layer::CONTENT);
-  manager->splashRenderer->Play(0);
+  layout::Built b = layout::Build(e, "splash.json", FrontLayoutOptions());
+  auto* manager = b.Get<SplashManager>("Splash");
+  auto* picture = b.Get<platform::AnimationRoot>("SplashPicture");
+  if (!manager || !picture) return;
+  manager->splashRenderer = picture;
+  picture->Play(0);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

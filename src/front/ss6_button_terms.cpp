@@ -4,16 +4,16 @@
 #include "holders/save_holder.h"
 #include "screens/transitions.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void SS6ButtonTerms::OnDecide() {
   Release();
   PlayAcceptSE();
   holders::OptionHolder::Instance()->SetIsDecideTerms(true);
   holders::SaveHolder::Require().SaveOptionData();
-  StartSequence(FadeAndReplace(TITLE));
+  StartSequence(screens::FadeAndReplace(TITLE));
 }
 
 void SS6ButtonTerms::OnStart() { AcceptRelease(); }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

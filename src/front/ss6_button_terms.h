@@ -7,14 +7,14 @@
 #include "screens/scene_names.h"
 #include "screens/ss6_button.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
-class SS6ButtonTerms : public SS6Button {
+class SS6ButtonTerms : public screens::SS6Button {
  public:
-  static constexpr const char* TITLE = scene::TITLE;
+  static constexpr const char* TITLE = screens::scene::TITLE;
 
   void OnDecide();
   void OnStart();
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

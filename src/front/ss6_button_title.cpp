@@ -1,19 +1,19 @@
 #include "front/ss6_button_title.h"
 
-#include "online/leaderboard_report.h"
-#include "online/network_manager.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "front/record_manager.h"
 #include "front/title_manager.h"
 #include "holders/record_holder.h"
 #include "holders/save_holder.h"
 #include "holders/setting_holder.h"
+#include "online/leaderboard_report.h"
+#include "online/network_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
 #include "screens/slide_in_out.h"
 #include "screens/transitions.h"
 #include "screens/widget_binding.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 using online::NetworkManager;
 using State = NetworkManager::NetworkState;
@@ -28,7 +28,7 @@ void TitleFilter(bool on) {
 
 void BindTitleButton(SS6ButtonTitle& button, TitleHandler handler, platform::Vec2 size) {
   platform::Handle<SS6ButtonTitle> self(&button);
-  BindButton(
+  screens::BindButton(
       button,
       [self, handler] {
         if (SS6ButtonTitle* b = self.get()) (b->*handler)();
@@ -47,7 +47,7 @@ void SS6ButtonTitle::OpenDialog(const char* scene) {
 }
 
 void SS6ButtonTitle::SlideDialogOut() {
-  if (auto* slide = object().root()->GetComponent<SlideInOut>()) slide->SlideOutUnload();
+  if (auto* slide = object().root()->GetComponent<screens::SlideInOut>()) slide->SlideOutUnload();
 }
 
 void SS6ButtonTitle::OnVsAI() {
@@ -59,13 +59,13 @@ void SS6ButtonTitle::OnVsAI() {
 void SS6ButtonTitle::OnVs2P() {
   if (!AcceptRelease()) return;
   holders::SettingHolder::Instance()->SetIsAIMode(false);
-  StartSequence(FadeAndReplace(GAME));
+  StartSequence(screens::FadeAndReplace(GAME));
   SetTarget(false);
 }
 
 void SS6ButtonTitle::OnStart() {
   if (!AcceptRelease()) return;
-  StartSequence(FadeAndReplace(GAME));
+  StartSequence(screens::FadeAndReplace(GAME));
   SetTarget(false);
 }
 
@@ -129,8 +129,12 @@ void SS6ButtonTitle::OnRanking() {
       engine().LoadScene(CONNECTION_ERROR, platform::LoadMode::Additive);
       platform::Log::Info("Network not connect");
       break;
-    case State::Signin: online::ShowLeaderboard(); break;
-    default: StartSequence(AwaitSignin()); break;
+    case State::Signin:
+      online::ShowLeaderboard();
+      break;
+    default:
+      StartSequence(AwaitSignin());
+      break;
   }
 }
 
@@ -168,4 +172,4 @@ void SS6ButtonTitle::OnBackFromSigninError() {
   engine().UnloadScene(SIGNIN_ERROR);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -9,17 +9,17 @@
 #include "screens/scene_names.h"
 #include "screens/ss6_button.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
-class SS6ButtonTitle : public SS6Button {
+class SS6ButtonTitle : public screens::SS6Button {
  public:
-  static constexpr const char* TITLE = scene::TITLE;
-  static constexpr const char* SETTING = scene::SETTING;
-  static constexpr const char* GAME = scene::GAME;
-  static constexpr const char* OPTION = scene::OPTION_TITLE;
-  static constexpr const char* RECORD = scene::RECORD;
-  static constexpr const char* CONNECTION_ERROR = scene::CONNECTION_ERROR;
-  static constexpr const char* SIGNIN_ERROR = scene::SIGNIN_ERROR;
+  static constexpr const char* TITLE = screens::scene::TITLE;
+  static constexpr const char* SETTING = screens::scene::SETTING;
+  static constexpr const char* GAME = screens::scene::GAME;
+  static constexpr const char* OPTION = screens::scene::OPTION_TITLE;
+  static constexpr const char* RECORD = screens::scene::RECORD;
+  static constexpr const char* CONNECTION_ERROR = screens::scene::CONNECTION_ERROR;
+  static constexpr const char* SIGNIN_ERROR = screens::scene::SIGNIN_ERROR;
 
   platform::Handle<platform::GameObject> TargetObject;
 
@@ -51,4 +51,4 @@ using TitleHandler = void (SS6ButtonTitle::*)();
 // when released over it.
 void BindTitleButton(SS6ButtonTitle& button, TitleHandler handler, platform::Vec2 size);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

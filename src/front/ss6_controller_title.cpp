@@ -3,7 +3,7 @@
 #include "front/ss6_button_title.h"
 #include "screens/ss6_button.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 // The part's scale on the successive frames of its growth; touches from the last.
@@ -53,7 +53,9 @@ void SS6ControllerTitle::ScaleIn(bool isLargeButton, bool isLongButton) {
   isAnimating = true;
   Show();
   if (root && root->data) {
-    const int rest = isLongButton ? SS6Button::RELEASE_LONG : isLargeButton ? SS6Button::RELEASE_L : SS6Button::RELEASE_S;
+    const int rest = isLongButton    ? screens::SS6Button::RELEASE_LONG
+                     : isLargeButton ? screens::SS6Button::RELEASE_L
+                                     : screens::SS6Button::RELEASE_S;
     if (rest < root->AnimationCount()) {
       root->Play(rest, 1, root->data->animations[static_cast<size_t>(rest)].frames - 1);
       root->Stop();
@@ -72,4 +74,4 @@ platform::Sequence SS6ControllerTitle::Grow() {
   isAnimating = false;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -6,7 +6,7 @@
 
 #include "platform/anim2d.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class SS6ButtonTitle;
 
@@ -41,4 +41,4 @@ class SS6ControllerTitle : public platform::Component {
   void Show();
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 #include "screens/scene_fade.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void TermsManager::Start() {
   const bool japanese = engine().IsLanguageJapanese();
@@ -14,8 +14,9 @@ void TermsManager::Start() {
 
 void TermsManager::Update() {
   if (state != State::INIT) return;
-  if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (screens::SceneFade* fade = screens::SceneFade::Instance())
+    fade->StartSequence(fade->FadeIn());
   state = State::BUTTON;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -8,7 +8,7 @@
 #include "front/text_block.h"
 #include "platform/ui.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class TermsManager : public platform::Component {
  public:
@@ -27,4 +27,4 @@ class TermsManager : public platform::Component {
   void Update() override;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -1,68 +1,30 @@
-// The layout of the terms screen: the heading, the terms in a panel and the
-// accept button, with the texts of both languages from the screen texts.
-#include "platform/ui.h"
-#include "front/front_layout.h"
+// The terms screen, built from its layout: the heading, the terms in a panel
+// and the accept button; its manager shows the texts of the device's language.
 #include "front/front_scenes.h"
-#include "front/ss6_button_terms.h"
+#include "front/layout_kinds.h"
 #include "front/terms_manager.h"
-#include "front/widget_builders.h"
-#include "screens/resting_picture.h"
-#include "services/texts.h"
-#include "screens/widget_binding.h"
+#include "screens/screen_base.h"
 
-namespace reversi::screens {
-
-using platform::Color;
+namespace reversi::front {
 
 void BuildTerms(platform::Engine& e) {
   EnsurePersistentServices(e);
-  BuildScreenBase(e);
-  platform::GameObject* root = e.CreateObject("Terms");
-  auto* manager = root->AddComponent<TermsManager>();
-
-  platform::GameObject* title = platform::CreateText(e, "TitleText", root, {0, 410}, "", 40, Color::Rgb(colour::TEXT));
-  manager->titleText = title->GetComponent<platform::Text>();
-  manager->titleText->style.bold = true;
-  manager->titleText->order = layer::CONTENT + 2;
-  platform::CreateImage(e, "Rule", root, {0, 372}, {120, 4}, Color::Rgb(colour::GOLD), 2)
-      ->GetComponent<platform::Image>()
-      ->order = layer::CONTENT + 2;
-
-  platform::CreateImage(e, "Panel", root, {0, 0}, {496, 690}, Color::Rgb(colour::PANEL), 24)
-      ->GetComponent<platform::Image>()
-      ->order = layer::CONTENT;
-  platform::GameObject* body = e.CreateObject("TermsText", root);
-  body->localPosition = {0, 318, 0};
-  manager->termsText = body->AddComponent<TextBlock>();
-  manager->termsText->width = 446;
-  manager->termsText->style.size = 19;
-  manager->termsText->style.align = platform::TextStyle::Align::Left;
-  manager->termsText->lineSpacing = 1.44f;
-  manager->termsText->color = Color::Rgb(0xe8f3ee);
-  manager->termsText->order = layer::CONTENT + 2;
-
-  Widget accept = WidgetObject(e, "AcceptButton", root, {0, -400}, "button_terms.json", layer::CONTENT + 4);
-  ShowLastFrame(*accept.picture, SS6Button::RELEASE_LONG);
-  auto* button = accept.object->AddComponent<SS6ButtonTerms>();
-  button->isLongButton = true;
-  platform::Handle<SS6ButtonTerms> handle(button);
-  BindButton(*button, [handle] {
-    if (SS6ButtonTerms* b = handle.get()) b->OnDecide();
-  }, {340, 88});
-  platform::GameObject* caption = platform::CreateText(e, "ButtonText", accept.object, {0, 0}, "", 28, Color::Rgb(colour::TEXT));
-  manager->buttonText = caption->GetComponent<platform::Text>();
-  manager->buttonText->style.bold = true;
-  manager->buttonText->order = layer::CONTENT + 6;
-
-  const services::Wording& titleTexts = services::Texts("terms.title");
-  const services::Wording& termsTexts = services::Texts("terms.body");
-  const services::Wording& buttonTexts = services::Texts("terms.button");
-  manager->japaneseTitleText = titleTexts.jp;
-  manager->englishTitleText = titleTexts.en;
-  manager->japaneseTermsText = termsTexts.jp;
-  manager->englishTermsText = termsTexts.en;
-  manager->japaneseButtonText = buttonTexts.jp;
-  manager->englishButtonText = buttonTexts.en;
+  screens::BuildScreenBase(e);
+  layout::Built b = layout::Build(e, "terms.json", FrontLayoutOptions());
+  auto* manager = b.Get<TermsManager>("Terms");
+  if (!manager) return;
+  manager->titleText = b.Get<platform::Text>("TitleText");
+  manager->termsText = b.Get<TextBlock>("TermsText");
+  manager->buttonText = b.Get<platform::Text>("ButtonText");
+  const services::Wording& title = b.TextOf("TitleText");
+  const services::Wording& terms = b.TextOf("TermsText");
+  const services::Wording& button = b.TextOf("ButtonText");
+  manager->japaneseTitleText = title.jp;
+  manager->englishTitleText = title.en;
+  manager->japaneseTermsText = terms.jp;
+  manager->englishTermsText = terms.en;
+  manager->japaneseButtonText = button.jp;
+  manager->englishButtonText = button.en;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace reversi::screens {
+namespace reversi::front {
 
 namespace {
 
@@ -13,7 +13,8 @@ size_t CharLength(const std::string& s, size_t i) {
 
 // Punctuation that must not begin a line.
 bool ClosesLine(std::string_view ch) {
-  for (std::string_view p : {"、", "。", "，", "．", "）", "」", "』", "・", "ー", "：", "！", "？", ")", ",", ".", ":"})
+  for (std::string_view p :
+       {"、", "。", "，", "．", "）", "」", "』", "・", "ー", "：", "！", "？", ")", ",", ".", ":"})
     if (ch == p) return true;
   return false;
 }
@@ -88,4 +89,4 @@ void TextBlock::Draw(platform::DrawContext& dc) {
   }
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

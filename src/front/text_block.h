@@ -8,7 +8,7 @@
 
 #include "platform/render.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 class TextBlock : public platform::Component {
  public:
@@ -32,4 +32,4 @@ class TextBlock : public platform::Component {
 std::vector<std::string> WrapLines(platform::DrawContext& dc, const std::string& text,
                                    const platform::TextStyle& style, float width);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -1,14 +1,14 @@
 #include "front/title_manager.h"
 
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "front/ss6_button_title.h"
 #include "holders/flg_retry.h"
 #include "holders/option_holder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
 #include "screens/scene_fade.h"
 #include "services/sound_manager.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 void TitleManager::Awake() {
   state = State::INIT;
@@ -47,14 +47,15 @@ void TitleManager::ShowLanguage() {
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
   if (logo_jp) logo_jp->SetForceHide(!japanese);
   if (logo_en) logo_en->SetForceHide(japanese);
-  for (SS6ButtonText* t : buttonTextJp)
+  for (screens::SS6ButtonText* t : buttonTextJp)
     if (t) t->object().SetActive(japanese);
-  for (SS6ButtonText* t : buttonTextEn)
+  for (screens::SS6ButtonText* t : buttonTextEn)
     if (t) t->object().SetActive(!japanese);
 }
 
 void TitleManager::Begin() {
-  if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (screens::SceneFade* fade = screens::SceneFade::Instance())
+    fade->StartSequence(fade->FadeIn());
   const holders::OptionHolder& options = *holders::OptionHolder::Instance();
   if (services::SoundManager* sound = services::SoundManager::Instance()) {
     sound->MuteBGM(options.IsBGMOff());
@@ -95,11 +96,13 @@ void TitleManager::Update() {
     case State::BUTTON:
       if (!IsButtonAnimating()) {
         state = State::ACTIVE;
-        platform::Log::Info("Title: buttons touchable at frame time " + std::to_string(engine().time()) + " s");
+        platform::Log::Info("Title: buttons touchable at frame time " +
+                            std::to_string(engine().time()) + " s");
       }
       break;
     case State::NONE:
-    case State::ACTIVE: break;
+    case State::ACTIVE:
+      break;
   }
   if (engine().input().pressedThisFrame()) flgSkip = true;
   if (flgSkip && state == State::LOGO && !wasSkipped) {
@@ -108,4 +111,4 @@ void TitleManager::Update() {
   }
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -13,9 +13,10 @@
 #include "screens/ss6_button_text.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
-class TitleManager : public services::SingletonComponent<TitleManager>, public CoveredScreen {
+class TitleManager : public services::SingletonComponent<TitleManager>,
+                     public screens::CoveredScreen {
  public:
   enum class State { NONE = 0, INIT = 1, LOGO = 2, BACK = 3, BUTTON = 4, ACTIVE = 5 };
 
@@ -23,9 +24,9 @@ class TitleManager : public services::SingletonComponent<TitleManager>, public C
   SS6ControllerTitle* logo_en = nullptr;
   SS6ControllerTitle* back = nullptr;  // nothing shows it
   std::vector<SS6ControllerTitle*> button;
-  std::vector<SS6ButtonText*> buttonTextJp;
-  std::vector<SS6ButtonText*> buttonTextEn;
-  Filter* filter = nullptr;
+  std::vector<screens::SS6ButtonText*> buttonTextJp;
+  std::vector<screens::SS6ButtonText*> buttonTextEn;
+  screens::Filter* filter = nullptr;
   State state = State::NONE;
   bool flgSkip = false;
   bool wasSkipped = false;
@@ -48,4 +49,4 @@ class TitleManager : public services::SingletonComponent<TitleManager>, public C
   void BringButtonsIn();
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

@@ -11,7 +11,7 @@
 #include "platform/ui.h"
 #include "screens/ss6_toggle.h"
 
-namespace reversi::screens {
+namespace reversi::front {
 
 struct Widget {
   platform::GameObject* object;
@@ -19,8 +19,8 @@ struct Widget {
 };
 
 // An object `name` at `at` with a child "Picture" showing `file`.
-Widget WidgetObject(platform::Engine& e, const std::string& name, platform::GameObject* parent, platform::Vec2 at,
-                    const std::string& file, int order);
+Widget WidgetObject(platform::Engine& e, const std::string& name, platform::GameObject* parent,
+                    platform::Vec2 at, const std::string& file, int order);
 
 // A toggle on the widget: a touch area of `size`, the touch-target toggle and
 // the SS6Toggle picture, which plays ON_T/OFF_T (a choice) or ON_B/OFF_B
@@ -28,4 +28,4 @@ Widget WidgetObject(platform::Engine& e, const std::string& name, platform::Game
 // also gets a NoChangeAtOn (a member of a ChoiceGroup).
 platform::Toggle* AddToggle(Widget& w, platform::Vec2 size, bool isChoice, bool locked);
 
-}  // namespace reversi::screens
+}  // namespace reversi::front

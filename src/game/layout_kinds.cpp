@@ -102,7 +102,7 @@ Made GameButtonKind(LayoutNode& n, GameObject* parent) {
                         n.Number("radius", layout::ThemeNumber("gameScreen.button.radius")),
                         n.Order("order", ThemeOrder("gameScreen.order.button")));
   b->AddComponent<platform::Button>();
-  Pair(n, b, "Caption", {0, 0}, n.Text(), CaptionLook(n, "gameScreen.font.button"));
+  Pair(n, b, "Caption", {}, n.Text(), CaptionLook(n, "gameScreen.font.button"));
   if (!n.Has("handler")) return {b};  // the screen adds what a tap does
   auto* button = b->AddComponent<SS6ButtonGame>();
   const std::string handler = n.String("handler");
@@ -116,18 +116,19 @@ Made GameButtonKind(LayoutNode& n, GameObject* parent) {
 // One choice: a dark pill that lights up while chosen.
 platform::Toggle* Choice(LayoutNode& n, GameObject* parent, const nlohmann::json& item, Vec2 size) {
   const std::string name = item.value("name", "");
-  const nlohmann::json& at = item.value("at", nlohmann::json::array({0, 0}));
+  const nlohmann::json at = item.value("at", nlohmann::json::array());
+  if (at.size() != 2) n.Error("items: choice \"" + name + "\" has no \"at\" [x, y]");
+  const Vec2 where = at.size() == 2 ? Vec2{at[0].get<float>(), at[1].get<float>()} : Vec2{};
   const float radius = size.y / 2;
-  GameObject* o = Plate(n, parent, name, {at[0].get<float>(), at[1].get<float>()}, size,
-                        layout::ThemeColour("gameScreen.choice"), radius,
-                        ThemeOrder("gameScreen.order.button"));
+  GameObject* o = Plate(n, parent, name, where, size, layout::ThemeColour("gameScreen.choice"),
+                        radius, ThemeOrder("gameScreen.order.button"));
   auto* toggle = o->AddComponent<platform::Toggle>();
-  GameObject* lit = platform::CreateImage(n.engine(), "Chosen", o, {0, 0}, size,
-                                          layout::ThemeColour("gold"), radius);
+  GameObject* lit =
+      platform::CreateImage(n.engine(), "Chosen", o, {}, size, layout::ThemeColour("gold"), radius);
   lit->GetComponent<platform::Image>()->order = ThemeOrder("gameScreen.order.chosen");
   toggle->checkmark = lit;
   lit->SetActive(false);
-  Pair(n, o, "Caption", {0, 0}, services::Texts(item.value("text", "")),
+  Pair(n, o, "Caption", {}, services::Texts(item.value("text", "")),
        CaptionLook(n, "gameScreen.font.choice"));
   return toggle;
 }
@@ -179,7 +180,7 @@ Made NameLabelKind(LayoutNode& n, GameObject* parent) {
   const int order = n.Order("order", 0);
   const Vec2 subline = n.Vec("subline");
   auto text = [&](const std::string& name, const std::string& t, Vec2 where) {
-    platform::AnimationRoot* root = Label(n.engine(), name, o, {0, 0}, t, size, colour);
+    platform::AnimationRoot* root = Label(n.engine(), name, o, {}, t, size, colour);
     root->order = order;
     root->Hide(true);
     root->object().localPosition = {where.x, where.y, 0};
@@ -200,6 +201,29 @@ Made NameLabelKind(LayoutNode& n, GameObject* parent) {
   for (const char* key : {"game.player1", "game.player2"})
     label->number.push_back(
         text("Number" + std::to_string(label->number.size() + 1), words(key).jp, subline));
+  return {o};
+}
+
+// A number of pictures of digits ("picture" at "order"), one at each of
+// "digits" [[x, y], ...], the lowest first.
+Made CounterKind(LayoutNode& n, GameObject* parent) {
+  GameObject* o = n.engine().CreateObject(n.name(), parent);
+  const Vec2 at = n.Vec("at");
+  o->localPosition = {at.x, at.y, 0};
+  auto* counter = o->AddComponent<SS6Counter>();
+  const std::string picture = n.Picture("picture", "");
+  const int order = n.Order("order", 0);
+  if (auto digits = n.json().find("digits"); digits != n.json().end() && digits->is_array()) {
+    for (const nlohmann::json& d : *digits) {
+      const Vec2 where{d.at(0).get<float>(), d.at(1).get<float>()};
+      GameObject* digit = platform::CreateAnimation(
+          n.engine(), "Digit" + std::to_string(counter->number.size()), o, picture, where);
+      counter->number.push_back(digit->GetComponent<platform::AnimationRoot>());
+      counter->number.back()->order = order;
+    }
+  } else {
+    n.Error("digits: a list of [x, y] is needed");
+  }
   return {o};
 }
 
@@ -232,15 +256,9 @@ void RegisterGameLayout() {
     layout::RegisterKind("gamePicture", GamePictureKind);
     layout::RegisterKind("nameLabel", NameLabelKind);
     layout::RegisterKind("takeBack", TakeBackKind);
+    layout::RegisterKind("counter", CounterKind);
     layout::RegisterComponent("SS6ControllerResult", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<SS6ControllerResult>();
-    });
-    // The digits are the object's pictures, lowest first.
-    layout::RegisterComponent("SS6Counter", [](LayoutNode&, const Made& m) {
-      auto* counter = m.object->AddComponent<SS6Counter>();
-      for (GameObject* digit : m.object->children())
-        if (auto* root = digit->GetComponent<platform::AnimationRoot>())
-          counter->number.push_back(root);
     });
     RegisterResultComforts();
     return true;

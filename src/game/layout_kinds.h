@@ -13,6 +13,7 @@
 //   gamePicture an animation ("picture", "pictureEn" in English) at
 //               "order", "scale", playing "play"
 //   nameLabel   the result's name of a side, every name it may show
+//   counter     digit pictures ("picture") at each of "digits" [[x, y], ...]
 //   takeBack    the take-back button
 #include <string>
 

@@ -4,8 +4,11 @@
 
 #include "layout/node.h"
 #include "platform/anim2d.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/angle.h"
+#include "services/sound_manager.h"
 
 namespace reversi::layout {
 
@@ -49,6 +52,13 @@ Made Rect(LayoutNode& n, GameObject* parent) {
   auto* image = o->GetComponent<platform::Image>();
   image->order = n.Order("order", 0);
   image->ellipse = n.Bool("ellipse", false);
+  image->enabled = n.Bool("shown", true);
+  if (n.Bool("touch", false)) {  // takes the touches over it (a filter, while it is on)
+    auto* area =
+        o->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, image->size);
+    area->order = image->order;
+    area->enabled = image->enabled;
+  }
   return {Placed(o, n)};
 }
 
@@ -64,7 +74,7 @@ Made Text(LayoutNode& n, GameObject* parent) {
 
 Made Picture(LayoutNode& n, GameObject* parent) {
   GameObject* o = platform::CreateAnimation(n.engine(), n.name(), parent, n.Picture("picture", ""),
-                                            {}, n.Order("play", -1));
+                                            {}, n.Order("play", -1), n.Order("times", 0));
   o->GetComponent<platform::AnimationRoot>()->order = n.Order("order", 0);
   return {Placed(o, n)};
 }
@@ -89,12 +99,12 @@ Made Frame(LayoutNode& n, GameObject* parent) {
   GameObject* root = Placed(e.CreateObject(n.name(), parent), n);
   platform::CreateTouchBlocker(e, "Blocker", root, Cover(), order);
   GameObject* slide = e.CreateObject("Slide", root);
-  platform::CreateImage(e, "Edge", slide, {0, 0}, {size.x + edge, size.y + edge},
+  platform::CreateImage(e, "Edge", slide, {}, {size.x + edge, size.y + edge},
                         n.Colour("edgeColour", ThemeColour("panel.edge")),
                         ThemeNumber("frame.edgeRadius"))
       ->GetComponent<platform::Image>()
       ->order = order;
-  platform::CreateImage(e, "Plate", slide, {0, 0}, size, n.Colour("colour", ThemeColour("panel")),
+  platform::CreateImage(e, "Plate", slide, {}, size, n.Colour("colour", ThemeColour("panel")),
                         ThemeNumber("frame.radius"))
       ->GetComponent<platform::Image>()
       ->order = order;
@@ -112,7 +122,7 @@ Made Button(LayoutNode& n, GameObject* parent) {
   auto* caption = o->FindChild("Caption")->GetComponent<platform::Text>();
   caption->order = order + 1;
   caption->style = n.TextStyleOf(caption->style.size, true);
-  caption->color = n.TextColour(caption->color);
+  caption->color = n.TextColour(caption->color, "textColour");
   if (Handler h = n.HandlerOf()) {
     platform::Handle<GameObject> self(o);
     o->GetComponent<platform::Button>()->onClick.AddListener([self, h] {
@@ -120,6 +130,18 @@ Made Button(LayoutNode& n, GameObject* parent) {
     });
   }
   return {Placed(o, n)};
+}
+
+Made Camera(LayoutNode& n, GameObject* parent) {
+  GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
+  auto* camera = o->AddComponent<platform::Camera>();
+  camera->orthographic = n.Bool("orthographic", camera->orthographic);
+  camera->canvas = n.Bool("canvas", camera->canvas);
+  camera->orthographicSize = n.Number("orthographicSize", camera->orthographicSize);
+  camera->background = n.Colour("background", camera->background);
+  if (n.Bool("fitNarrow", false))
+    o->AddComponent<services::CameraViewSetting>()->perspective = false;
+  return {o};
 }
 
 }  // namespace
@@ -134,6 +156,10 @@ void RegisterKitKinds() {
     RegisterKind("shade", Shade);
     RegisterKind("frame", Frame);
     RegisterKind("button", Button);
+    RegisterKind("camera", Camera);
+    RegisterComponent("SoundManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<services::SoundManager>();
+    });
     return true;
   }();
   (void)once;

@@ -1,16 +1,23 @@
 // The kinds of objects every layout may use, and the dialog kit's pieces:
 //   group    an empty object (a parent)
-//   rect     a plate of "size", "colour", corner "radius", "ellipse"
+//   rect     a plate of "size", "colour", corner "radius", "ellipse"; "shown"
+//            false starts it hidden; "touch" gives it a touch area of its size
 //   text     a single-language text of a key, in the build's language
-//   picture  an animation file of the assets ("picture", "play")
+//   picture  an animation file of the assets ("picture"; "play" an animation
+//            "times" times, 0 without end)
 //   blocker  an invisible touch blocker of "size" (default: the whole canvas)
 //   shade    a blocker that is seen (a dialog's dim, an overlay's plate)
 //   frame    a dialog's frame: a root with a blocker over the whole canvas
 //            and the panel "Slide" (edge and plate of "size") that holds the
 //            children
-//   button   a rounded plate with a caption calling "handler" when tapped
+//   camera   a camera of the 2D layer (orthographic, canvas,
+//            orthographicSize, background; fitNarrow widens it on narrow
+//            screens)
+//   button   a rounded plate of "colour" with a caption ("text", "fontSize",
+//            "textColour") calling "handler" when tapped
 // Any object may have "at" [x, y], "stack": "overlay" (over every screen and
-// fade) and "components" (behaviours registered by name).
+// fade) and "components" (behaviours registered by name; the kit's own:
+// SoundManager).
 #pragma once
 
 #include "platform/math.h"

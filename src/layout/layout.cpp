@@ -52,13 +52,15 @@ platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
     node.Error("no kind \"" + kind + "\"");
     return nullptr;
   }
+  if (node.Has("parent")) parent = built.Find(node.String("parent"));  // an object built earlier
   Made made = it->second(node, parent);
   if (!made.object) return nullptr;
   if (!made.content) made.content = made.object;
   built.Add(node.name(), made.object);
+  AddComponents(node, made);  // before the children, as a manager comes before what it drives
   if (auto children = j.find("children"); children != j.end())
     for (const nlohmann::json& child : *children) BuildNode(e, child, made.content, built, options);
-  AddComponents(node, made);
+  if (made.afterChildren) made.afterChildren();
   return made.object;
 }
 
@@ -87,6 +89,26 @@ platform::GameObject* Built::Find(std::string_view name) {
   return nullptr;
 }
 
+const services::Wording& Built::TextOf(std::string_view name) {
+  auto it = keys_.find(name);
+  if (it == keys_.end()) Error("no text key on \"" + std::string(name) + "\" for the screen");
+  return services::Texts(it == keys_.end() ? std::string(name) : it->second);
+}
+
+float Built::Number(std::string_view name) {
+  if (auto n = values.Number(name)) return *n;
+  if (auto n = Theme::Current().Number(name)) return *n;
+  Error("no number \"" + std::string(name) + "\" for the screen");
+  return 0;
+}
+
+platform::Color Built::Colour(std::string_view name) {
+  if (auto c = values.Colour(name)) return *c;
+  if (auto c = Theme::Current().Colour(name)) return *c;
+  Error("no colour \"" + std::string(name) + "\" for the screen");
+  return {};
+}
+
 Built BuildText(platform::Engine& e, const std::string& file, const std::string& json,
                 const BuildOptions& options) {
   RegisterKitKinds();
@@ -98,6 +120,11 @@ Built BuildText(platform::Engine& e, const std::string& file, const std::string&
   } catch (const std::exception& ex) {
     built.Error(std::string("not JSON: ") + ex.what());
     return built;
+  }
+  if (auto values = j.find("values"); values != j.end()) {
+    std::string error;
+    built.values = Theme::ParseJson(*values, &error);
+    if (!error.empty()) built.Error("values: " + error);
   }
   if (auto objects = j.find("objects"); objects != j.end() && objects->is_array())
     for (const nlohmann::json& o : *objects)
@@ -123,14 +150,14 @@ Built Build(platform::Engine& e, const std::string& file, const BuildOptions& op
 
 namespace {
 
-void CollectKeys(const nlohmann::json& j, std::vector<std::string>& keys) {
-  if (j.is_object()) {
-    for (const auto& [field, value] : j.items()) {
-      if (field == "text" && value.is_string()) keys.push_back(value.get<std::string>());
-      CollectKeys(value, keys);
-    }
-  } else if (j.is_array()) {
-    for (const nlohmann::json& v : j) CollectKeys(v, keys);
+// The "text" of each object, its children's and their children's.
+void CollectKeys(const nlohmann::json& objects, std::vector<std::string>& keys) {
+  if (!objects.is_array()) return;
+  for (const nlohmann::json& o : objects) {
+    if (!o.is_object()) continue;
+    if (auto text = o.find("text"); text != o.end() && text->is_string())
+      keys.push_back(text->get<std::string>());
+    if (auto children = o.find("children"); children != o.end()) CollectKeys(*children, keys);
   }
 }
 
@@ -138,7 +165,8 @@ void CollectKeys(const nlohmann::json& j, std::vector<std::string>& keys) {
 
 std::vector<std::string> TextKeysOf(const std::string& json) {
   std::vector<std::string> keys;
-  CollectKeys(nlohmann::json::parse(json, nullptr, false), keys);
+  const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+  if (j.is_object() && j.contains("objects")) CollectKeys(j["objects"], keys);
   return keys;
 }
 

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "layout/theme.h"
 #include "platform/engine.h"
+#include "services/texts.h"
 
 namespace reversi::layout {
 
@@ -48,12 +50,22 @@ class Built {
     return o ? o->GetComponent<T>() : nullptr;
   }
   void Add(const std::string& name, platform::GameObject* o) { named_.emplace_back(name, o); }
+  // Both languages of the text key the first object of that name shows (for
+  // a manager that switches them itself).
+  const services::Wording& TextOf(std::string_view name);
+  void SetKey(const std::string& name, const std::string& key) { keys_.emplace(name, key); }
   void Error(const std::string& line);
+  // A value of the file's own "values" (else the theme's) that the screen's
+  // behaviour uses: the geometry and colours of rows it builds at run time.
+  float Number(std::string_view name);
+  platform::Color Colour(std::string_view name);
 
   std::string file;
+  Theme values;  // the file's "values": colours, numbers and styles of its own
 
  private:
   std::vector<std::pair<std::string, platform::GameObject*>> named_;
+  std::map<std::string, std::string, std::less<>> keys_;
 };
 
 // Builds assets/layouts/<file> into the scene being built.

@@ -24,6 +24,7 @@ void LayoutNode::Error(const std::string& message) const {
 std::optional<float> LayoutNode::NumberOf(const nlohmann::json& v, const char* field) const {
   if (v.is_number()) return v.get<float>();
   if (v.is_string()) {
+    if (auto n = built_.values.Number(v.get<std::string>())) return n;
     if (auto n = Theme::Current().Number(v.get<std::string>())) return n;
     Error(std::string(field) + ": no theme number \"" + v.get<std::string>() + "\"");
     return std::nullopt;
@@ -58,6 +59,7 @@ std::optional<platform::Color> LayoutNode::ColourOf(const std::string& text,
     Error(std::string(field) + ": \"" + text + "\" is not #rrggbb[aa]");
     return std::nullopt;
   }
+  if (auto c = built_.values.Colour(text)) return c;
   if (auto c = Theme::Current().Colour(text)) return c;
   Error(std::string(field) + ": no theme colour \"" + text + "\"");
   return std::nullopt;
@@ -65,6 +67,11 @@ std::optional<platform::Color> LayoutNode::ColourOf(const std::string& text,
 
 platform::Color LayoutNode::Colour(const char* field, platform::Color fallback) const {
   if (!Has(field)) return fallback;
+  if (json_[field].is_array()) {
+    if (auto c = ColourValue(json_[field])) return *c;
+    Error(std::string(field) + ": not [\"#rrggbb\", alpha]");
+    return fallback;
+  }
   if (!json_[field].is_string()) {
     Error(std::string(field) + ": not a colour");
     return fallback;
@@ -96,6 +103,7 @@ const services::Wording& LayoutNode::Text(const char* field) const {
     Error(std::string(field) + ": no text key");
   else if (!services::HasText(key))
     Error(std::string(field) + ": no text \"" + key + "\" in texts.json");
+  built_.SetKey(name_, key);
   return services::Texts(key);
 }
 
@@ -119,7 +127,8 @@ Handler LayoutNode::HandlerOf(const char* field) const {
 const TextLook* LayoutNode::Look(bool report) const {
   if (!Has("style")) return nullptr;
   const std::string style = String("style");
-  const TextLook* look = Theme::Current().Style(style);
+  const TextLook* look = built_.values.Style(style);
+  if (!look) look = Theme::Current().Style(style);
   if (!look && report) Error("style: no theme style \"" + style + "\"");
   return look;
 }
@@ -137,8 +146,8 @@ platform::TextStyle LayoutNode::TextStyleOf(float size, bool bold) const {
   return s;
 }
 
-platform::Color LayoutNode::TextColour(platform::Color fallback) const {
-  if (Has("colour")) return Colour("colour", fallback);
+platform::Color LayoutNode::TextColour(platform::Color fallback, const char* field) const {
+  if (Has(field)) return Colour(field, fallback);
   const TextLook* look = Look(false);  // TextStyleOf reports a missing style
   if (look && look->colour) return ColourOf(*look->colour, "style").value_or(fallback);
   return fallback;

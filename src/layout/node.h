@@ -46,7 +46,7 @@ class LayoutNode {
   // The text style of "style" (a theme style) with the node's own fontSize,
   // bold, colour and align over it.
   platform::TextStyle TextStyleOf(float size, bool bold) const;
-  platform::Color TextColour(platform::Color fallback) const;
+  platform::Color TextColour(platform::Color fallback, const char* field = "colour") const;
 
   void Error(const std::string& message) const;
 
@@ -67,13 +67,14 @@ class LayoutNode {
 struct Made {
   platform::GameObject* object = nullptr;
   platform::GameObject* content = nullptr;
+  std::function<void()> afterChildren = {};  // what the kind adds once the children are built
 };
 
 using KindBuilder = std::function<Made(LayoutNode&, platform::GameObject* parent)>;
 void RegisterKind(const std::string& name, KindBuilder kind);
 
 // A behaviour a node asks for by name in "components", added once the node
-// and its children are built.
+// is made, before its children (their Awake comes after the whole build).
 using ComponentMaker = std::function<void(LayoutNode&, const Made&)>;
 void RegisterComponent(const std::string& name, ComponentMaker maker);
 

@@ -33,13 +33,42 @@ const nlohmann::json& Section(const nlohmann::json& j, const char* name) {
 
 }  // namespace
 
-Theme Theme::Parse(const std::string& text, std::string* error) {
+std::optional<platform::Color> ColourValue(const nlohmann::json& v) {
+  if (v.is_string()) return ParseHexColour(v.get<std::string>());
+  if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number()) {
+    auto c = ParseHexColour(v[0].get<std::string>());
+    if (c && v[0].get<std::string>().size() == 7) return c->WithAlpha(v[1].get<float>());
+  }
+  return std::nullopt;
+}
+
+Theme Theme::ParseJson(const nlohmann::json& j, std::string* error) {
   Theme t;
   try {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    t = FromJson(j);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return Theme{};
+  }
+  return t;
+}
+
+Theme Theme::Parse(const std::string& text, std::string* error) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    if (error) *error = "not JSON";
+    return Theme{};
+  }
+  return ParseJson(j, error);
+}
+
+Theme Theme::FromJson(const nlohmann::json& j) {
+  Theme t;
+  {
     for (const auto& [name, value] : Section(j, "colours").items()) {
-      auto c = ParseHexColour(value.get<std::string>());
-      if (!c) throw std::runtime_error("colour " + name + " is not #rrggbb[aa]");
+      auto c = ColourValue(value);
+      if (!c)
+        throw std::runtime_error("colour " + name + " is not #rrggbb[aa] or [\"#rrggbb\", alpha]");
       t.colours_[name] = *c;
     }
     for (const auto& [name, value] : Section(j, "numbers").items())
@@ -51,9 +80,6 @@ Theme Theme::Parse(const std::string& text, std::string* error) {
       if (value.contains("colour")) look.colour = value["colour"].get<std::string>();
       t.styles_[name] = look;
     }
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return Theme{};
   }
   return t;
 }

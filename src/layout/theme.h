@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,14 @@ class Theme {
   static const Theme& Current();
   // Parses a theme; an error message (and an empty theme) when it is malformed.
   static Theme Parse(const std::string& json, std::string* error);
+  static Theme ParseJson(const nlohmann::json& j, std::string* error);
 
   std::optional<platform::Color> Colour(std::string_view name) const;
   std::optional<float> Number(std::string_view name) const;
   const TextLook* Style(std::string_view name) const;
 
  private:
+  static Theme FromJson(const nlohmann::json& j);  // throws on a malformed value
   std::map<std::string, platform::Color, std::less<>> colours_;
   std::map<std::string, float, std::less<>> numbers_;
   std::map<std::string, TextLook, std::less<>> styles_;
@@ -37,5 +40,7 @@ class Theme {
 
 // "#rrggbb" or "#rrggbbaa"; nothing for anything else.
 std::optional<platform::Color> ParseHexColour(std::string_view text);
+// A colour value of a layout: "#rrggbb[aa]" or ["#rrggbb", alpha].
+std::optional<platform::Color> ColourValue(const nlohmann::json& v);
 
 }  // namespace reversi::layout

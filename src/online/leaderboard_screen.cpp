@@ -1,10 +1,12 @@
-// Layout of the stand-in leaderboard screen (540x960 reference canvas,
-// origin at the centre, y up).
+// The stand-in leaderboard screen, built from its layout
+// (assets/layouts/leaderboard.json); the rows of the ranking are added to
+// its "Rows" in the geometry and colours of the layout's values.
 #include "online/leaderboard_screen.h"
 
 #include <algorithm>
 
-#include "online/screen_kit.h"
+#include "layout/layout.h"
+#include "platform/ui.h"
 #include "services/texts.h"
 
 namespace reversi::online {
@@ -13,21 +15,10 @@ using namespace platform;
 
 namespace {
 
-constexpr int kOrder = 2000;  // among the overlays, under the advertisement
-constexpr size_t kRows = 10;
-constexpr float kRowTop = 250, kRowStep = 56;
-constexpr Color kPlate = Color::Rgb(0x13233f);
-constexpr Color kHeader = Color::Rgb(0x1f3a66);
-constexpr Color kRowEven = Color::Rgb(0x1a2e52);
-constexpr Color kPlayerRow = Color::Rgb(0xe0a526);
-constexpr Color kText = Color::Rgb(0xf2f4f8);
-constexpr Color kDim = Color::Rgb(0xa9b6cc);
-constexpr Color kGold = Color::Rgb(0xf5c542);
-
 // The rows shown: the top ones, with the player's row in the last place
 // when the player ranks below them.
-std::vector<RankedEntry> ShownRows(const std::vector<RankedEntry>& ranking) {
-  std::vector<RankedEntry> rows(ranking.begin(), ranking.begin() + std::min(kRows, ranking.size()));
+std::vector<RankedEntry> ShownRows(const std::vector<RankedEntry>& ranking, size_t count) {
+  std::vector<RankedEntry> rows(ranking.begin(), ranking.begin() + std::min(count, ranking.size()));
   auto player =
       std::find_if(ranking.begin(), ranking.end(), [](const RankedEntry& r) { return r.isPlayer; });
   bool shown =
@@ -36,21 +27,38 @@ std::vector<RankedEntry> ShownRows(const std::vector<RankedEntry>& ranking) {
   return rows;
 }
 
-void Row(Engine& e, GameObject* parent, const RankedEntry& r, size_t i) {
-  const float y = kRowTop - kRowStep * static_cast<float>(i);
+GameObject* RowText(Engine& e, layout::Built& b, const std::string& name, GameObject* parent,
+                    Vec2 at, const std::string& text, float size, Color c, TextStyle::Align align,
+                    bool bold) {
+  GameObject* o = CreateText(e, name, parent, at, text, size, c);
+  auto* t = o->GetComponent<Text>();
+  t->order = static_cast<int>(b.Number("row.textOrder"));
+  t->style.align = align;
+  t->style.bold = bold;
+  return o;
+}
+
+// One row of the list, in the geometry and colours of the layout's values.
+void Row(Engine& e, layout::Built& b, GameObject* parent, const RankedEntry& r, size_t i) {
+  const float step = b.Number("row.step");
+  const float y = b.Number("row.top") - step * static_cast<float>(i);
   const std::string n = std::to_string(i);
-  Color ink = r.isPlayer ? Color::Rgb(0x1b1b1b) : kText;
-  if (r.isPlayer)
-    OverlayRect(e, "PlayerRow", parent, {0, y}, {480, kRowStep - 6}, kPlayerRow, kOrder + 1, 12);
-  else if (i % 2 == 0)
-    OverlayRect(e, "Row" + n, parent, {0, y}, {480, kRowStep - 6}, kRowEven, kOrder + 1, 12);
-  Color rankInk = r.rank <= 3 && !r.isPlayer ? kGold : ink;
-  OverlayText(e, "Rank" + n, parent, {-205, y}, std::to_string(r.rank), 28, rankInk, kOrder + 2,
-              TextStyle::Align::Center, true);
-  OverlayText(e, "Name" + n, parent, {-160, y}, r.name, 26, ink, kOrder + 2, TextStyle::Align::Left,
-              r.isPlayer);
-  OverlayText(e, "Points" + n, parent, {220, y}, std::to_string(r.points), 26, ink, kOrder + 2,
-              TextStyle::Align::Right, r.isPlayer);
+  const Color ink = r.isPlayer ? b.Colour("ink.player") : b.Colour("text");
+  if (r.isPlayer || i % 2 == 0) {
+    GameObject* plate =
+        CreateImage(e, r.isPlayer ? "PlayerRow" : "Row" + n, parent, {0, y},
+                    {b.Number("row.width"), step - b.Number("row.gap")},
+                    b.Colour(r.isPlayer ? "row.player" : "row.even"), b.Number("row.radius"));
+    plate->GetComponent<Image>()->order = static_cast<int>(b.Number("row.order"));
+  }
+  const Color rankInk = r.rank <= 3 && !r.isPlayer ? b.Colour("gold") : ink;
+  const float size = b.Number("row.textSize");
+  RowText(e, b, "Rank" + n, parent, {b.Number("rank.x"), y}, std::to_string(r.rank),
+          b.Number("rank.size"), rankInk, TextStyle::Align::Center, true);
+  RowText(e, b, "Name" + n, parent, {b.Number("name.x"), y}, r.name, size, ink,
+          TextStyle::Align::Left, r.isPlayer);
+  RowText(e, b, "Points" + n, parent, {b.Number("points.x"), y}, std::to_string(r.points), size,
+          ink, TextStyle::Align::Right, r.isPlayer);
 }
 
 }  // namespace
@@ -60,23 +68,21 @@ std::string PlayerName(bool japanese) { return services::Texts("leaderboard.play
 GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent,
                                    const std::vector<RankedEntry>& ranking,
                                    std::optional<std::int64_t> playerBest, bool japanese) {
-  auto t = [japanese](const char* key) { return services::Texts(key).In(japanese); };
-  GameObject* root = OverlayPlate(e, "Leaderboard", parent, kPlate, kOrder);
-  OverlayRect(e, "Header", root, {0, 395}, {540, 170}, kHeader, kOrder + 1);
-  OverlayText(e, "Title", root, {0, 415}, t("leaderboard.title"), 44, kText, kOrder + 2,
-              TextStyle::Align::Center, true);
-  OverlayText(e, "Subtitle", root, {0, 355}, t("leaderboard.subtitle"), 24, kDim, kOrder + 2);
-  std::vector<RankedEntry> rows = ShownRows(ranking);
-  for (size_t i = 0; i < rows.size(); ++i) Row(e, root, rows[i], i);
-  std::string best =
-      playerBest ? t("leaderboard.best") + std::to_string(*playerBest) : t("leaderboard.none");
-  OverlayText(e, "PlayerBest", root, {0, -330}, best, 28, kGold, kOrder + 2,
-              TextStyle::Align::Center, true);
-  Handle<GameObject> self(root);
-  OverlayButton(e, "CloseLeaderboard", root, {0, -410}, {260, 76}, t("leaderboard.close"), 30,
-                Color::Rgb(0x3d6fd1), kOrder + 3, [self] {
-                  if (GameObject* o = self.get()) o->Destroy();
-                });
+  layout::BuildOptions options;
+  options.parent = parent;
+  options.japanese = japanese;
+  options.handlers["Close"] = [](GameObject& button) {
+    if (GameObject* root = button.parent()) root->Destroy();
+  };
+  layout::Built b = layout::Build(e, "leaderboard.json", options);
+  GameObject* root = b.Root();
+  if (!root) return nullptr;
+  GameObject* rows = b.Find("Rows");
+  std::vector<RankedEntry> shown = ShownRows(ranking, static_cast<size_t>(b.Number("rows")));
+  for (size_t i = 0; i < shown.size() && rows; ++i) Row(e, b, rows, shown[i], i);
+  if (playerBest)
+    b.Get<Text>("PlayerBest")->text =
+        services::Texts("leaderboard.best").In(japanese) + std::to_string(*playerBest);
   return root;
 }
 

@@ -4,12 +4,12 @@
 // screen's behaviour is wired to them.
 #include "review_screen/review_scene.h"
 
-#include "front/front_layout.h"
 #include "platform/ui.h"
 #include "review_screen/review_layout.h"
 #include "review_screen/review_screen.h"
 #include "review_screen/wrapped_text.h"
 #include "screens/scene_names.h"
+#include "screens/screen_base.h"
 
 namespace reversi::review_screen {
 

@@ -1,6 +1,8 @@
 #include "screens/layout_components.h"
 
 #include "layout/node.h"
+#include "screens/filter.h"
+#include "screens/scene_fade.h"
 #include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
 
@@ -15,6 +17,12 @@ void RegisterKitComponents() {
       auto* slide = m.object->AddComponent<SlideInOut>();
       slide->slide = m.content;
       slide->scene = m.object;
+    });
+    layout::RegisterComponent("Filter", [](layout::LayoutNode&, const layout::Made& m) {
+      m.object->AddComponent<Filter>();
+    });
+    layout::RegisterKind("sceneFade", [](layout::LayoutNode& n, platform::GameObject*) {
+      return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
     });
     return true;
   }();

@@ -1,6 +1,8 @@
-// The widget kit's behaviours for a layout's "components": SceneUnload (the
+// The widget kit's behaviours for a layout's "components": Filter (a screen's
+// dim under its dialogs), SceneUnload (the
 // dialog removes itself and the filter beneath it) and SlideInOut (the
-// frame's panel slides in from the right and out again; the root goes after).
+// frame's panel slides in from the right and out again; the root goes after);
+// and the kind sceneFade (a full screen's fade, of "colour").
 #pragma once
 
 namespace reversi::screens {

@@ -5,6 +5,7 @@
 # and two screen shapes, and compared with ImageMagick's `compare -metric AE`.
 #   tests/front/compare_screens.sh shoot BUILD_DIR OUT_DIR   # renders one build
 #   tests/front/compare_screens.sh compare DIR_A DIR_B       # counts differing pixels
+#   tests/front/compare_screens.sh time BUILD_DIR [RUNS]     # medians of whole-process runs
 # Exit status 1 when a picture differs or is missing.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -92,8 +93,47 @@ compare_dirs() {
   return $bad
 }
 
+# The median wall time in ms of RUNS whole-process runs of a script.
+median_ms() {
+  local bin=$1 runs=$2 script=$3 work i t0 t1
+  work=$(mktemp -d)
+  printf '%s\nquit\n' "$script" >"$work/s.txt"
+  for ((i = 0; i < runs; i++)); do
+    rm -rf "$work/data"
+    t0=$(date +%s%N)
+    (cd "$work" && "$bin" --headless --quiet --data-dir data --script s.txt >/dev/null)
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000))
+  done | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}'
+  rm -rf "$work"
+}
+
+# Start-up to the title; over the title with its option dialog, the frame
+# without drawing (600 frames) and the drawn frame (60 shots, each a step,
+# a drawing and a PNG), both less the same run without them.
+timing() {
+  local bin runs=${2:-9} open frames none
+  bin=$(realpath "$1/reversi")
+  open='wait-scene Terms 2
+seconds 1.1
+tap-object AcceptButton
+wait-title-active 6
+tap-object OptionButton
+wait-scene Option_Title 1
+seconds 0.4'
+  echo "start-up to the title: $(median_ms "$bin" "$runs" 'wait-scene Title 5') ms"
+  none=$(median_ms "$bin" "$runs" "$open")
+  frames=$(median_ms "$bin" "$runs" "$open
+frames 600")
+  echo "frame over the option dialog, not drawn: $(awk -v a="$frames" -v b="$none" 'BEGIN {printf "%.3f", (a - b) / 600}') ms"
+  frames=$(median_ms "$bin" "$runs" "$open
+$(for i in $(seq 60); do echo 'shot f.png'; done)")
+  echo "frame over the option dialog, drawn and written: $(awk -v a="$frames" -v b="$none" 'BEGIN {printf "%.2f", (a - b) / 60}') ms"
+}
+
 case "${1:-}" in
+  time) timing "$2" "${3:-9}" ;;
   shoot) shoot "$2" "$3" ;;
   compare) compare_dirs "$2" "$3" ;;
-  *) echo "usage: $0 shoot BUILD_DIR OUT_DIR | compare DIR_A DIR_B" >&2; exit 2 ;;
+  *) echo "usage: $0 shoot BUILD_DIR OUT_DIR | compare DIR_A DIR_B | time BUILD_DIR [RUNS]" >&2; exit 2 ;;
 esac

@@ -17,7 +17,9 @@
 namespace reversi {
 namespace {
 
-using namespace screens;
+using namespace front;
+using screens::SlideInOut;
+namespace scene = screens::scene;
 
 class Front : public testing_env::ProgramTest {
  protected:

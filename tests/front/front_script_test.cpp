@@ -23,16 +23,18 @@ class FirstStart : public ReversiRun, public ::testing::WithParamInterface<Devic
 
 TEST_P(FirstStart, ShowsTheTermsInTheDeviceLanguageAndRecordsTheirAcceptance) {
   const Device& d = GetParam();
-  const std::string terms = std::string("wait-scene Terms 2\nexpect-no-scene Title\nseconds 1.1\n") +
-                            "expect-text TitleText " + d.termsTitle + "\nexpect-text ButtonText " + d.button + "\n";
+  const std::string terms =
+      std::string("wait-scene Terms 2\nexpect-no-scene Title\nseconds 1.1\n") +
+      "expect-text TitleText " + d.termsTitle + "\nexpect-text ButtonText " + d.button + "\n";
   Outcome before = Play(terms + "quit\n", std::string("--lang ") + d.lang);
   ASSERT_EQ(before.status, 0) << before.output;
   data::OptionRecord saved = Files().LoadOptionData();
   EXPECT_EQ(saved.isLanguageJapanese, d.japanese);
   EXPECT_FALSE(saved.isDecideTerms);
 
-  Outcome accept = Play(terms + "tap-object AcceptButton\nwait-scene Title 2\nexpect-no-scene Terms\nquit\n",
-                    std::string("--lang ") + d.lang);
+  Outcome accept =
+      Play(terms + "tap-object AcceptButton\nwait-scene Title 2\nexpect-no-scene Terms\nquit\n",
+           std::string("--lang ") + d.lang);
   ASSERT_EQ(accept.status, 0) << accept.output;
   saved = Files().LoadOptionData();
   EXPECT_TRUE(saved.isDecideTerms);
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstStart,
 TEST_F(Start, UntilTheTermsAreAcceptedEveryStartTakesTheDeviceLanguageAgain) {
   ASSERT_EQ(Play("wait-scene Terms 2\nquit\n", "--lang en").status, 0);
   EXPECT_FALSE(Files().LoadOptionData().isLanguageJapanese);
-  Outcome r = Play("wait-scene Terms 2\nseconds 1.1\nexpect-text TitleText 利用規約\nquit\n", "--lang ja");
+  Outcome r =
+      Play("wait-scene Terms 2\nseconds 1.1\nexpect-text TitleText 利用規約\nquit\n", "--lang ja");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(Files().LoadOptionData().isLanguageJapanese);
 }
@@ -55,8 +58,10 @@ TEST_F(Start, UntilTheTermsAreAcceptedEveryStartTakesTheDeviceLanguageAgain) {
 TEST_F(Start, ASecondStartGoesStraightToTheTitleAndKeepsTheChosenLanguage) {
   ASSERT_EQ(Play(std::string(kAcceptTerms) + "quit\n", "--lang en").status, 0);
   // The device has changed its language since: the accepted options keep theirs.
-  Outcome r = Play("wait-scene Title 0.1\nexpect-no-scene Terms\nwait-title-active 6\nwait-object CaptionEn 0\nquit\n",
-               "--lang ja");
+  Outcome r = Play(
+      "wait-scene Title 0.1\nexpect-no-scene Terms\nwait-title-active 6\nwait-object CaptionEn "
+      "0\nquit\n",
+      "--lang ja");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_FALSE(Files().LoadOptionData().isLanguageJapanese);
 }
@@ -84,7 +89,9 @@ TEST_F(Start, ATouchDuringTheLogoBringsTheButtonsInOnTheNextFrameOnce) {
       "--lang en");
   EXPECT_EQ(r.status, 0) << r.output;
 
-  Outcome untouched = Play("wait-scene Title 0.1\nframes 90\nexpect-title LOGO\nframes 30\nexpect-title ACTIVE\nquit\n", "--lang en");
+  Outcome untouched = Play(
+      "wait-scene Title 0.1\nframes 90\nexpect-title LOGO\nframes 30\nexpect-title ACTIVE\nquit\n",
+      "--lang en");
   EXPECT_EQ(untouched.status, 0) << untouched.output;
 }
 
@@ -93,45 +100,45 @@ TEST_F(Start, TheSettingDialogChoosesTheLevelAndTheOrderAndShowsTheRecordUpTo99)
   records.records[4] = {150, 3, 100};
   ASSERT_TRUE(Files().SaveRecordData(records));
   Outcome r = Play(std::string(kAcceptTerms) +
-                   "tap-object VsAIButton\n"
-                   "wait-scene Setting 1\n"
-                   "expect-filter on\n"
-                   "seconds 0.3\n"
-                   "expect-setting mode ai\n"
-                   "expect-setting level 1\n"
-                   "expect-text CountWin 0\n"
-                   "tap-object Level5\n"
-                   "expect-setting level 5\n"
-                   "expect-text CountWin 99\n"
-                   "expect-text CountLose 3\n"
-                   "expect-text CountDraw 99\n"
-                   // the chosen level refuses touches
-                   "tap-object Level5\n"
-                   "expect-setting level 5\n"
-                   "expect-setting order random\n"
-                   "tap-object First\n"
-                   "expect-setting order first\n"
-                   "tap-object Second\n"
-                   "expect-setting order second\n"
-                   "tap-object Second\n"
-                   "expect-setting order random\n"
-                   "tap-object First\n"
-                   "tap-object First\n"
-                   "expect-setting order random\n"
-                   "tap-object Level12\n"
-                   "expect-text CountWin 0\n"
-                   "tap-object BackButton\n"
-                   "seconds 0.5\n"
-                   "expect-no-scene Setting\n"
-                   "expect-filter off\n"
-                   // the dialog opens again with the last choices
-                   "tap-object VsAIButton\n"
-                   "wait-scene Setting 1\n"
-                   "seconds 0.3\n"
-                   "expect-setting level 12\n"
-                   "expect-text CountWin 0\n"
-                   "quit\n",
-               "--lang en");
+                       "tap-object VsAIButton\n"
+                       "wait-scene Setting 1\n"
+                       "expect-filter on\n"
+                       "seconds 0.3\n"
+                       "expect-setting mode ai\n"
+                       "expect-setting level 1\n"
+                       "expect-text CountWin 0\n"
+                       "tap-object Level5\n"
+                       "expect-setting level 5\n"
+                       "expect-text CountWin 99\n"
+                       "expect-text CountLose 3\n"
+                       "expect-text CountDraw 99\n"
+                       // the chosen level refuses touches
+                       "tap-object Level5\n"
+                       "expect-setting level 5\n"
+                       "expect-setting order random\n"
+                       "tap-object First\n"
+                       "expect-setting order first\n"
+                       "tap-object Second\n"
+                       "expect-setting order second\n"
+                       "tap-object Second\n"
+                       "expect-setting order random\n"
+                       "tap-object First\n"
+                       "tap-object First\n"
+                       "expect-setting order random\n"
+                       "tap-object Level12\n"
+                       "expect-text CountWin 0\n"
+                       "tap-object BackButton\n"
+                       "seconds 0.5\n"
+                       "expect-no-scene Setting\n"
+                       "expect-filter off\n"
+                       // the dialog opens again with the last choices
+                       "tap-object VsAIButton\n"
+                       "wait-scene Setting 1\n"
+                       "seconds 0.3\n"
+                       "expect-setting level 12\n"
+                       "expect-text CountWin 0\n"
+                       "quit\n",
+                   "--lang en");
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
@@ -190,9 +197,11 @@ TEST_F(Start, TheOptionDialogChangesTheLanguageAtOnceAndSavesOnlyAtAPause) {
   EXPECT_FALSE(saved.isLanguageJapanese) << "changed in memory only";
   EXPECT_FALSE(saved.isBGMOff);
 
-  r = Play("wait-scene Title 0.1\nwait-title-active 6\ntap-object OptionButton\nwait-scene Option_Title 1\n"
-           "seconds 0.3\ntap-object Japanese\nframes 1\npause\nresume\nquit\n",
-           "--lang en");
+  r = Play(
+      "wait-scene Title 0.1\nwait-title-active 6\ntap-object OptionButton\nwait-scene Option_Title "
+      "1\n"
+      "seconds 0.3\ntap-object Japanese\nframes 1\npause\nresume\nquit\n",
+      "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(Files().LoadOptionData().isLanguageJapanese);
 }
@@ -231,31 +240,31 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClearQuestion,
 
 TEST_F(Start, TheRankingButtonOfflineShowsTheConnectionErrorOverTheCoveredTitle) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                                      "tap-object RankingButton\n"
-                   "wait-scene ConnectionError 0.1\n"
-                   "expect-filter on\n"
-                   "wait-object HeadingEn 0\n"
-                   "tap-object OkButton\n"
-                   "frames 1\n"
-                   "expect-no-scene ConnectionError\n"
-                   "expect-filter off\n"
-                   "quit\n",
-               "--lang en --network off");
+                       "tap-object RankingButton\n"
+                       "wait-scene ConnectionError 0.1\n"
+                       "expect-filter on\n"
+                       "wait-object HeadingEn 0\n"
+                       "tap-object OkButton\n"
+                       "frames 1\n"
+                       "expect-no-scene ConnectionError\n"
+                       "expect-filter off\n"
+                       "quit\n",
+                   "--lang en --network off");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"Network not connect"}));
 }
 
 TEST_F(Start, TheRankingButtonWithTheSigninRefusedShowsTheSigninError) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                                      "tap-object RankingButton\n"
-                   "wait-scene SigninError 1\n"
-                   "expect-filter on\n"
-                   "tap-object OkButton\n"
-                   "frames 1\n"
-                   "expect-no-scene SigninError\n"
-                   "expect-filter off\n"
-                   "quit\n",
-               "--lang ja --signin refuse");
+                       "tap-object RankingButton\n"
+                       "wait-scene SigninError 1\n"
+                       "expect-filter on\n"
+                       "tap-object OkButton\n"
+                       "frames 1\n"
+                       "expect-no-scene SigninError\n"
+                       "expect-filter off\n"
+                       "quit\n",
+                   "--lang ja --signin refuse");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"NetowrkManager:Signin()", "Network is connect. but can not sing in"}));
   EXPECT_EQ(r.output.find("ShowLeaderboard"), std::string::npos) << r.output;
@@ -263,21 +272,22 @@ TEST_F(Start, TheRankingButtonWithTheSigninRefusedShowsTheSigninError) {
 
 TEST_F(Start, ASlowSigninThatSucceedsShowsTheAdvertisementThenTheLeaderboard) {
   Outcome r = Play(std::string(kAcceptTerms) +
-                                      "tap-object RankingButton\n"
-                   "frames 10\n"
-                   "expect-inactive HouseAd\n"
-                   "expect-no-scene SigninError\n"
-                   "wait-object HouseAd 1\n"
-                   "expect-inactive Leaderboard\n"
-                   "tap-object CloseAd\n"
-                   "expect-inactive Leaderboard\n"
-                   "wait-object Leaderboard 0.1\n"
-                   "expect-filter off\n"
-                   "quit\n",
-               "--lang en --signin slow --slow-seconds 0.5");
+                       "tap-object RankingButton\n"
+                       "frames 10\n"
+                       "expect-inactive HouseAd\n"
+                       "expect-no-scene SigninError\n"
+                       "wait-object HouseAd 1\n"
+                       "expect-inactive Leaderboard\n"
+                       "tap-object CloseAd\n"
+                       "expect-inactive Leaderboard\n"
+                       "wait-object Leaderboard 0.1\n"
+                       "expect-filter off\n"
+                       "quit\n",
+                   "--lang en --signin slow --slow-seconds 0.5");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(r.Logged({"NetowrkManager:Signin()", "ShowLeaderboard", "TitleManager : ShowInterstitialAd",
-                        "Network connection and sigin is success", "HandleAdClosed event received"}));
+  EXPECT_TRUE(
+      r.Logged({"NetowrkManager:Signin()", "ShowLeaderboard", "TitleManager : ShowInterstitialAd",
+                "Network connection and sigin is success", "HandleAdClosed event received"}));
 }
 
 // The whole way a person goes: first start, terms, title, setting, a match
@@ -323,7 +333,8 @@ TEST_F(Start, TheCompleteJourneyFromTheSplashScreenToARetryAndBack) {
       "quit\n";
   Outcome r = Play(script, "--lang en --seed 1");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(r.Logged({"Succeeded report score10", "SS6ButtonGame : ShowInterstitialAd", "HandleAdClosed event received"}));
+  EXPECT_TRUE(r.Logged({"Succeeded report score10", "SS6ButtonGame : ShowInterstitialAd",
+                        "HandleAdClosed event received"}));
   const data::LevelRecord level1 = Files().LoadRecordData().records[0];
   EXPECT_EQ(level1.win, 1);
   EXPECT_EQ(level1.lose + level1.draw, 0);

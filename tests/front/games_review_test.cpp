@@ -186,7 +186,7 @@ TEST(GamesRow, SaysTheOpponentAndTheResultFromThePersonsSide) {
     entry.game.emplace();
     entry.summary.facts = c.facts;
     entry.summary.blackMargin = c.blackMargin;
-    const screens::GameRow row = screens::RowOf(entry, c.japanese);
+    const front::GameRow row = front::RowOf(entry, c.japanese);
     EXPECT_EQ(row.opponent, c.opponent);
     EXPECT_EQ(row.result, c.result);
     EXPECT_FALSE(row.damaged);
@@ -195,11 +195,11 @@ TEST(GamesRow, SaysTheOpponentAndTheResultFromThePersonsSide) {
   foreign.game.emplace();
   foreign.summary.black = "ant";
   foreign.summary.white = "bee";
-  EXPECT_EQ(screens::RowOf(foreign, false).opponent, "ant vs bee");
+  EXPECT_EQ(front::RowOf(foreign, false).opponent, "ant vs bee");
   games::LibraryEntry damaged;
   damaged.fileName = "000007.ggf";
-  EXPECT_TRUE(screens::RowOf(damaged, false).damaged);
-  EXPECT_EQ(screens::RowOf(damaged, true).date, "000007.ggf");
+  EXPECT_TRUE(front::RowOf(damaged, false).damaged);
+  EXPECT_EQ(front::RowOf(damaged, true).date, "000007.ggf");
 }
 
 TEST(ReviewPieces, LinesBreakAtSpacesAndBetweenJapaneseCharacters) {
