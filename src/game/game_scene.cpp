@@ -12,6 +12,7 @@
 #include "game/help_window_caption.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
+#include "game/layout_kinds.h"
 #include "game/move_record_sheet.h"
 #include "game/name_labels.h"
 #include "game/ss6_button_game.h"
@@ -54,6 +55,50 @@ platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* pa
   auto* root = o->GetComponent<platform::AnimationRoot>();
   root->order = order;
   return root;
+}
+
+// The panels' and cut-ins' behaviours, given the pictures of their layout.
+void WirePanels(layout::Built built, GameController& game, BoardController& board) {
+  const auto picture = [](platform::Component* panel,
+                          const char* name) -> platform::AnimationRoot* {
+    GameObject* o = panel ? panel->object().FindChild(name) : nullptr;
+    return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
+  };
+  if (auto* start = built.Get<SS6InformationStart>("StartPanel")) {
+    start->back = picture(start, "Back");
+    start->effect = picture(start, "Effect");
+    start->textJp = picture(start, "TextJp");
+    start->textEn = picture(start, "TextEn");
+    game.textStart = start;
+  }
+  if (auto* pass = built.Get<SS6InformationPass>("PassPanel")) {
+    pass->back = picture(pass, "Back");
+    pass->textJp = picture(pass, "TextJp");
+    pass->textEn = picture(pass, "TextEn");
+    pass->who = pass->object().FindChild("PassWho")->GetComponent<platform::Text>();
+    game.textPass = pass;
+  }
+  if (auto* end = built.Get<SS6InformationEnd>("EndPanel")) {
+    end->back = picture(end, "Back");
+    end->effect1 = picture(end, "Effect1");
+    end->effect2 = picture(end, "Effect2");
+    end->effect3 = picture(end, "Effect3");
+    end->textJp = picture(end, "TextJp");
+    end->textEn = picture(end, "TextEn");
+    game.textEnd = end;
+  }
+  for (const bool jp : {true, false}) {
+    if (GameObject* o = built.Find(jp ? "CutInSmallJp" : "CutInSmallEn")) {
+      auto* small = o->AddComponent<SS6CutInSmall>();
+      small->isJp = jp;
+      (jp ? board.smallTacticsJp : board.smallTacticsEn) = small;
+    }
+    if (GameObject* o = built.Find(jp ? "CutInLargeJp" : "CutInLargeEn")) {
+      auto* large = o->AddComponent<SS6CutInLarge>();
+      large->isJp = jp;
+      (jp ? board.largeTacticsJp : board.largeTacticsEn) = large;
+    }
+  }
 }
 
 }  // namespace
@@ -397,53 +442,10 @@ void BuildGame(Engine& e) {
   badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
   game->effectSituation = badge;
 
-  // Panels over the board.
-  GameObject* start = e.CreateObject("StartPanel", ui);
-  auto* textStart = start->AddComponent<SS6InformationStart>();
-  textStart->back = Anim(e, "Back", start, "start_back.json", {0, 0}, 50);
-  textStart->effect = Anim(e, "Effect", start, "start_effect.json", {0, 0}, 51);
-  textStart->textJp = Anim(e, "TextJp", start, "start_jp.json", {0, 0}, 52);
-  textStart->textEn = Anim(e, "TextEn", start, "start_en.json", {0, 0}, 52);
-  game->textStart = textStart;
-  GameObject* pass = e.CreateObject("PassPanel", ui);
-  auto* textPass = pass->AddComponent<SS6InformationPass>();
-  textPass->back = Anim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
-  textPass->textJp = Anim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
-  textPass->textEn = Anim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
-  platform::GameObject* who =
-      platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
-  who->GetComponent<platform::Text>()->order = 53;
-  textPass->who = who->GetComponent<platform::Text>();
-  game->textPass = textPass;
-  GameObject* end = e.CreateObject("EndPanel", ui);
-  auto* textEnd = end->AddComponent<SS6InformationEnd>();
-  textEnd->back = Anim(e, "Back", end, "end_back.json", {0, 0}, 50);
-  textEnd->effect1 = Anim(e, "Effect1", end, "end_effect.json", {-120, 0}, 51);
-  textEnd->effect2 = Anim(e, "Effect2", end, "end_effect.json", {0, 0}, 51);
-  textEnd->effect3 = Anim(e, "Effect3", end, "end_effect.json", {120, 0}, 51);
-  textEnd->textJp = Anim(e, "TextJp", end, "end_jp.json", {0, 0}, 52);
-  textEnd->textEn = Anim(e, "TextEn", end, "end_en.json", {0, 0}, 52);
-  game->textEnd = textEnd;
-
-  // Cut-ins: small beside the move square, large over the board.
-  for (bool jp : {true, false}) {
-    GameObject* small = e.CreateObject(jp ? "CutInSmallJp" : "CutInSmallEn", ui);
-    platform::CreateAnimation(e, "Root", small,
-                              jp ? "anim/cutin_small_ja.json" : "anim/cutin_small_en.json", {0, 0})
-        ->GetComponent<platform::AnimationRoot>()
-        ->order = 60;
-    auto* s = small->AddComponent<SS6CutInSmall>();
-    s->isJp = jp;
-    (jp ? boardController->smallTacticsJp : boardController->smallTacticsEn) = s;
-    GameObject* large = e.CreateObject(jp ? "CutInLargeJp" : "CutInLargeEn", ui);
-    platform::CreateAnimation(e, "Root", large,
-                              jp ? "anim/cutin_large_ja.json" : "anim/cutin_large_en.json", {0, 20})
-        ->GetComponent<platform::AnimationRoot>()
-        ->order = 61;
-    auto* l = large->AddComponent<SS6CutInLarge>();
-    l->isJp = jp;
-    (jp ? boardController->largeTacticsJp : boardController->largeTacticsEn) = l;
-  }
+  // Panels over the board; the cut-ins, small beside the move square, large over the board.
+  layout::BuildOptions panels = GameLayoutOptions();
+  panels.parent = ui;
+  WirePanels(layout::Build(e, "game_panels.json", panels), *game, *boardController);
 
   BuildHelpWindow(e, ui, half);
   BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);

@@ -7,6 +7,7 @@
 #include "game/comfort_button.h"
 #include "game/game_scene.h"
 #include "game/holders.h"
+#include "game/information_panels.h"
 #include "game/name_labels.h"
 #include "game/option_choice.h"
 #include "game/result_comforts.h"
@@ -246,6 +247,12 @@ Made ChoicesKind(LayoutNode& n, GameObject* parent) {
   return {o};
 }
 
+// A behaviour that a layout names and that needs nothing more.
+template <class T>
+layout::ComponentMaker Adds() {
+  return [](LayoutNode&, const Made& m) { m.object->AddComponent<T>(); };
+}
+
 void RegisterGameLayout() {
   static const bool once = [] {
     screens::RegisterKitComponents();
@@ -257,9 +264,10 @@ void RegisterGameLayout() {
     layout::RegisterKind("nameLabel", NameLabelKind);
     layout::RegisterKind("takeBack", TakeBackKind);
     layout::RegisterKind("counter", CounterKind);
-    layout::RegisterComponent("SS6ControllerResult", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<SS6ControllerResult>();
-    });
+    layout::RegisterComponent("SS6InformationStart", Adds<SS6InformationStart>());
+    layout::RegisterComponent("SS6InformationPass", Adds<SS6InformationPass>());
+    layout::RegisterComponent("SS6InformationEnd", Adds<SS6InformationEnd>());
+    layout::RegisterComponent("SS6ControllerResult", Adds<SS6ControllerResult>());
     RegisterResultComforts();
     return true;
   }();

@@ -279,10 +279,12 @@ namespace reversi::testing_env {
 namespace {
 
 // Every text of the dialog's first drawn frame is in the options' language.
-// A handler, picture, text key or theme name that a dialog's layout names
-// and that does not exist is a fault of the build.
+// A handler, picture, text key or theme name that a layout of the game
+// names and that does not exist is a fault of the build.
 TEST_F(DialogTest, TheDialogsBuildFromTheirLayoutsWithoutAFault) {
   StartMatch("2p");
+  for (const std::string& line : log.lines())  // the game screen's panels
+    EXPECT_EQ(line.find("layout "), std::string::npos) << line;
   for (const char* file : {"result.json", "stop.json", "option_game.json"}) {
     layout::Built built = game::BuildGameLayout(e(), file);
     EXPECT_TRUE(built.ok()) << file << ": " << (built.ok() ? "" : built.errors.front());
