@@ -136,14 +136,6 @@ platform::AnimationRoot* Label(Engine& e, const std::string& name, GameObject* p
 
 namespace {
 
-GameObject* Icon(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
-                 const std::string& caption, void (SS6ButtonGame::*handler)()) {
-  GameObject* b =
-      platform::CreateButton(e, name, parent, at, {64, 52}, caption, Color::Rgb(0x2c5a48));
-  b->AddComponent<SS6ButtonGame>()->Bind(handler, {64, 52});
-  return b;
-}
-
 struct SidePanel {
   SS6TurnEffect* turn;
   SS6Counter* counter;
@@ -411,9 +403,11 @@ void BuildGame(Engine& e) {
   game->boardFilter = filter;
 
   // Top bar: help, pause and option icons.
-  Icon(e, "HelpButton", ui, {-222, half - 44}, "?", &SS6ButtonGame::OnHelp);
-  game->stopButton = Icon(e, "StopButton", ui, {152, half - 44}, "II", &SS6ButtonGame::OnStopIcon);
-  game->optionButton = Icon(e, "OptionButton", ui, {222, half - 44}, "≡", &SS6ButtonGame::OnOption);
+  layout::BuildOptions onCanvas = GameLayoutOptions();
+  onCanvas.parent = ui;
+  layout::Built topBar = layout::Build(e, "game_top_bar.json", onCanvas);
+  game->stopButton = topBar.Find("StopButton");
+  game->optionButton = topBar.Find("OptionButton");
 
   // The opponent's side at the top, the person's at the bottom.
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
@@ -443,9 +437,7 @@ void BuildGame(Engine& e) {
   game->effectSituation = badge;
 
   // Panels over the board; the cut-ins, small beside the move square, large over the board.
-  layout::BuildOptions panels = GameLayoutOptions();
-  panels.parent = ui;
-  WirePanels(layout::Build(e, "game_panels.json", panels), *game, *boardController);
+  WirePanels(layout::Build(e, "game_panels.json", onCanvas), *game, *boardController);
 
   BuildHelpWindow(e, ui, half);
   BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);

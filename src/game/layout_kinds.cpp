@@ -96,6 +96,39 @@ const std::map<std::string, ButtonHandler, std::less<>>& ButtonHandlers() {
   return handlers;
 }
 
+// "at" from the canvas's top or bottom edge ("edge"), which move with the
+// screen's shape, or from the centre.
+Vec2 EdgeAt(LayoutNode& n) {
+  Vec2 at = n.Vec("at");
+  const std::string edge = n.String("edge");
+  if (edge == "top")
+    at.y += CanvasHalfHeight(n.engine());
+  else if (edge == "bottom")
+    at.y -= CanvasHalfHeight(n.engine());
+  else if (!edge.empty())
+    n.Error("edge: not top or bottom");
+  return at;
+}
+
+void BindHandler(LayoutNode& n, GameObject& b, Vec2 size) {
+  auto* button = b.AddComponent<SS6ButtonGame>();
+  const std::string handler = n.String("handler");
+  if (auto it = ButtonHandlers().find(handler); it != ButtonHandlers().end())
+    button->Bind(it->second, size);
+  else
+    n.Error("handler: SS6ButtonGame has no \"" + handler + "\"");
+}
+
+// The game screen's icons: the engine's plain button with a caption of the
+// language of the moment.
+Made IconKind(LayoutNode& n, GameObject* parent) {
+  const Vec2 size = n.Vec("size");
+  GameObject* b = platform::CreateButton(n.engine(), n.name(), parent, EdgeAt(n), size,
+                                         n.Text().In(n.japanese()), n.Colour("colour", {}));
+  BindHandler(n, *b, size);
+  return {b};
+}
+
 Made GameButtonKind(LayoutNode& n, GameObject* parent) {
   const Vec2 size = n.Vec("size");
   GameObject* b = Plate(n, parent, n.name(), n.Vec("at"), size,
@@ -104,13 +137,7 @@ Made GameButtonKind(LayoutNode& n, GameObject* parent) {
                         n.Order("order", ThemeOrder("gameScreen.order.button")));
   b->AddComponent<platform::Button>();
   Pair(n, b, "Caption", {}, n.Text(), CaptionLook(n, "gameScreen.font.button"));
-  if (!n.Has("handler")) return {b};  // the screen adds what a tap does
-  auto* button = b->AddComponent<SS6ButtonGame>();
-  const std::string handler = n.String("handler");
-  if (auto it = ButtonHandlers().find(handler); it != ButtonHandlers().end())
-    button->Bind(it->second, size);
-  else
-    n.Error("handler: SS6ButtonGame has no \"" + handler + "\"");
+  if (n.Has("handler")) BindHandler(n, *b, size);  // else the screen adds what a tap does
   return {b};
 }
 
@@ -264,6 +291,7 @@ void RegisterGameLayout() {
     layout::RegisterKind("nameLabel", NameLabelKind);
     layout::RegisterKind("takeBack", TakeBackKind);
     layout::RegisterKind("counter", CounterKind);
+    layout::RegisterKind("icon", IconKind);
     layout::RegisterComponent("SS6InformationStart", Adds<SS6InformationStart>());
     layout::RegisterComponent("SS6InformationPass", Adds<SS6InformationPass>());
     layout::RegisterComponent("SS6InformationEnd", Adds<SS6InformationEnd>());

@@ -13,6 +13,9 @@
 //   gamePicture an animation ("picture", "pictureEn" in English) at
 //               "order", "scale", playing "play"
 //   nameLabel   the result's name of a side, every name it may show
+//   icon        the engine's button of "size" and "colour" with the caption
+//               "text", calling an SS6ButtonGame handler, "at" from the
+//               canvas's "edge" (top or bottom) when given
 //   counter     digit pictures ("picture") at each of "digits" [[x, y], ...]
 //   takeBack    the take-back button
 #include <string>
