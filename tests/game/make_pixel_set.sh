@@ -18,7 +18,7 @@ case "${1:-}" in
     for before in "$2"/*.png; do
       name=$(basename "$before")
       if [[ ! -f "$3/$name" ]]; then echo "missing: $name"; differ=$((differ + 1)); continue; fi
-      pixels=$(compare -metric AE "$before" "$3/$name" null: 2>&1 || true)
+      pixels=$(/usr/bin/compare -metric AE "$before" "$3/$name" null: 2>&1 || true)
       [[ "$pixels" == 0 ]] || { echo "differs: $name ($pixels pixels)"; differ=$((differ + 1)); }
     done
     echo "compared $(ls "$2"/*.png | wc -l) screenshots, $differ differ"
