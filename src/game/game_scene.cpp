@@ -26,6 +26,7 @@
 #include "game/tactics_text_panel.h"
 #include "game/thread_manager_component.h"
 #include "game/view_shift.h"
+#include "layout/kit.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "platform/anim2d.h"
@@ -64,6 +65,11 @@ void WirePanels(layout::Built built, GameController& game, BoardController& boar
     GameObject* o = panel ? panel->object().FindChild(name) : nullptr;
     return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
   };
+  if (auto* badge = built.Get<SS6Situation>("Situation")) {
+    badge->rootJp = picture(badge, "SituationJp");
+    badge->rootEn = picture(badge, "SituationEn");
+    game.effectSituation = badge;
+  }
   if (auto* start = built.Get<SS6InformationStart>("StartPanel")) {
     start->back = picture(start, "Back");
     start->effect = picture(start, "Effect");
@@ -413,7 +419,7 @@ void BuildGame(Engine& e) {
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
   BuildAILabel(e, top.turn->gameObject());
   // Nearer the raised board, clear of the help window.
-  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_PANEL_Y, personBlack);
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PersonPanelY(), personBlack);
   BuildPlayerLabel(e, bottom.turn->gameObject());
   game->effectAI = top.turn;
   game->effectPlayer = bottom.turn;
@@ -428,15 +434,8 @@ void BuildGame(Engine& e) {
   thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 
-  // Who is ahead, worded from the person: on the person's panel.
-  GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {30, -half + PERSON_PANEL_Y, 0};
-  auto* badge = situation->AddComponent<SS6Situation>();
-  badge->rootJp = Anim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
-  badge->rootEn = Anim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
-  game->effectSituation = badge;
-
-  // Panels over the board; the cut-ins, small beside the move square, large over the board.
+  // Who is ahead, worded from the person, on the person's panel; panels over
+  // the board; the cut-ins, small beside the move square, large over the board.
   WirePanels(layout::Build(e, "game_panels.json", onCanvas), *game, *boardController);
 
   BuildHelpWindow(e, ui, half);
@@ -445,6 +444,8 @@ void BuildGame(Engine& e) {
 
   screens::CreateSceneFade(e, Color::Rgb(0x000000));
 }
+
+float PersonPanelY() { return layout::ThemeNumber("gameScreen.personPanel"); }
 
 void ApplyMatchOptions(const MatchOptions& options) {
   data::SettingData& setting = Setting();

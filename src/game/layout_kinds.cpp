@@ -14,6 +14,7 @@
 #include "game/result_manager.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
+#include "game/ss6_situation.h"
 #include "layout/kit.h"
 #include "layout/node.h"
 #include "platform/ui.h"
@@ -117,6 +118,14 @@ void BindHandler(LayoutNode& n, GameObject& b, Vec2 size) {
     button->Bind(it->second, size);
   else
     n.Error("handler: SS6ButtonGame has no \"" + handler + "\"");
+}
+
+// A group placed from the canvas's "edge".
+Made AnchoredKind(LayoutNode& n, GameObject* parent) {
+  GameObject* o = n.engine().CreateObject(n.name(), parent);
+  const Vec2 at = EdgeAt(n);
+  o->localPosition = {at.x, at.y, 0};
+  return {o};
 }
 
 // The game screen's icons: the engine's plain button with a caption of the
@@ -292,6 +301,8 @@ void RegisterGameLayout() {
     layout::RegisterKind("takeBack", TakeBackKind);
     layout::RegisterKind("counter", CounterKind);
     layout::RegisterKind("icon", IconKind);
+    layout::RegisterKind("anchored", AnchoredKind);
+    layout::RegisterComponent("SS6Situation", Adds<SS6Situation>());
     layout::RegisterComponent("SS6InformationStart", Adds<SS6InformationStart>());
     layout::RegisterComponent("SS6InformationPass", Adds<SS6InformationPass>());
     layout::RegisterComponent("SS6InformationEnd", Adds<SS6InformationEnd>());

@@ -16,6 +16,7 @@
 //   icon        the engine's button of "size" and "colour" with the caption
 //               "text", calling an SS6ButtonGame handler, "at" from the
 //               canvas's "edge" (top or bottom) when given
+//   anchored    a group at "at" from the canvas's "edge" (top or bottom)
 //   counter     digit pictures ("picture") at each of "digits" [[x, y], ...]
 //   takeBack    the take-back button
 #include <string>
