@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: once in Release,
 # once under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs
 # of the save-file, WTHOR and weight-file readers, and the threaded suites under ThreadSanitizer;
-# first the formatting check.
+# first the checks of formatting, names and layers.
 # Ends with one summary line.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -46,12 +46,14 @@ run_tests() {  # run_tests DIR CTEST-ARGS...
   return 0
 }
 
-# The formatting of the C++ sources (scripts/check-format.sh).
-echo "== format"
-if scripts/check-format.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-# No literal position, size, colour or text in the screens built from layouts.
-echo "== layout literals"
-if scripts/check-layout-literals.sh; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+# The formatting of the C++ sources (scripts/check-format.sh), type names
+# defined once (check-names.sh), includes that follow the layers
+# (check-layers.sh), no literal position, size, colour or text in the
+# screens built from layouts (check-layout-literals.sh).
+for check in format names layers layout-literals; do
+  echo "== $check"
+  if "scripts/check-$check.sh"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
 stage_done checks
 
 configure build/release -DCMAKE_BUILD_TYPE=Release

@@ -22,7 +22,7 @@
 #include "tactics/check_cut_in.h"
 #include "tactics/tactics_session.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 constexpr std::size_t TACTICS = static_cast<std::size_t>(Tactics::COUNT);
@@ -189,7 +189,7 @@ void BM_WallOnEveryMove(benchmark::State& state) {
 BENCHMARK(BM_WallOnEveryMove);
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics
 
 int main(int argc, char** argv) {
   std::string path = "../shared/data/wthor/WTH_2004.wtb";
@@ -204,9 +204,9 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  if (const int status = reversi::RunSurvey(path, passes)) return status;
+  if (const int status = reversi::tactics::RunSurvey(path, passes)) return status;
   const auto db = reversi::wthor::ReadFile(path);
-  reversi::benchGame = *reversi::wthor::Moves(db.value->games.front()).value;
+  reversi::tactics::benchGame = *reversi::wthor::Moves(db.value->games.front()).value;
   int count = static_cast<int>(rest.size());
   benchmark::Initialize(&count, rest.data());
   benchmark::RunSpecifiedBenchmarks();

@@ -31,7 +31,7 @@ class ComputerPlayer {
  private:
   int level_;
   AISearch search_;
-  Random random_;
+  PlayoutRandom random_;
   std::shared_ptr<const std::atomic<bool>> abort_;
   bool lastFromSearch_ = false;
 };

@@ -7,18 +7,18 @@
 namespace reversi::ai {
 namespace {
 
-int Draw(Random& random, int count) {
+int Draw(PlayoutRandom& random, int count) {
   return std::uniform_int_distribution<int>(0, count - 1)(random);
 }
 
 }  // namespace
 
-Position RandomPut(const Reversi& reversi, bool isBlackTurn, Random& random) {
+Position RandomPut(const Reversi& reversi, bool isBlackTurn, PlayoutRandom& random) {
   const OptionalPositions moves = reversi.GetMobilityPositions(isBlackTurn);
   return (*moves)[Draw(random, static_cast<int>(moves->size()))];
 }
 
-int PlayOut(Reversi& rev, bool isBlack, bool isBlackTurn, Random& random) {
+int PlayOut(Reversi& rev, bool isBlack, bool isBlackTurn, PlayoutRandom& random) {
   bool last = isBlack;
   for (;;) {
     bool mover = !last;
@@ -36,8 +36,8 @@ int PlayOut(Reversi& rev, bool isBlack, bool isBlackTurn, Random& random) {
   return sum > 0 ? 1 : sum < 0 ? -1 : 0;
 }
 
-Position MonteCarloSearch(const Reversi& reversi, bool isBlackTurn, int level, Random& random,
-                          const std::atomic<bool>* abort) {
+Position MonteCarloSearch(const Reversi& reversi, bool isBlackTurn, int level,
+                          PlayoutRandom& random, const std::atomic<bool>* abort) {
   const OptionalPositions moves = reversi.GetMobilityPositions(isBlackTurn);
   const int games = MonteCarloGames(level);
   Position best;

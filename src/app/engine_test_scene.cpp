@@ -15,7 +15,7 @@
 #include "services/sound_manager.h"
 #include "services/texts.h"
 
-namespace app {
+namespace reversi::app {
 namespace {
 
 using namespace platform;
@@ -257,4 +257,4 @@ void BuildEngineTest(Engine& e) {
       sq->GetComponent<Square>()->Put(false);
 }
 
-}  // namespace app
+}  // namespace reversi::app

@@ -15,6 +15,7 @@
 #include "data/save_manager.h"
 #include "dev/dev_layer.h"
 #include "game/game_scene.h"
+#include "holders/save_holder.h"
 #include "online/command_line.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -22,7 +23,6 @@
 #include "platform/log.h"
 #include "platform/script.h"
 #include "platform/system.h"
-#include "holders/save_manager.h"
 
 using namespace platform;
 
@@ -55,9 +55,11 @@ int main(int argc, char** argv) {
   cli.add_flag("--stats", stats, "print start-up and frame-time figures at the end");
   cli.add_flag("--quiet", quiet, "no log lines on standard error");
   reversi::game::MatchOptions match;
-  cli.add_option("--mode", match.mode, "with --scene Game: a match against the computer (ai) or between two people (2p)")
+  cli.add_option("--mode", match.mode,
+                 "with --scene Game: a match against the computer (ai) or between two people (2p)")
       ->check(CLI::IsMember({"ai", "2p"}));
-  cli.add_option("--level", match.level, "with --scene Game: the computer's level, 1 to 12")->check(CLI::Range(1, 12));
+  cli.add_option("--level", match.level, "with --scene Game: the computer's level, 1 to 12")
+      ->check(CLI::Range(1, 12));
   cli.add_option("--first", match.first, "with --scene Game: who moves first, player or cpu")
       ->check(CLI::IsMember({"player", "cpu"}));
   cli.add_flag("--busy-thread", busyThread, "keep a worker thread busy (frame pacing measurement)");
@@ -111,9 +113,9 @@ int main(int argc, char** argv) {
   {
     Engine engine(cfg);
     reversi::dev::Install(engine, dev);  // first: its log window keeps the start-up's lines too
-    app::RegisterScenes(engine);
-    app::RegisterScriptCommands();
-    if (scene.empty()) scene = app::FirstScene();
+    reversi::app::RegisterScenes(engine);
+    reversi::app::RegisterScriptCommands();
+    if (scene.empty()) scene = reversi::app::FirstScene();
     if (!engine.HasScene(scene)) {
       std::cerr << "no scene named \"" << scene << "\"\n";
       return 2;

@@ -13,13 +13,13 @@
 #include "review_screen/review_script.h"
 #include "screens/scene_names.h"
 
-namespace app {
+namespace reversi::app {
 
 void RegisterScenes(platform::Engine& e) {
   e.RegisterScene(reversi::screens::scene::ENGINE_TEST, BuildEngineTest);
   reversi::game::RegisterGameScenes(e);
   reversi::front::RegisterFrontScenes(e);
-  reversi::screens::RegisterReviewScene(e);
+  reversi::review_screen::RegisterReviewScene(e);
   reversi::dev::RegisterDevScenes(e);
 }
 
@@ -29,7 +29,7 @@ void RegisterScriptCommands() {
   using platform::ScriptDriver;
   reversi::game::RegisterGameScriptCommands();
   reversi::front::RegisterFrontScriptCommands();
-  reversi::screens::RegisterReviewScriptCommands();
+  reversi::review_screen::RegisterReviewScriptCommands();
   reversi::dev::RegisterDevScriptCommands();
   // expect-text NAME TEXT...: the active object's Text shows exactly TEXT.
   ScriptDriver::Register(
@@ -47,4 +47,4 @@ void RegisterScriptCommands() {
       });
 }
 
-}  // namespace app
+}  // namespace reversi::app

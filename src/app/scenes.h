@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 
-namespace app {
+namespace reversi::app {
 
 void RegisterScenes(platform::Engine& e);
 // The scene the program starts with when --scene is not given.
@@ -18,4 +18,4 @@ void RegisterScriptCommands();
 // animation and a small board hit-tested through the camera.
 void BuildEngineTest(platform::Engine& e);
 
-}  // namespace app
+}  // namespace reversi::app

@@ -26,32 +26,35 @@ std::string SquaresText(const OptionalPositions& squares) {
   return text;
 }
 
-std::string CandidateText(const CutInInfo& info) {
-  return std::string(TacticsName(info.tactics)) + " edge " + std::string(EdgeName(info.edge)) +
-         " " + std::string(SituationName(info.situation)) + (info.isLarge ? " large" : " small") +
-         " emphasize " + SquaresText(info.emphasize);
+std::string CandidateText(const tactics::CutInInfo& info) {
+  return std::string(tactics::TacticsName(info.tactics)) + " edge " +
+         std::string(tactics::EdgeName(info.edge)) + " " +
+         std::string(tactics::SituationName(info.situation)) +
+         (info.isLarge ? " large" : " small") + " emphasize " + SquaresText(info.emphasize);
 }
 
-Json CandidateJson(const CutInInfo& info) {
+Json CandidateJson(const tactics::CutInInfo& info) {
   Json squares = Json::array();
   if (info.emphasize) {
     for (const Position& p : *info.emphasize) squares.push_back(SquareName(p));
   }
-  return {{"tactics", TacticsName(info.tactics)},
-          {"edge", EdgeName(info.edge)},
-          {"situation", SituationName(info.situation)},
+  return {{"tactics", tactics::TacticsName(info.tactics)},
+          {"edge", tactics::EdgeName(info.edge)},
+          {"situation", tactics::SituationName(info.situation)},
           {"large", info.isLarge},
           {"emphasize", squares}};
 }
 
-void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
+void PrintMove(const tactics::AnnotatedMove& move, bool japanese, bool json) {
   const PlayedMove& m = move.played;
-  const std::optional<CutInInfo>& chosen = move.tactics.chosen;
-  const TacticsTextRow* texts = chosen ? FindTacticsText({chosen->tactics, chosen->edge}) : nullptr;
+  const std::optional<tactics::CutInInfo>& chosen = move.tactics.chosen;
+  const tactics::TacticsTextRow* texts =
+      chosen ? tactics::FindTacticsText({chosen->tactics, chosen->edge}) : nullptr;
   const std::size_t language = japanese ? 0 : 1;
   if (json) {
     Json candidates = Json::array();
-    for (const CutInInfo& c : move.tactics.candidates) candidates.push_back(CandidateJson(c));
+    for (const tactics::CutInInfo& c : move.tactics.candidates)
+      candidates.push_back(CandidateJson(c));
     const Json line{{"ply", m.ply},
                     {"color", m.isBlack ? "black" : "white"},
                     {"move", SquareName(m.square)},
@@ -63,7 +66,7 @@ void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
     return;
   }
   std::cout << m.ply << ". " << (m.isBlack ? "black " : "white ") << SquareName(m.square) << "\n";
-  for (const CutInInfo& c : move.tactics.candidates) {
+  for (const tactics::CutInInfo& c : move.tactics.candidates) {
     std::cout << "   candidate " << CandidateText(c) << "\n";
   }
   if (!chosen) {
@@ -80,7 +83,7 @@ void PrintMove(const AnnotatedMove& move, bool japanese, bool json) {
 void RunAnnotate(const AnnotateOptions& options) {
   const GameInput input = ReadGameInput(options.source, "MOVES");
   const bool japanese = options.lang == "ja";
-  Annotator annotator(input.start);
+  tactics::Annotator annotator(input.start);
   for (std::size_t i = 0; i < input.moves.size(); ++i) {
     const Position square = input.moves[i];
     const auto move = annotator.Play(square);

@@ -208,12 +208,12 @@ YearRange ParseYears(const std::string& text) {
   return range;
 }
 
-enum class LearnJob { LEARN, EDIT, OPTIMIZE };
+enum class LearnTask { LEARN, EDIT, OPTIMIZE };
 
-void RunJob(LearnJob which, const LearnOptions& options) {
-  const char* name = which == LearnJob::LEARN  ? "learn"
-                     : which == LearnJob::EDIT ? "edit"
-                                               : "optimize";
+void RunJob(LearnTask which, const LearnOptions& options) {
+  const char* name = which == LearnTask::LEARN  ? "learn"
+                     : which == LearnTask::EDIT ? "edit"
+                                                : "optimize";
   JobSettings settings;
   settings.books.root = options.books;
   settings.iterations = options.iterations;
@@ -234,13 +234,13 @@ void RunJob(LearnJob which, const LearnOptions& options) {
   ToLearn toLearn(settings, job);
   std::function<Position()> work;
   switch (which) {
-    case LearnJob::LEARN:
+    case LearnTask::LEARN:
       work = [&toLearn] { return toLearn.Learn(); };
       break;
-    case LearnJob::EDIT:
+    case LearnTask::EDIT:
       work = [&toLearn] { return toLearn.Edit(); };
       break;
-    case LearnJob::OPTIMIZE:
+    case LearnTask::OPTIMIZE:
       work = [&toLearn] { return toLearn.Optimize(); };
       break;
   }
@@ -302,14 +302,14 @@ const bool registeredLearn = RegisterCommand(
        AddCommon(app, *o, true,
                  "learn straight from these yearly files (FROM-TO, up to 2025) instead of "
                  "ffo.wtb");
-       app.callback([o] { RunJob(LearnJob::LEARN, *o); });
+       app.callback([o] { RunJob(LearnTask::LEARN, *o); });
      }});
 
 const bool registeredEdit = RegisterCommand(
     {"edit", "Merge the yearly databases (1977-2008) into BOOKS/ffo/ffo.wtb", [](CLI::App& app) {
        auto o = std::make_shared<LearnOptions>();
        AddCommon(app, *o, false, "the years to merge, FROM-TO (default 1977-2008)");
-       app.callback([o] { RunJob(LearnJob::EDIT, *o); });
+       app.callback([o] { RunJob(LearnTask::EDIT, *o); });
      }});
 
 const bool registeredOptimize = RegisterCommand(
@@ -319,7 +319,7 @@ const bool registeredOptimize = RegisterCommand(
      [](CLI::App& app) {
        auto o = std::make_shared<LearnOptions>();
        AddCommon(app, *o, true, "the years to merge, FROM-TO (default 1977-2014)");
-       app.callback([o] { RunJob(LearnJob::OPTIMIZE, *o); });
+       app.callback([o] { RunJob(LearnTask::OPTIMIZE, *o); });
      }});
 
 }  // namespace

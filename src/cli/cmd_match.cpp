@@ -31,9 +31,9 @@ namespace {
 
 // --- engines ----------------------------------------------------------------
 
-class Engine {
+class MatchEngine {
  public:
-  virtual ~Engine() = default;
+  virtual ~MatchEngine() = default;
   virtual std::string Name() const = 0;
   // A new game from the start position; the engine plays `isBlack`.
   virtual void NewGame(bool isBlack) = 0;
@@ -50,7 +50,7 @@ class Engine {
   std::string problem_;
 };
 
-class LevelEngine : public Engine {
+class LevelEngine : public MatchEngine {
  public:
   LevelEngine(int level, std::shared_ptr<const ai::WeightSource> weights, std::string weightsName,
               std::uint64_t seed)
@@ -87,13 +87,13 @@ class LevelEngine : public Engine {
   int level_;
   std::shared_ptr<const ai::WeightSource> weights_;
   std::string weightsName_;
-  ai::Random random_;
+  ai::PlayoutRandom random_;
   std::unique_ptr<ai::AISearch> search_;
   int fallbacks_ = 0;
 };
 
 // A GTP engine in a child process, one per game.
-class GtpPlayer : public Engine {
+class GtpPlayer : public MatchEngine {
  public:
   explicit GtpPlayer(std::string command) : command_(std::move(command)) {}
   ~GtpPlayer() override { Stop(); }
@@ -220,7 +220,7 @@ struct EngineSpec {
   std::shared_ptr<const ai::WeightSource> weights;
   std::string weightsName;
 
-  std::unique_ptr<Engine> Make(std::uint64_t seed) const {
+  std::unique_ptr<MatchEngine> Make(std::uint64_t seed) const {
     if (gtp) return std::make_unique<GtpPlayer>(command);
     return std::make_unique<LevelEngine>(level, weights, weightsName, seed);
   }
@@ -341,7 +341,7 @@ GameResult PlayGame(int index, const EngineSpec& a, const EngineSpec& b, bool aI
   std::size_t ply = 0;
   while (!match.isFinished) {
     const bool black = match.isBlackTurn;
-    Engine& mover = (black == aIsBlack) ? *engineA : *engineB;
+    MatchEngine& mover = (black == aIsBlack) ? *engineA : *engineB;
     std::optional<Position> move;
     if (ply < opening.size()) {
       move = opening[ply];
@@ -374,7 +374,7 @@ GameResult PlayGame(int index, const EngineSpec& a, const EngineSpec& b, bool aI
   return result;
 }
 
-struct MatchOptions {
+struct MatchArgs {
   std::string a;
   std::string b;
   int games = 20;
@@ -384,7 +384,7 @@ struct MatchOptions {
   bool quiet = false;
 };
 
-void RunMatch(const MatchOptions& o) {
+void RunMatch(const MatchArgs& o) {
   const EngineSpec a = ParseEngine(o.a);
   const EngineSpec b = ParseEngine(o.b);
   const int pairs = (o.games + 1) / 2;
@@ -446,7 +446,7 @@ void RunMatch(const MatchOptions& o) {
 const bool registeredMatch = RegisterCommand(
     {"match", "Play games between two engines (our levels or GTP programs) and sum them up",
      [](CLI::App& app) {
-       auto o = std::make_shared<MatchOptions>();
+       auto o = std::make_shared<MatchArgs>();
        app.add_option("A", o->a, ENGINE_HELP)->required();
        app.add_option("B", o->b, "the other engine, written the same way")->required();
        app.add_option("--games,-n", o->games, "games; two per opening, colours exchanged")

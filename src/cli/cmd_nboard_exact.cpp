@@ -30,7 +30,7 @@ int FinalValue(const Reversi& board, bool forBlack) {
 ExactSolve::ExactSolve(const ai::WeightSource& weights,
                        std::shared_ptr<const std::atomic<bool>> abort)
     : abort_(std::move(abort)),
-      solver_(solver::Options{1, TABLE_MEGABYTES}, SolverSettings(weights)) {}
+      solver_(solver::SolverOptions{1, TABLE_MEGABYTES}, SolverSettings(weights)) {}
 
 solver::Result ExactSolve::Solve(bitboard::Bits own, bitboard::Bits opp) {
   if (abort_->load()) throw ai::SearchAborted();

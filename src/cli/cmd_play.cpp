@@ -40,7 +40,7 @@ void AnnounceEnd(const Match& match) {
 }
 
 // The moves of a record the match starts from, played as the match plays them.
-void PlayOpening(const RecordInput& opening, Match& match, TacticsSession& tactics) {
+void PlayOpening(const RecordInput& opening, Match& match, tactics::TacticsSession& tactics) {
   for (std::size_t i = 0; i < opening.squares.size(); ++i) {
     const Position p = opening.squares[i];
     if (match.isFinished || !match.AcceptableFlips(p.row, p.col)) {
@@ -61,7 +61,7 @@ void RunPlay(const PlayOptions& options) {
                                   ? RecordInput{}
                                   : ReadRecord(options.moves, "", options.ggf, options.game);
   Match match({}, opening.start.board, opening.start.isBlackToMove);
-  TacticsSession tactics(match);
+  tactics::TacticsSession tactics(match);
   const std::size_t language = options.lang == "ja" ? 0 : 1;
   PlayOpening(opening, match, tactics);
   ShowPosition(match);
@@ -76,9 +76,9 @@ void RunPlay(const PlayOptions& options) {
     const auto recognised = tactics.PlayMove(move->row, move->col);
     const MoveOutcome outcome = match.DecideNextTurn();
     std::cout << (moverIsBlack ? "black" : "white") << " plays " << SquareName(*move);
-    const TacticsTextRow* texts =
+    const tactics::TacticsTextRow* texts =
         recognised && recognised->chosen
-            ? FindTacticsText({recognised->chosen->tactics, recognised->chosen->edge})
+            ? tactics::FindTacticsText({recognised->chosen->tactics, recognised->chosen->edge})
             : nullptr;
     if (texts) std::cout << ": " << texts->name[language];
     std::cout << "\n";

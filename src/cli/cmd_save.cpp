@@ -121,7 +121,7 @@ void RunShow(const SaveOptions& options) {
     nlohmann::ordered_json out;
     out["option"] = OptionJson(option);
     out["records"] = nlohmann::ordered_json::array();
-    for (const data::Record& r : records.records) {
+    for (const data::LevelRecord& r : records.records) {
       out["records"].push_back({{"win", r.win}, {"lose", r.lose}, {"draw", r.draw}});
     }
     out["point"] = point;
@@ -171,7 +171,7 @@ void RunShow(const SaveOptions& options) {
   }
   header("reversi.dat", recordReport);
   for (std::size_t i = 0; i < records.records.size(); ++i) {
-    const data::Record& r = records.records[i];
+    const data::LevelRecord& r = records.records[i];
     std::cout << "  level " << (i + 1 < 10 ? " " : "") << i + 1 << ": win " << r.win << ", lose "
               << r.lose << ", draw " << r.draw << "\n";
   }
@@ -232,7 +232,7 @@ void RunSet(const SaveOptions& options) {
   // Every assignment is checked before anything is saved.
   using OptionChange = std::function<void(data::OptionData&)>;
   std::vector<OptionChange> optionChanges;
-  std::map<int, data::Record> levels;
+  std::map<int, data::LevelRecord> levels;
   std::optional<std::int64_t> point;
   const std::map<std::string, void (data::OptionData::*)(bool)> flags = {
       {"isBGMOff", &data::OptionData::SetIsBGMOff},

@@ -35,7 +35,7 @@ class GraphView final : public platform::Component {
     label.size = 30;
     dc.Text2D(m, {0, TOP + 50}, "black's value after each move (discs; squares: exact)", label,
               TEXT, 1);
-    screens::DrawReviewGraph(dc, m, {LEFT, RIGHT, TOP, BOTTOM}, points_, moves_);
+    review_screen::DrawReviewGraph(dc, m, {LEFT, RIGHT, TOP, BOTTOM}, points_, moves_);
   }
 
  private:

@@ -46,8 +46,8 @@ void FinishMatch(DataHolders& holders, const FinalCounts& counts) {
 }
 
 std::int64_t AwardPoints(DataHolders& holders) {
-  const ResultData::Result result = holders.Result().result;
-  if (result != ResultData::Result::WIN) return 0;
+  const ResultData::Verdict result = holders.Result().result;
+  if (result != ResultData::Verdict::WIN) return 0;
   PointData& point = holders.Point();
   const std::int64_t before = point.point;
   point.isRegisted = false;

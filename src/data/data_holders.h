@@ -22,7 +22,7 @@ class DataHolders {
   struct Environment {
     std::string persistentDataPath;
     SaveManager::LanguageSource isSystemLanguageJapanese;
-    Log* log = nullptr;  // DefaultLog() when none
+    DataLog* log = nullptr;  // DefaultLog() when none
     SettingData::RandomRange random = SettingData::DefaultRandom();
     PointData::Leaderboards leaderboards = PointData::ConfiguredLeaderboards();
   };

@@ -18,7 +18,7 @@ void SpdlogLog::Write(Severity level, std::string_view line) {
   }
 }
 
-Log& DefaultLog() {
+DataLog& DefaultLog() {
   static SpdlogLog log;
   return log;
 }

@@ -11,9 +11,9 @@ namespace reversi::data {
 
 enum class Severity { INFO, WARNING, ERROR };
 
-class Log {
+class DataLog {
  public:
-  virtual ~Log() = default;
+  virtual ~DataLog() = default;
   virtual void Write(Severity level, std::string_view line) = 0;
   void Info(std::string_view line) { Write(Severity::INFO, line); }
   void Warning(std::string_view line) { Write(Severity::WARNING, line); }
@@ -21,16 +21,16 @@ class Log {
 };
 
 // Forwards every line to spdlog's default logger.
-class SpdlogLog final : public Log {
+class SpdlogLog final : public DataLog {
  public:
   void Write(Severity level, std::string_view line) override;
 };
 
 // The process-wide spdlog sink, used when no log is given.
-Log& DefaultLog();
+DataLog& DefaultLog();
 
 // Keeps every line in memory (tests, and the command line's reports).
-class MemoryLog final : public Log {
+class MemoryLog final : public DataLog {
  public:
   struct Line {
     Severity level;

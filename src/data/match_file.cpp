@@ -90,7 +90,7 @@ std::optional<MatchSetup> ParseMatchFile(std::string_view text, std::string* err
   return setup;
 }
 
-MatchFile::MatchFile(const std::string& storagePath, Log& log)
+MatchFile::MatchFile(const std::string& storagePath, DataLog& log)
     : path_(storagePath + FILE_NAME), log_(&log) {}
 
 std::optional<MatchSetup> MatchFile::Load() const {

@@ -34,7 +34,7 @@ class MatchFile {
   static constexpr const char* FILE_NAME = "/match.dat";
 
   // `storagePath`: the storage folder (SaveManager::StoragePath()).
-  explicit MatchFile(const std::string& storagePath, Log& log = DefaultLog());
+  explicit MatchFile(const std::string& storagePath, DataLog& log = DefaultLog());
 
   const std::string& path() const { return path_; }
   // The unfinished match kept, or none (none kept, or damaged: then removed).
@@ -45,7 +45,7 @@ class MatchFile {
 
  private:
   std::string path_;
-  Log* log_;
+  DataLog* log_;
 };
 
 }  // namespace reversi::data

@@ -204,7 +204,7 @@ struct Value {
   std::size_t offset = 0;
 };
 
-struct Object {
+struct DecodedObject {
   enum Kind : std::uint8_t { CLASS, STRING, ARRAY } kind = CLASS;
   std::size_t offset = 0;
   const ClassMeta* meta = nullptr;  // CLASS
@@ -214,19 +214,19 @@ struct Object {
   MemberType itemType;              // ARRAY
 };
 
-const char* KindName(const Object& o) {
+const char* KindName(const DecodedObject& o) {
   switch (o.kind) {
-    case Object::CLASS:
+    case DecodedObject::CLASS:
       return "a class object";
-    case Object::STRING:
+    case DecodedObject::STRING:
       return "a string";
     default:
       return "an array";
   }
 }
 
-std::string Describe(const Object& o) {
-  if (o.kind == Object::CLASS) return "an object of class " + Quoted(o.meta->name);
+std::string Describe(const DecodedObject& o) {
+  if (o.kind == DecodedObject::CLASS) return "an object of class " + Quoted(o.meta->name);
   return KindName(o);
 }
 
@@ -272,7 +272,7 @@ class Parser {
   }
 
   std::int32_t RootId() const { return rootId_; }
-  const Object* Find(std::int32_t id) const {
+  const DecodedObject* Find(std::int32_t id) const {
     const auto it = objects_.find(id);
     return it == objects_.end() ? nullptr : &it->second;
   }
@@ -325,8 +325,8 @@ class Parser {
       case BINARY_OBJECT_STRING: {
         const std::int32_t id = in_.I32("a BinaryObjectString record");
         ReserveId(id, at);
-        Object o;
-        o.kind = Object::STRING;
+        DecodedObject o;
+        o.kind = DecodedObject::STRING;
         o.offset = at;
         o.text = in_.String("a string");
         objects_.emplace(id, std::move(o));
@@ -450,8 +450,8 @@ class Parser {
   }
 
   std::int32_t ParseClassValues(std::int32_t id, std::size_t at, const ClassMeta* meta, int depth) {
-    Object o;
-    o.kind = Object::CLASS;
+    DecodedObject o;
+    o.kind = DecodedObject::CLASS;
     o.offset = at;
     o.meta = meta;
     o.values.reserve(meta->types.size());
@@ -468,8 +468,8 @@ class Parser {
   }
 
   std::int32_t ParseArray(std::uint8_t type, std::size_t at, int depth) {
-    Object o;
-    o.kind = Object::ARRAY;
+    DecodedObject o;
+    o.kind = DecodedObject::ARRAY;
     o.offset = at;
     const std::int32_t id = in_.I32("an array record");
     ReserveId(id, at);
@@ -670,7 +670,7 @@ class Parser {
   std::int32_t rootId_ = 0;
   std::set<std::int32_t> ids_;
   std::set<std::int32_t> libraries_;
-  std::map<std::int32_t, Object> objects_;
+  std::map<std::int32_t, DecodedObject> objects_;
   std::map<std::int32_t, const ClassMeta*> metaOf_;
   std::vector<std::unique_ptr<ClassMeta>> metas_;
   std::vector<std::pair<std::int32_t, std::size_t>> references_;
@@ -682,8 +682,8 @@ class Decoder {
   explicit Decoder(const Parser& parser) : parser_(parser) {}
 
   SaveRoot DecodeRoot() {
-    const Object& root = *parser_.Find(parser_.RootId());
-    if (root.kind != Object::CLASS) {
+    const DecodedObject& root = *parser_.Find(parser_.RootId());
+    if (root.kind != DecodedObject::CLASS) {
       Fail(root.offset, "the root object is " + Describe(root) + ", not a save-file class");
     }
     const ClassMeta& meta = *root.meta;
@@ -700,7 +700,7 @@ class Decoder {
   // For each schema member, the value of the member of that name, or none
   // when it is missing. Declared types must match; extra members of
   // primitive or string type are skipped.
-  std::vector<const Value*> Members(const Object& o, std::span<const SchemaMember> schema,
+  std::vector<const Value*> Members(const DecodedObject& o, std::span<const SchemaMember> schema,
                                     std::string_view where, bool allowExtraAndMissing) {
     const ClassMeta& meta = *o.meta;
     std::vector<const Value*> found(schema.size(), nullptr);
@@ -745,16 +745,17 @@ class Decoder {
   }
 
   // The object a reference names, which must be of the given kind.
-  const Object& Referenced(const Value& v, Object::Kind kind, const std::string& what) {
+  const DecodedObject& Referenced(const Value& v, DecodedObject::Kind kind,
+                                  const std::string& what) {
     if (v.kind != Value::REFERENCE) {
       Fail(v.offset, what + (v.kind == Value::NUL ? " is null" : " is a primitive value"));
     }
-    const Object& o = *parser_.Find(v.ref);
+    const DecodedObject& o = *parser_.Find(v.ref);
     if (o.kind != kind) Fail(v.offset, what + " refers to " + Describe(o));
     return o;
   }
 
-  OptionRecord DecodeOption(const Object& root) {
+  OptionRecord DecodeOption(const DecodedObject& root) {
     const auto m = Members(root, OPTION_MEMBERS, "OptionData+Data", true);
     OptionRecord r;
     if (m[0]) {
@@ -762,7 +763,7 @@ class Decoder {
         r.version.clear();
         r.isVersionNull = true;
       } else {
-        r.version = Referenced(*m[0], Object::STRING, "member 'version'").text;
+        r.version = Referenced(*m[0], DecodedObject::STRING, "member 'version'").text;
       }
     }
     r.isBGMOff = Bool(m[1], r.isBGMOff);
@@ -775,11 +776,11 @@ class Decoder {
     return r;
   }
 
-  RecordsRecord DecodeRecords(const Object& root) {
+  RecordsRecord DecodeRecords(const DecodedObject& root) {
     const auto m = Members(root, RECORDS_MEMBERS, "RecordData+Data", true);
     RecordsRecord r;
     if (!m[0]) return r;
-    const Object& array = Referenced(*m[0], Object::ARRAY, "member 'records'");
+    const DecodedObject& array = Referenced(*m[0], DecodedObject::ARRAY, "member 'records'");
     if (array.values.size() != static_cast<std::size_t>(MAX_LEVEL)) {
       Fail(array.offset, "the records array has " + std::to_string(array.values.size()) +
                              " elements, not " + std::to_string(MAX_LEVEL));
@@ -791,7 +792,7 @@ class Decoder {
         Note(where + " is null; read as 0,0,0");
         continue;
       }
-      const Object& record = Referenced(item, Object::CLASS, where);
+      const DecodedObject& record = Referenced(item, DecodedObject::CLASS, where);
       if (record.meta->isSystem || record.meta->name != RECORD_CLASS) {
         Fail(item.offset,
              where + " refers to " + Describe(record) + ", not a " + Quoted(RECORD_CLASS));
@@ -802,7 +803,7 @@ class Decoder {
     return r;
   }
 
-  std::int64_t DecodePoint(const Object& root) {
+  std::int64_t DecodePoint(const DecodedObject& root) {
     // System.Int64 has exactly the one field m_value.
     const auto m = Members(root, INT64_MEMBERS, "System.Int64", false);
     return static_cast<std::int64_t>(m[0]->bits);

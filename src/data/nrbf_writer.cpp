@@ -146,7 +146,7 @@ Encoded EncodeRecords(const RecordsRecord& records, const std::string& library) 
       w.I32(id);
       w.I32(FIRST_RECORD_ID);
     }
-    const Record& r = records.records[static_cast<std::size_t>(i)];
+    const LevelRecord& r = records.records[static_cast<std::size_t>(i)];
     w.I32(r.win);
     w.I32(r.lose);
     w.I32(r.draw);

@@ -12,8 +12,8 @@ PointData::PointData(SaveManager& saveManager, Leaderboards leaderboards)
       saveManager_(&saveManager),
       leaderboards_(std::move(leaderboards)) {}
 
-void PointData::AddPoint(int level, ResultData::Result result) {
-  if (result != ResultData::Result::WIN) return;
+void PointData::AddPoint(int level, ResultData::Verdict result) {
+  if (result != ResultData::Verdict::WIN) return;
   if (level < 0 || level >= MAX_LEVEL) return;
   const std::int64_t gain = aiPoints[static_cast<std::size_t>(level)];
   // Saturating: point is within 0-MAX_POINT, but never overflow.

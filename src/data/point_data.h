@@ -34,7 +34,7 @@ class PointData {
   // A win (`result` WIN) against level index `level` (0-11, AILevel - 1)
   // adds aiPoints[level], up to 999999999999; any other result, or an index
   // outside 0-11, changes nothing.
-  void AddPoint(int level, ResultData::Result result);
+  void AddPoint(int level, ResultData::Verdict result);
   // SaveManager.SavePointData with this holder's total.
   bool Save();
 

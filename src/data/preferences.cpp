@@ -46,7 +46,7 @@ Preferences ParsePreferences(std::string_view text, std::string* error) {
   return p;
 }
 
-PreferencesFile::PreferencesFile(const std::string& storagePath, Log& log)
+PreferencesFile::PreferencesFile(const std::string& storagePath, DataLog& log)
     : path_(storagePath + FILE_NAME), log_(&log) {}
 
 Preferences PreferencesFile::Load() const {

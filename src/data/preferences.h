@@ -27,14 +27,14 @@ Preferences ParsePreferences(std::string_view text, std::string* error);
 class PreferencesFile {
  public:
   static constexpr const char* FILE_NAME = "/preferences.json";
-  explicit PreferencesFile(const std::string& storagePath, Log& log = DefaultLog());
+  explicit PreferencesFile(const std::string& storagePath, DataLog& log = DefaultLog());
   const std::string& path() const { return path_; }
   Preferences Load() const;
   bool Save(const Preferences& preferences) const;
 
  private:
   std::string path_;
-  Log* log_;
+  DataLog* log_;
 };
 
 }  // namespace reversi::data

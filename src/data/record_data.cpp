@@ -9,22 +9,22 @@ void RecordData::Clear() { data = Data{}; }
 
 namespace {
 
-std::int32_t* CountOf(RecordsRecord& data, int level, ResultData::Result result) {
+std::int32_t* CountOf(RecordsRecord& data, int level, ResultData::Verdict result) {
   if (level < 1 || level > RecordData::MAX_LEVEL) return nullptr;
-  Record& r = data.records[static_cast<std::size_t>(level - 1)];
-  return result == ResultData::Result::WIN    ? &r.win
-         : result == ResultData::Result::LOSE ? &r.lose
-                                              : &r.draw;
+  LevelRecord& r = data.records[static_cast<std::size_t>(level - 1)];
+  return result == ResultData::Verdict::WIN    ? &r.win
+         : result == ResultData::Verdict::LOSE ? &r.lose
+                                               : &r.draw;
 }
 
 }  // namespace
 
-void RecordData::CountResult(int level, ResultData::Result result) {
+void RecordData::CountResult(int level, ResultData::Verdict result) {
   std::int32_t* count = CountOf(data, level, result);
   if (count && *count <= MAX_COUNT - 1) ++*count;
 }
 
-void RecordData::WithdrawResult(int level, ResultData::Result result) {
+void RecordData::WithdrawResult(int level, ResultData::Verdict result) {
   std::int32_t* count = CountOf(data, level, result);
   if (count && *count > 0) --*count;
 }

@@ -13,7 +13,7 @@ class RecordData {
   static constexpr int MAX_LEVEL = data::MAX_LEVEL;
   static constexpr int MAX_COUNT = MAX_RECORD_COUNT;
   using Data = RecordsRecord;
-  using Record = data::Record;
+  using Record = data::LevelRecord;
 
   // data = saveManager.LoadRecordData(): counts in 0-9999, or 12 zero records.
   explicit RecordData(SaveManager& saveManager);
@@ -23,9 +23,9 @@ class RecordData {
   // The end of a match against the computer at `level` (1-12): the count of
   // `result` (win, lose or draw seen from the person) grows by one while it is
   // at most 9998. A level outside 1-12 changes nothing.
-  void CountResult(int level, ResultData::Result result);
+  void CountResult(int level, ResultData::Verdict result);
   // A match reopened after its end (a take-back): its count goes back down.
-  void WithdrawResult(int level, ResultData::Result result);
+  void WithdrawResult(int level, ResultData::Verdict result);
   // SaveManager.SaveRecordData with this holder's record.
   bool Save();
 

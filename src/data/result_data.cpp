@@ -6,28 +6,28 @@ void ResultData::Write(const FinalCounts& counts) {
   const Stone mine = OwnStone(counts.mineIsBlack);
   const Stone other = OwnStone(!counts.mineIsBlack);
   if (counts.mine > counts.other) {
-    result = Result::WIN;
+    result = Verdict::WIN;
     countWin = counts.mine;
     countLose = counts.other;
     stoneWin = mine;
   } else if (counts.mine < counts.other) {
-    result = Result::LOSE;
+    result = Verdict::LOSE;
     countWin = counts.other;
     countLose = counts.mine;
     stoneWin = other;
   } else {
-    result = Result::DRAW;
+    result = Verdict::DRAW;
     countWin = counts.mine;
     countLose = counts.other;
     stoneWin = mine;
   }
 }
 
-const char* ResultName(ResultData::Result result) {
+const char* ResultName(ResultData::Verdict result) {
   switch (result) {
-    case ResultData::Result::WIN:
+    case ResultData::Verdict::WIN:
       return "WIN";
-    case ResultData::Result::LOSE:
+    case ResultData::Verdict::LOSE:
       return "LOSE";
     default:
       return "DRAW";

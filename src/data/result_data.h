@@ -12,7 +12,7 @@ namespace reversi::data {
 
 class ResultData {
  public:
-  enum class Result : std::int32_t { WIN = 0, LOSE = 1, DRAW = 2 };
+  enum class Verdict : std::int32_t { WIN = 0, LOSE = 1, DRAW = 2 };
 
   // The outcome from the final counts (the match controller's end of the game):
   // WIN: mine, other, colour of mine; LOSE: other, mine, colour of other;
@@ -20,7 +20,7 @@ class ResultData {
   void Write(const FinalCounts& counts);
 
   // Seen from the person (from black between two people).
-  Result result = Result::DRAW;
+  Verdict result = Verdict::DRAW;
   // The count of the side named by `result`: the person's on WIN and DRAW,
   // the opponent's on LOSE.
   int countWin = 0;
@@ -30,6 +30,6 @@ class ResultData {
   bool assisted = false;
 };
 
-const char* ResultName(ResultData::Result result);  // "WIN", "LOSE", "DRAW"
+const char* ResultName(ResultData::Verdict result);  // "WIN", "LOSE", "DRAW"
 
 }  // namespace reversi::data

@@ -33,7 +33,7 @@ bool Clamp(T& value, T low, T high) {
 }  // namespace
 
 SaveManager::SaveManager(std::string persistentDataPath, LanguageSource isSystemLanguageJapanese,
-                         Log& log)
+                         DataLog& log)
     : storagePath_(std::move(persistentDataPath) + STORAGE_FOLDER),
       isSystemLanguageJapanese_(std::move(isSystemLanguageJapanese)),
       log_(&log) {}
@@ -217,7 +217,7 @@ RecordsRecord SaveManager::LoadRecordData(LoadReport* report) {
   std::optional<RecordsRecord> loaded = LoadKind<1>(RECORD_FILE, CALLER, report);
   if (!loaded) return RecordsRecord{};
   for (std::size_t i = 0; i < loaded->records.size(); ++i) {
-    Record& r = loaded->records[i];
+    LevelRecord& r = loaded->records[i];
     const std::pair<const char*, std::int32_t*> counts[] = {
         {"win", &r.win}, {"lose", &r.lose}, {"draw", &r.draw}};
     for (const auto& [name, value] : counts) {

@@ -54,7 +54,7 @@ class SaveManager {
 
   // `storagePath` is `persistentDataPath` + "/storage", computed here once.
   SaveManager(std::string persistentDataPath, LanguageSource isSystemLanguageJapanese,
-              Log& log = DefaultLog());
+              DataLog& log = DefaultLog());
 
   const std::string& StoragePath() const { return storagePath_; }
   // storagePath + filename; file names begin with a slash.
@@ -112,7 +112,7 @@ class SaveManager {
 
   std::string storagePath_;
   LanguageSource isSystemLanguageJapanese_;
-  Log* log_;
+  DataLog* log_;
 };
 
 }  // namespace reversi::data

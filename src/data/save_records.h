@@ -34,17 +34,17 @@ struct OptionRecord {
 };
 
 // "RecordData+Record": one level's counts.
-struct Record {
+struct LevelRecord {
   std::int32_t win = 0;
   std::int32_t lose = 0;
   std::int32_t draw = 0;
-  bool operator==(const Record&) const = default;
+  bool operator==(const LevelRecord&) const = default;
 };
 
 // "RecordData+Data": element i holds the counts against level i + 1; no
 // element is ever null.
 struct RecordsRecord {
-  std::array<Record, MAX_LEVEL> records{};
+  std::array<LevelRecord, MAX_LEVEL> records{};
   bool operator==(const RecordsRecord&) const = default;
 };
 

@@ -75,7 +75,7 @@ void BuildWatch(Engine& e) {
   director->lastGame = text("WatchLastGame", -28, 14);
   // Over the person's name on the lower side: black's level.
   GameObject* name =
-      platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + game::PERSON_PANEL_Y},
+      platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + game::PersonPanelY()},
                             {120, 46}, Color::Rgb(0x1e3a2e), 10);
   name->GetComponent<platform::Image>()->order = 40;
   platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black), 24, Color::Rgb(0xffffff))

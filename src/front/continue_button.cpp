@@ -4,8 +4,8 @@
 #include "front/ss6_button_title.h"
 #include "front/title_manager.h"
 #include "game/match_opening.h"
-#include "holders/option_data.h"
-#include "holders/save_manager.h"
+#include "holders/option_holder.h"
+#include "holders/save_holder.h"
 #include "layout/layout.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -48,7 +48,7 @@ void AddContinueButton(platform::Engine& e, platform::GameObject* menu) {
   std::optional<MatchSetup> kept =
       data::MatchFile(holders::SaveHolder::Require().StoragePath()).Load();
   if (!kept) return;
-  layout::Options options;
+  layout::BuildOptions options;
   options.parent = menu;
   options.handlers["OnContinue"] = [](platform::GameObject& b) {
     if (auto* c = b.parent() ? b.parent()->GetComponent<ContinueButton>() : nullptr)

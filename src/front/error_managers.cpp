@@ -1,6 +1,6 @@
 #include "front/error_managers.h"
 
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "platform/log.h"
 
 namespace reversi::front {

@@ -1,7 +1,7 @@
 #include "front/front_scenes.h"
 
 #include "front/games_page.h"
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "screens/scene_names.h"

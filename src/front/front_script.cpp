@@ -6,8 +6,8 @@
 
 #include "front/title_manager.h"
 #include "game/board_controller.h"
-#include "holders/option_data.h"
-#include "holders/setting_data.h"
+#include "holders/option_holder.h"
+#include "holders/setting_holder.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "holders/review_subject.h"
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 #include "layout/layout.h"
 #include "platform/log.h"
 #include "screens/button_sound.h"
@@ -123,7 +123,7 @@ void GamesManager::Close() {
 
 void BuildGames(Engine& e) {
   const bool japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
-  layout::Options options;
+  layout::BuildOptions options;
   options.japanese = japanese;
   const auto act = [](void (*action)(GamesManager&)) {
     return [action](GameObject&) {

@@ -30,8 +30,8 @@
 
 namespace reversi::front {
 
+using layout::LayoutNode;
 using layout::Made;
-using layout::Node;
 using platform::GameObject;
 
 namespace {
@@ -42,13 +42,13 @@ unsigned RgbOf(platform::Color c) {
   return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
 }
 
-CaptionStyle StyleOf(const Node& n, float size) {
+CaptionStyle StyleOf(const LayoutNode& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
   return {s.size, RgbOf(n.TextColour(layout::ThemeColour("text"))), s.bold, s.align,
           n.Order("order", screens::layer::CAPTION)};
 }
 
-Made CaptionsKind(Node& n, GameObject* parent) {
+Made CaptionsKind(LayoutNode& n, GameObject* parent) {
   layout::Built& b = n.built();
   const services::Wording& t = n.Text();
   const CaptionStyle style = StyleOf(n, 28);
@@ -61,7 +61,7 @@ Made CaptionsKind(Node& n, GameObject* parent) {
   return {jp};
 }
 
-Made TextBlockKind(Node& n, GameObject* parent) {
+Made TextBlockKind(LayoutNode& n, GameObject* parent) {
   const services::Wording& t = n.Text();
   const platform::Vec2 at = n.Vec("at");
   const bool pair = n.Bool("pair", true);  // else one field whose manager sets the language's text
@@ -100,7 +100,7 @@ const std::map<std::string, Controller, std::less<>>& Controllers() {
   return controllers;
 }
 
-void AddController(Node& n, GameObject& o) {
+void AddController(LayoutNode& n, GameObject& o) {
   if (!n.Has("controller")) return;
   auto it = Controllers().find(n.String("controller"));
   if (it == Controllers().end())
@@ -109,7 +109,7 @@ void AddController(Node& n, GameObject& o) {
     it->second(o);
 }
 
-screens::SS6Button* AddButton(Node& n, GameObject& o) {
+screens::SS6Button* AddButton(LayoutNode& n, GameObject& o) {
   const std::string kind = n.String("button");
   if (kind == "title") return o.AddComponent<SS6ButtonTitle>();
   if (kind == "terms") return o.AddComponent<SS6ButtonTerms>();
@@ -119,7 +119,7 @@ screens::SS6Button* AddButton(Node& n, GameObject& o) {
 
 // An object with its picture (a child "Picture" of assets/front/), and
 // optionally a button of the title or the terms calling "handler".
-Made WidgetKind(Node& n, GameObject* parent) {
+Made WidgetKind(LayoutNode& n, GameObject* parent) {
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6), n.Order("order", 0));
   if (n.String("rest") == "RELEASE_LONG")
@@ -147,7 +147,7 @@ Made WidgetKind(Node& n, GameObject* parent) {
 // A title button's caption in one language ("lang": "jp" or "en"): an
 // object with the caption "Text" and the SS6ButtonText that follows the
 // button's picture.
-Made ButtonCaptionKind(Node& n, GameObject* parent) {
+Made ButtonCaptionKind(LayoutNode& n, GameObject* parent) {
   GameObject* o = n.engine().CreateObject(n.name(), parent);
   const services::Wording& t = n.Text();
   const std::string lang = n.String("lang");
@@ -161,7 +161,7 @@ Made ButtonCaptionKind(Node& n, GameObject* parent) {
 // A toggle of the dialogs: a widget whose picture follows a touch-target
 // toggle of "size" ("choice": ON_T/OFF_T, else ON_B/OFF_B); with "group"
 // a member of its parent's ChoiceGroup (one of them on).
-Made ToggleKind(Node& n, GameObject* parent) {
+Made ToggleKind(LayoutNode& n, GameObject* parent) {
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6),
                           n.Order("order", screens::layer::WIDGET));
@@ -175,7 +175,7 @@ Made ToggleKind(Node& n, GameObject* parent) {
 }
 
 // A caption that is not a text of either language (a level's number).
-Made LabelKind(Node& n, GameObject* parent) {
+Made LabelKind(LayoutNode& n, GameObject* parent) {
   // "prefix": a key whose Japanese text comes first (the level's "Lv.", the same in both).
   const std::string prefix = n.Has("prefix") ? n.Text("prefix").jp : "";
   return {&Caption(n.engine(), n.name(), parent, n.Vec("at"), prefix + n.String("label"),
@@ -184,13 +184,13 @@ Made LabelKind(Node& n, GameObject* parent) {
 }
 
 // A number shown in a text field (a count of the record).
-Made NumberKind(Node& n, GameObject* parent) {
+Made NumberKind(LayoutNode& n, GameObject* parent) {
   const platform::Color c = n.Colour("colour", layout::ThemeColour("text"));
   return {
       &Number(n.engine(), n.name(), parent, n.Vec("at"), n.Number("fontSize", 28), c)->object()};
 }
 
-Made TitleButtonKind(Node& n, GameObject* parent) {
+Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   const int order = n.Order("order", screens::layer::WIDGET);
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6), order);
@@ -241,37 +241,41 @@ void RegisterFrontLayout() {
     layout::RegisterKind("label", LabelKind);
     layout::RegisterKind("number", NumberKind);
     layout::RegisterComponent("DialogFocus",
-                              [](Node&, const Made& m) { game::AddDialogFocus(m.object); });
+                              [](LayoutNode&, const Made& m) { game::AddDialogFocus(m.object); });
+    layout::RegisterComponent("SplashManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<SplashManager>();
+    });
     layout::RegisterComponent(
-        "SplashManager", [](Node&, const Made& m) { m.object->AddComponent<SplashManager>(); });
-    layout::RegisterComponent("TermsManager",
-                              [](Node&, const Made& m) { m.object->AddComponent<TermsManager>(); });
-    layout::RegisterComponent(
-        "RecordManager", [](Node&, const Made& m) { m.object->AddComponent<RecordManager>(); });
-    layout::RegisterComponent(
-        "SS6Record", [](Node&, const Made& m) { m.object->AddComponent<screens::SS6Record>(); });
-    layout::RegisterComponent("OptionManager", [](Node&, const Made& m) {
+        "TermsManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TermsManager>(); });
+    layout::RegisterComponent("RecordManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<RecordManager>();
+    });
+    layout::RegisterComponent("SS6Record", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<screens::SS6Record>();
+    });
+    layout::RegisterComponent("OptionManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<game::OptionManager>();
     });
-    layout::RegisterComponent("OptionDialogSetup", [](Node&, const Made& m) {
+    layout::RegisterComponent("OptionDialogSetup", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<OptionDialogSetup>();
     });
-    layout::RegisterComponent(
-        "SettingManager", [](Node&, const Made& m) { m.object->AddComponent<SettingManager>(); });
-    layout::RegisterComponent("SS6LevelSelecter", [](Node&, const Made& m) {
+    layout::RegisterComponent("SettingManager", [](LayoutNode&, const Made& m) {
+      m.object->AddComponent<SettingManager>();
+    });
+    layout::RegisterComponent("SS6LevelSelecter", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<screens::SS6LevelSelecter>();
     });
-    layout::RegisterComponent("SS6RecordSelecter", [](Node&, const Made& m) {
+    layout::RegisterComponent("SS6RecordSelecter", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<screens::SS6RecordSelecter>();
     });
-    layout::RegisterComponent("TitleManager",
-                              [](Node&, const Made& m) { m.object->AddComponent<TitleManager>(); });
+    layout::RegisterComponent(
+        "TitleManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TitleManager>(); });
     return true;
   }();
   (void)once;
 }
 
-layout::Options FrontLayoutOptions() {
+layout::BuildOptions FrontLayoutOptions() {
   RegisterFrontLayout();
   using H = TitleHandler;
   static const std::map<std::string, H, std::less<>> handlers = {
@@ -290,7 +294,7 @@ layout::Options FrontLayoutOptions() {
       {"OnBackFromConnectionError", &SS6ButtonTitle::OnBackFromConnectionError},
       {"OnBackFromSigninError", &SS6ButtonTitle::OnBackFromSigninError},
   };
-  layout::Options options;
+  layout::BuildOptions options;
   for (const auto& [name, member] : handlers)
     options.handlers[name] = [member](GameObject& o) {
       if (auto* b = o.GetComponent<SS6ButtonTitle>()) (b->*member)();

@@ -26,6 +26,6 @@ void RegisterFrontLayout();
 
 // The handlers of the title's and the terms' buttons by name ("OnVsAI",
 // "OnDecide", ...), for layout::Build.
-layout::Options FrontLayoutOptions();
+layout::BuildOptions FrontLayoutOptions();
 
 }  // namespace reversi::front

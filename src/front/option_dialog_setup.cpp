@@ -1,6 +1,6 @@
 #include "front/option_dialog_setup.h"
 
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "platform/engine.h"
 #include "screens/scene_names.h"
 

@@ -11,7 +11,7 @@
 #include "front/option_dialog_setup.h"
 #include "game/option_manager.h"
 #include "game/preferences_holder.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 
 namespace reversi::front {
 

@@ -1,7 +1,7 @@
 #include "front/record_manager.h"
 
 #include "front/setting_manager.h"
-#include "holders/record_data.h"
+#include "holders/record_holder.h"
 
 namespace reversi::front {
 

@@ -6,7 +6,7 @@
 #include "front/front_scenes.h"
 #include "front/layout_kinds.h"
 #include "front/record_manager.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "screens/button_sound.h"
 #include "screens/scene_names.h"
 #include "services/sound_manager.h"
@@ -14,7 +14,7 @@
 namespace reversi::front {
 
 void BuildRecord(platform::Engine& e) {
-  layout::Options options = FrontLayoutOptions();
+  layout::BuildOptions options = FrontLayoutOptions();
   options.japanese = holders::OptionHolder::Instance()->IsLanguageJapanese();
   options.handlers["OpenGames"] = [&e](platform::GameObject&) {
     screens::PlayButtonSound(services::SoundManager::ACCEPT);

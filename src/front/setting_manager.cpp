@@ -1,7 +1,7 @@
 #include "front/setting_manager.h"
 
-#include "holders/option_data.h"
-#include "holders/setting_data.h"
+#include "holders/option_holder.h"
+#include "holders/setting_holder.h"
 
 namespace reversi::front {
 

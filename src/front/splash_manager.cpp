@@ -1,7 +1,7 @@
 #include "front/splash_manager.h"
 
-#include "holders/option_data.h"
-#include "holders/save_manager.h"
+#include "holders/option_holder.h"
+#include "holders/save_holder.h"
 #include "online/ad_manager.h"
 #include "screens/scene_names.h"
 

@@ -1,7 +1,7 @@
 #include "front/ss6_button_terms.h"
 
-#include "holders/option_data.h"
-#include "holders/save_manager.h"
+#include "holders/option_holder.h"
+#include "holders/save_holder.h"
 #include "screens/transitions.h"
 
 namespace reversi::front {

@@ -2,9 +2,9 @@
 
 #include "front/record_manager.h"
 #include "front/title_manager.h"
-#include "holders/record_data.h"
-#include "holders/save_manager.h"
-#include "holders/setting_data.h"
+#include "holders/record_holder.h"
+#include "holders/save_holder.h"
+#include "holders/setting_holder.h"
 #include "online/leaderboard_report.h"
 #include "online/network_manager.h"
 #include "platform/engine.h"

@@ -2,7 +2,7 @@
 
 #include "front/ss6_button_title.h"
 #include "holders/flg_retry.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "screens/scene_fade.h"

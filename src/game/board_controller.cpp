@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "services/animation_manager.h"
 #include "game/board_touch.h"
-#include "game/cut_in_priority.h"
+#include "game/cut_in_priority_component.h"
 #include "game/cut_in_skip.h"
 #include "game/fix_effect_controller.h"
 #include "game/holders.h"
-#include "services/sound_manager.h"
 #include "game/ss6_cut_in.h"
 #include "game/tactics_help_manager.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
+#include "services/animation_manager.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
@@ -43,13 +43,13 @@ bool StoneAnimating(GameObject* stone) {
 }
 
 // The eight flip directions in the order of the wave, with their turn about y.
-struct Direction {
+struct FlipDirection {
   int rotateY;
   int rowStep;
   int colStep;
 };
-constexpr Direction DIRECTIONS[8] = {{0, 0, -1},  {45, -1, -1}, {90, -1, 0},  {135, -1, 1},
-                                     {180, 0, 1}, {225, 1, 1},  {270, 1, 0},  {315, 1, -1}};
+constexpr FlipDirection DIRECTIONS[8] = {{0, 0, -1},  {45, -1, -1}, {90, -1, 0}, {135, -1, 1},
+                                         {180, 0, 1}, {225, 1, 1},  {270, 1, 0}, {315, 1, -1}};
 
 }  // namespace
 
@@ -64,7 +64,8 @@ void BoardController::BuildSquares() {
   built_ = true;
   for (int row = 0; row < 8; ++row) {
     for (int col = 0; col < 8; ++col) {
-      GameObject* square = engine().Instantiate(objLocalPos, gameObject(), SquareLocalPosition(row, col));
+      GameObject* square =
+          engine().Instantiate(objLocalPos, gameObject(), SquareLocalPosition(row, col));
       if (BoardTouch* touch = square->GetComponentInChildren<BoardTouch>(true)) {
         touch->row = row;
         touch->col = col;
@@ -76,7 +77,8 @@ void BoardController::BuildSquares() {
 }
 
 Vec3 BoardController::SquareLocalPosition(int row, int col) const {
-  return {(static_cast<float>(col) - 3.5f) * boardScale, 0, (3.5f - static_cast<float>(row)) * boardScale};
+  return {(static_cast<float>(col) - 3.5f) * boardScale, 0,
+          (3.5f - static_cast<float>(row)) * boardScale};
 }
 
 GameObject* BoardController::Square(int row, int col) const {
@@ -160,7 +162,8 @@ Sequence BoardController::PutStoneAnimation(int row, int col, bool isBlack, bool
     engine().Instantiate(effectPutStone, square, Vec3{0, 0, 0}, Quat::Euler(270, 0, 0));
   }
   platform::Handle<GameObject> handle(stone);
-  if (platform::Animator* animator = AnimatorOf(stone)) animator->SetTrigger(isBlack ? "PutBlack" : "PutWhite");
+  if (platform::Animator* animator = AnimatorOf(stone))
+    animator->SetTrigger(isBlack ? "PutBlack" : "PutWhite");
   co_await platform::NextFrame{};
   while (StoneAnimating(handle.get())) co_await platform::NextFrame{};
   --discSequenceCount_;
@@ -194,14 +197,17 @@ Sequence BoardController::FlipStoneAnimationWithEffect(int row, int col, Positio
   waveStart_ = engine().time();
   lastFlipDelays_.fill(-1);
   lastWaveCount_ = 0;
-  for (int d = 0; d < 8; ++d) FlipStoneWithEffect(row, col, counts[d], DIRECTIONS[d].rotateY, isBlack);
+  for (int d = 0; d < 8; ++d)
+    FlipStoneWithEffect(row, col, counts[d], DIRECTIONS[d].rotateY, isBlack);
   co_await WaitDiscs();
-  if (services::AnimationManager* queue = services::AnimationManager::Instance()) queue->SetIsWaiting(false);
+  if (services::AnimationManager* queue = services::AnimationManager::Instance())
+    queue->SetIsWaiting(false);
 }
 
-void BoardController::FlipStoneWithEffect(int row, int col, int flipCount, int rotateY, bool isBlack) {
+void BoardController::FlipStoneWithEffect(int row, int col, int flipCount, int rotateY,
+                                          bool isBlack) {
   const bool straight = rotateY % 90 == 0;
-  const Direction& dir = DIRECTIONS[rotateY / 45];
+  const FlipDirection& dir = DIRECTIONS[rotateY / 45];
   float last = 0;
   for (int k = 1; k <= flipCount; ++k) {
     last = straight ? static_cast<float>(k) : static_cast<float>(k) * DIAGONAL;
@@ -223,20 +229,23 @@ void BoardController::FlipStoneWithEffect(int row, int col, int flipCount, int r
 Sequence BoardController::FlipStoneAnimation(int row, int col, float distance, bool isBlack) {
   ++discSequenceCount_;
   co_await platform::Seconds(distance * FLIP_STEP_SECONDS);
-  if (row >= 0 && row < 8 && col >= 0 && col < 8) lastFlipDelays_[Index(row, col)] = engine().time() - waveStart_;
+  if (row >= 0 && row < 8 && col >= 0 && col < 8)
+    lastFlipDelays_[Index(row, col)] = engine().time() - waveStart_;
   GameObject* square = Square(row, col);
   GameObject* stone = GetChildStone(row, col);
   platform::Handle<GameObject> handle(stone);
   if (square) PlaySE(services::SoundManager::FLIP, square->position());
   if (platform::Animator* animator = AnimatorOf(stone)) animator->SetTrigger("Flip");
   const platform::Template& burst = isBlack ? effectFlipStoneBlack : effectFlipStoneWhite;
-  if (square && EffectsOn() && burst) engine().Instantiate(burst, square, Vec3{0, 0, 0}, Quat::Euler(270, 0, 0));
+  if (square && EffectsOn() && burst)
+    engine().Instantiate(burst, square, Vec3{0, 0, 0}, Quat::Euler(270, 0, 0));
   co_await platform::NextFrame{};
   while (StoneAnimating(handle.get())) co_await platform::NextFrame{};
   --discSequenceCount_;
 }
 
-Sequence BoardController::FixStoneAnimation(OptionalPositions fixBlack, OptionalPositions fixWhite) {
+Sequence BoardController::FixStoneAnimation(OptionalPositions fixBlack,
+                                            OptionalPositions fixWhite) {
   co_await platform::Seconds(0.2);
   if (fixBlack) {
     for (Position p : *fixBlack) {
@@ -254,32 +263,34 @@ Sequence BoardController::FixStoneAnimation(OptionalPositions fixBlack, Optional
 void BoardController::CreateEmphasis(const OptionalPositions& squares) {
   if (!squares || !effectEmphasize) return;
   for (Position p : *squares) {
-    engine().Instantiate(effectEmphasize, gameObject(), SquareLocalPosition(p.row, p.col) + Vec3{0, 0.1f, 0});
+    engine().Instantiate(effectEmphasize, gameObject(),
+                         SquareLocalPosition(p.row, p.col) + Vec3{0, 0.1f, 0});
   }
 }
 
 namespace {
 
-int SmallSound(Situation s) {
-  return s == Situation::NEGATIVE   ? services::SoundManager::TACTICS_SML_NEG
-         : s == Situation::POSITIVE ? services::SoundManager::TACTICS_SML_POS
-                                    : services::SoundManager::TACTICS_SML_MID;
+int SmallSound(tactics::Situation s) {
+  return s == tactics::Situation::NEGATIVE   ? services::SoundManager::TACTICS_SML_NEG
+         : s == tactics::Situation::POSITIVE ? services::SoundManager::TACTICS_SML_POS
+                                             : services::SoundManager::TACTICS_SML_MID;
 }
 
-int LargeSound(Situation s) {
-  return s == Situation::NEGATIVE   ? services::SoundManager::TACTICS_LAG_NEG
-         : s == Situation::POSITIVE ? services::SoundManager::TACTICS_LAG_POS
-                                    : services::SoundManager::TACTICS_LAG_MID;
+int LargeSound(tactics::Situation s) {
+  return s == tactics::Situation::NEGATIVE   ? services::SoundManager::TACTICS_LAG_NEG
+         : s == tactics::Situation::POSITIVE ? services::SoundManager::TACTICS_LAG_POS
+                                             : services::SoundManager::TACTICS_LAG_MID;
 }
 
-void RecordTactic(const CutInInfo& info) {
-  if (TacticsListComponent* list = TacticsListComponent::Instance()) list->Add(info.tactics, info.edge);
+void RecordTactic(const tactics::CutInInfo& info) {
+  if (TacticsListComponent* list = TacticsListComponent::Instance())
+    list->Add(info.tactics, info.edge);
   if (TacticsHelpManager* help = TacticsHelpManager::Instance()) help->ToCurrent();
 }
 
 }  // namespace
 
-Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) {
+Sequence BoardController::CutInSmallAnimation(int row, int col, tactics::CutInInfo info) {
   GameObject* square = Square(row, col);
   if (!square) co_return;
   cut_in_skip::Begin();
@@ -297,18 +308,20 @@ Sequence BoardController::CutInSmallAnimation(int row, int col, CutInInfo info) 
   }
   PlaySE(SmallSound(info.situation), square->position());
   RecordTactic(info);
-  SS6CutInSmall* cutIn = Option().IsLanguageJapanese() ? smallTacticsJp.get() : smallTacticsEn.get();
+  SS6CutInSmall* cutIn =
+      Option().IsLanguageJapanese() ? smallTacticsJp.get() : smallTacticsEn.get();
   if (!cutIn) co_return;
   // Beside a square near the edge the badge is moved in, so that its whole
   // name stays on the screen.
   constexpr float MARGIN = 8;
-  const float reach = platform::kReferenceCanvas.x / 2 - MARGIN - cutIn->BadgeHalfWidth(info.tactics, info.edge);
+  const float reach =
+      platform::kReferenceCanvas.x / 2 - MARGIN - cutIn->BadgeHalfWidth(info.tactics, info.edge);
   float& x = cutIn->object().localPosition.x;
   if (reach > 0) x = std::clamp(x, -reach, reach);
   co_await cutIn->Display(info.tactics, info.edge);
 }
 
-Sequence BoardController::CutInLargeAnimation(CutInInfo info) {
+Sequence BoardController::CutInLargeAnimation(tactics::CutInInfo info) {
   cut_in_skip::Begin();
   if (info.emphasize && !info.emphasize->empty()) {
     CreateEmphasis(info.emphasize);
@@ -316,7 +329,8 @@ Sequence BoardController::CutInLargeAnimation(CutInInfo info) {
   }
   PlaySE(LargeSound(info.situation), object().position());
   RecordTactic(info);
-  SS6CutInLarge* cutIn = Option().IsLanguageJapanese() ? largeTacticsJp.get() : largeTacticsEn.get();
+  SS6CutInLarge* cutIn =
+      Option().IsLanguageJapanese() ? largeTacticsJp.get() : largeTacticsEn.get();
   if (cutIn) co_await cutIn->Display(info.tactics, info.edge);
 }
 

@@ -4,12 +4,12 @@
 // stable discs, emphasised squares), and the placing and starting of the
 // tactic cut-ins. It shows what the match controller tells it and never
 // reads the game board.
-#include "services/singleton.h"
 #include <array>
 #include <vector>
 
 #include "platform/engine.h"
 #include "rules/position_list.h"
+#include "services/singleton.h"
 #include "tactics/tactics_types.h"
 
 namespace reversi::game {
@@ -60,8 +60,8 @@ class BoardController : public services::SingletonComponent<BoardController> {
   platform::Sequence FlipStoneAnimationWithEffect(int row, int col, PositionList flipPositions,
                                                   bool isBlack);
   platform::Sequence FixStoneAnimation(OptionalPositions fixBlack, OptionalPositions fixWhite);
-  platform::Sequence CutInSmallAnimation(int row, int col, CutInInfo info);
-  platform::Sequence CutInLargeAnimation(CutInInfo info);
+  platform::Sequence CutInSmallAnimation(int row, int col, tactics::CutInInfo info);
+  platform::Sequence CutInLargeAnimation(tactics::CutInInfo info);
 
   // The parts of the flip wave.
   void FlipStoneWithEffect(int row, int col, int flipCount, int rotateY, bool isBlack);

@@ -5,26 +5,26 @@
 #include <utility>
 
 #include "ai/weights.h"
-#include "screens/scene_names.h"
-#include "services/angle.h"
-#include "services/animation_manager.h"
 #include "game/board_controller.h"
-#include "game/cut_in_priority.h"
+#include "game/cut_in_priority_component.h"
 #include "game/holders.h"
+#include "game/information_panels.h"
 #include "game/option_manager.h"
 #include "game/preferences_holder.h"
-#include "game/information_panels.h"
 #include "game/ss6_counter.h"
 #include "game/ss6_information_think.h"
-#include "services/sound_manager.h"
 #include "game/ss6_situation.h"
 #include "game/ss6_turn_effect.h"
 #include "game/stop_manager.h"
 #include "game/tactics_help_manager.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "platform/log.h"
 #include "rules/notation.h"
 #include "screens/scene_fade.h"
+#include "screens/scene_names.h"
+#include "services/angle.h"
+#include "services/animation_manager.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
@@ -64,7 +64,7 @@ void GameController::BuildMatch() {
   }
 
   match_ = std::make_unique<Match>(MatchMode{isAIMode_, isPrevious_});
-  tactics_ = std::make_unique<TacticsSession>(*match_);
+  tactics_ = std::make_unique<tactics::TacticsSession>(*match_);
   if (isAIMode_) {
     if (platform::GameObject* worker = engine().Find(THREAD_MANAGER)) {
       threadManager_ = worker->GetComponent<ThreadManagerComponent>();
@@ -73,7 +73,8 @@ void GameController::BuildMatch() {
       aiSearch_ = std::make_unique<ai::AISearch>(WEIGHT_FILE, aiLevel_);
       if (bothSides_) otherSearch_ = std::make_unique<ai::AISearch>(WEIGHT_FILE, otherLevel_);
     } catch (const ai::WeightFileError& e) {
-      platform::Log::Error(std::string("GameController: cannot start the computer player: ") + e.what());
+      platform::Log::Error(std::string("GameController: cannot start the computer player: ") +
+                           e.what());
       engine().Quit();
       state_ = State::NONE;
       return;
@@ -104,17 +105,26 @@ void GameController::BuildMatch() {
 
 void GameController::Update() {
   switch (state_) {
-    case State::INIT: StepInit(); break;
-    case State::START: StepStart(); break;
+    case State::INIT:
+      StepInit();
+      break;
+    case State::START:
+      StepStart();
+      break;
     // A dialog holds the match: the computer's second of stillness starts again once it closes.
-    case State::ACTIVE: AdvanceComputerWait(); break;
+    case State::ACTIVE:
+      AdvanceComputerWait();
+      break;
     case State::ANIME:
       // At the quick pace the second counts from the start of the computer's turn.
       if (Preferences().quickPace) AdvanceComputerWait();
       StepAnime();
       break;
-    case State::END: StepEnd(); break;
-    case State::NONE: break;
+    case State::END:
+      StepEnd();
+      break;
+    case State::NONE:
+      break;
   }
 }
 
@@ -126,7 +136,8 @@ void GameController::StepInit() {
   if (TacticsHelpManager* help = TacticsHelpManager::Instance(); help && objTactics) {
     engine().Instantiate(objTactics, help->gameObject());
   }
-  if (screens::SceneFade* fade = screens::SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (screens::SceneFade* fade = screens::SceneFade::Instance())
+    fade->StartSequence(fade->FadeIn());
   if (openAt_) return RestoreMoves(*std::exchange(openAt_, std::nullopt));
   const bool personFirst = !isAIMode_ || isPrevious_;
   SS6TurnEffect* first = personFirst ? effectPlayer.get() : effectAI.get();
@@ -188,7 +199,8 @@ void GameController::OnBoardTouch(int row, int col) {
   if (!match_->AcceptableFlips(row, col)) return;
   const bool mover = match_->isBlackTurn;
   const bool moverIsComputer = IsComputerTurn();
-  platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") + SquareName({row, col}));
+  platform::Log::Info(std::string("GameController: ") + (mover ? "black " : "white ") +
+                      SquareName({row, col}));
   moves_ += SquareName({row, col});
 
   // 2-3. Marks off, thinking mark off, the mover's turn mark off.
@@ -198,7 +210,7 @@ void GameController::OnBoardTouch(int row, int col) {
 
   // 4, 7, 9. Tactics before the move, the move on the board, the line
   // indices and stable discs, tactics after the move.
-  const std::optional<MoveTactics> move = tactics_->PlayMove(row, col, false);
+  const std::optional<tactics::MoveTactics> move = tactics_->PlayMove(row, col, false);
   // 5-6. Disc placement and the flip wave.
   if (boardController) {
     mngAnim_->Enqueue(boardController->PutStoneAnimation(row, col, mover, true));
@@ -211,8 +223,8 @@ void GameController::OnBoardTouch(int row, int col) {
   // 10. One cut-in, chosen by the screen's priorities.
   if (!move->candidates.empty()) {
     CutInPriorityComponent* priority = object().GetComponent<CutInPriorityComponent>();
-    const CutInInfo info = priority ? priority->SelectCutInByPriority(move->candidates)
-                                    : move->candidates.front();
+    const tactics::CutInInfo info =
+        priority ? priority->SelectCutInByPriority(move->candidates) : move->candidates.front();
     QueueCutIn(row, col, info);
   }
   // 11. Stable-disc marks.
@@ -243,9 +255,10 @@ void GameController::OnBoardTouch(int row, int col) {
   ++touchTiming_.moves;
 }
 
-void GameController::QueueCutIn(int row, int col, const CutInInfo& info) {
+void GameController::QueueCutIn(int row, int col, const tactics::CutInInfo& info) {
   if (Option().IsEffectOff() || !boardController) {
-    if (TacticsListComponent* list = TacticsListComponent::Instance()) list->Add(info.tactics, info.edge);
+    if (TacticsListComponent* list = TacticsListComponent::Instance())
+      list->Add(info.tactics, info.edge);
     return;
   }
   if (info.isLarge) {
@@ -282,7 +295,8 @@ void GameController::AfterComputerMove() {
   situations_.emplace_back(moves_.size() / 2, evaluation);
   if (!isBGMChanged_ && GetTurnCount() > LATE_GAME_TURN) {
     lateGameMusic_ = LateGameMusic(evaluation);
-    if (services::SoundManager* sound = services::SoundManager::Instance()) sound->FadeBGM(lateGameMusic_);
+    if (services::SoundManager* sound = services::SoundManager::Instance())
+      sound->FadeBGM(lateGameMusic_);
     isBGMChanged_ = true;
   }
 }
@@ -320,7 +334,8 @@ void GameController::StartComputerMove() {
 }
 
 void GameController::OnFinished() {
-  platform::Log::Info("GameController: the match is over, black " + std::to_string(match_->countBlack) + ", white " +
+  platform::Log::Info("GameController: the match is over, black " +
+                      std::to_string(match_->countBlack) + ", white " +
                       std::to_string(match_->countWhite));
   if (bothSides_) return;
   Result().Write(match_->GetFinalCounts());
@@ -355,7 +370,8 @@ void GameController::OnDestroy() {
   StopAllSequences();
   KeepMatch(true);
   // A records write still queued when the worker stopped is done here.
-  if (recordsSaved_ && !recordsSaved_->load()) holders::SaveHolder::Require().files().SaveRecordData(Records().data);
+  if (recordsSaved_ && !recordsSaved_->load())
+    holders::SaveHolder::Require().files().SaveRecordData(Records().data);
   FinishKeeping();
 }
 

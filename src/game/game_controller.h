@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +50,8 @@ struct TouchTiming {
   int moves = 0;
 };
 
-class GameController : public services::SingletonComponent<GameController>, public screens::CoveredScreen {
+class GameController : public services::SingletonComponent<GameController>,
+                       public screens::CoveredScreen {
  public:
   enum class State : std::int32_t { INIT = 0, START = 1, ACTIVE = 2, ANIME = 3, END = 4, NONE = 5 };
 
@@ -148,7 +149,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void StepAnime();
   void StepEnd();
   void DecideNextTurn();
-  void QueueCutIn(int row, int col, const CutInInfo& info);
+  void QueueCutIn(int row, int col, const tactics::CutInInfo& info);
   void QueueFixStones(const OptionalPositions& fixStones);
   void AfterComputerMove();
   void StartComputerMove();
@@ -183,7 +184,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   void ReopenAfterEnd();
 
   std::unique_ptr<Match> match_;
-  std::unique_ptr<TacticsSession> tactics_;
+  std::unique_ptr<tactics::TacticsSession> tactics_;
   std::unique_ptr<ai::AISearch> aiSearch_;
   platform::Handle<ThreadManagerComponent> threadManager_;
   platform::Handle<services::AnimationManager> mngAnim_;
@@ -194,7 +195,7 @@ class GameController : public services::SingletonComponent<GameController>, publ
   bool isOnGuide_ = false;
   bool isBGMChanged_ = false;
   int lateGameMusic_ = 0;  // 0 until chosen
-  std::mt19937 random_;  // the playouts' generator
+  std::mt19937 random_;    // the playouts' generator
   double timer_ = 0;
   int computerMoves_ = 0;
   std::string moves_;
@@ -208,7 +209,8 @@ class GameController : public services::SingletonComponent<GameController>, publ
   std::vector<std::pair<std::size_t, float>> situations_;
   std::optional<std::string> openAt_;  // the moves to open at, until the first frame
   bool openAssisted_ = false;
-  std::shared_ptr<std::atomic<bool>> recordsSaved_;  // set by the worker once the records are on the disk
+  std::shared_ptr<std::atomic<bool>>
+      recordsSaved_;  // set by the worker once the records are on the disk
   struct LibraryWrite;
   std::shared_ptr<LibraryWrite> libraryWrite_;  // the match's games-library write, once asked for
 };

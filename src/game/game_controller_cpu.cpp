@@ -3,7 +3,7 @@
 // 4-12), and played only once the board has been still for a second.
 #include "ai/monte_carlo.h"
 #include "game/game_controller.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 
 namespace reversi::game {
 

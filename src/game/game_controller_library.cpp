@@ -4,7 +4,7 @@
 
 #include "game/game_controller.h"
 #include "game/holders.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "games/game_library.h"
 #include "platform/log.h"
 

@@ -7,12 +7,13 @@
 #include "game/board_controller.h"
 #include "game/board_templates.h"
 #include "game/comfort_parts.h"
-#include "game/cut_in_priority.h"
+#include "game/cut_in_priority_component.h"
 #include "game/game_controller.h"
 #include "game/help_window_caption.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
-#include "game/move_record.h"
+#include "game/layout_kinds.h"
+#include "game/move_record_sheet.h"
 #include "game/name_labels.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
@@ -21,10 +22,11 @@
 #include "game/ss6_situation.h"
 #include "game/ss6_turn_effect.h"
 #include "game/tactics_help_manager.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "game/tactics_text_panel.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "game/view_shift.h"
+#include "layout/kit.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "platform/anim2d.h"
@@ -48,12 +50,61 @@ namespace {
 constexpr const char* DIR = "game/";
 constexpr float HELP_SHOWN_Y = 92;  // the help window's centre above the screen's bottom
 
-platform::AnimationRoot* GameAnim(Engine& e, const std::string& name, GameObject* parent, const std::string& file,
-                              Vec2 at, int order) {
+platform::AnimationRoot* Anim(Engine& e, const std::string& name, GameObject* parent,
+                              const std::string& file, Vec2 at, int order) {
   GameObject* o = platform::CreateAnimation(e, name, parent, DIR + file, at);
   auto* root = o->GetComponent<platform::AnimationRoot>();
   root->order = order;
   return root;
+}
+
+// The panels' and cut-ins' behaviours, given the pictures of their layout.
+void WirePanels(layout::Built built, GameController& game, BoardController& board) {
+  const auto picture = [](platform::Component* panel,
+                          const char* name) -> platform::AnimationRoot* {
+    GameObject* o = panel ? panel->object().FindChild(name) : nullptr;
+    return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
+  };
+  if (auto* badge = built.Get<SS6Situation>("Situation")) {
+    badge->rootJp = picture(badge, "SituationJp");
+    badge->rootEn = picture(badge, "SituationEn");
+    game.effectSituation = badge;
+  }
+  if (auto* start = built.Get<SS6InformationStart>("StartPanel")) {
+    start->back = picture(start, "Back");
+    start->effect = picture(start, "Effect");
+    start->textJp = picture(start, "TextJp");
+    start->textEn = picture(start, "TextEn");
+    game.textStart = start;
+  }
+  if (auto* pass = built.Get<SS6InformationPass>("PassPanel")) {
+    pass->back = picture(pass, "Back");
+    pass->textJp = picture(pass, "TextJp");
+    pass->textEn = picture(pass, "TextEn");
+    pass->who = pass->object().FindChild("PassWho")->GetComponent<platform::Text>();
+    game.textPass = pass;
+  }
+  if (auto* end = built.Get<SS6InformationEnd>("EndPanel")) {
+    end->back = picture(end, "Back");
+    end->effect1 = picture(end, "Effect1");
+    end->effect2 = picture(end, "Effect2");
+    end->effect3 = picture(end, "Effect3");
+    end->textJp = picture(end, "TextJp");
+    end->textEn = picture(end, "TextEn");
+    game.textEnd = end;
+  }
+  for (const bool jp : {true, false}) {
+    if (GameObject* o = built.Find(jp ? "CutInSmallJp" : "CutInSmallEn")) {
+      auto* small = o->AddComponent<SS6CutInSmall>();
+      small->isJp = jp;
+      (jp ? board.smallTacticsJp : board.smallTacticsEn) = small;
+    }
+    if (GameObject* o = built.Find(jp ? "CutInLargeJp" : "CutInLargeEn")) {
+      auto* large = o->AddComponent<SS6CutInLarge>();
+      large->isJp = jp;
+      (jp ? board.largeTacticsJp : board.largeTacticsEn) = large;
+    }
+  }
 }
 
 }  // namespace
@@ -64,12 +115,21 @@ platform::AnimationRoot* Label(Engine& e, const std::string& name, GameObject* p
                                const std::string& align, const std::string& pill) {
   nlohmann::json parts = nlohmann::json::array();
   if (!pill.empty()) {
-    parts.push_back({{"name", "pill"}, {"type", "rect"}, {"size", {size * 3.2f, size * 1.5f}},
-                     {"radius", size * 0.75f}, {"color", pill}});
+    parts.push_back({{"name", "pill"},
+                     {"type", "rect"},
+                     {"size", {size * 3.2f, size * 1.5f}},
+                     {"radius", size * 0.75f},
+                     {"color", pill}});
   }
-  parts.push_back({{"name", "text"}, {"type", "text"}, {"text", text}, {"fontSize", size}, {"bold", true},
-                   {"color", color}, {"align", align}});
-  nlohmann::json data = {{"fps", 60}, {"parts", parts}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
+  parts.push_back({{"name", "text"},
+                   {"type", "text"},
+                   {"text", text},
+                   {"fontSize", size},
+                   {"bold", true},
+                   {"color", color},
+                   {"align", align}});
+  nlohmann::json data = {
+      {"fps", 60}, {"parts", parts}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
   std::string error;
   auto parsed = platform::AnimationData::Parse(data.dump(), &error);
   GameObject* o = e.CreateObject(name, parent);
@@ -82,13 +142,6 @@ platform::AnimationRoot* Label(Engine& e, const std::string& name, GameObject* p
 
 namespace {
 
-GameObject* Icon(Engine& e, const std::string& name, GameObject* parent, Vec2 at, const std::string& caption,
-                 void (SS6ButtonGame::*handler)()) {
-  GameObject* b = platform::CreateButton(e, name, parent, at, {64, 52}, caption, Color::Rgb(0x2c5a48));
-  b->AddComponent<SS6ButtonGame>()->Bind(handler, {64, 52});
-  return b;
-}
-
 struct SidePanel {
   SS6TurnEffect* turn;
   SS6Counter* counter;
@@ -98,15 +151,18 @@ SidePanel BuildSide(Engine& e, GameObject* ui, const std::string& name, float y,
   GameObject* side = e.CreateObject(name, ui);
   side->localPosition = {0, y, 0};
   auto* turn = side->AddComponent<SS6TurnEffect>();
-  turn->photon = GameAnim(e, "Glow", side, "turn_glow.json", {0, 0}, 10);
-  turn->frame = GameAnim(e, "Frame", side, "turn_frame.json", {0, 0}, 11);
-  GameObject* plate = platform::CreateImage(e, "Plate", side, {0, 0}, {490, 70}, Color::Rgb(0x0d211b, 0.85f), 15);
+  turn->photon = Anim(e, "Glow", side, "turn_glow.json", {0, 0}, 10);
+  turn->frame = Anim(e, "Frame", side, "turn_frame.json", {0, 0}, 11);
+  GameObject* plate =
+      platform::CreateImage(e, "Plate", side, {0, 0}, {490, 70}, Color::Rgb(0x0d211b, 0.85f), 15);
   plate->GetComponent<platform::Image>()->order = 9;
-  GameAnim(e, "Disc", side, blackDisc ? "icon_black.json" : "icon_white.json", {-205, 0}, 20)->Play(0);
+  Anim(e, "Disc", side, blackDisc ? "icon_black.json" : "icon_white.json", {-205, 0}, 20)->Play(0);
   GameObject* counter = e.CreateObject("Count", side);
   counter->localPosition = {190, 0, 0};
   auto* digits = counter->AddComponent<SS6Counter>();
-  for (int i = 0; i < 2; ++i) digits->number.push_back(GameAnim(e, "Digit" + std::to_string(i), counter, "digits.json", {14.0f - 28.0f * i, 0}, 20));
+  for (int i = 0; i < 2; ++i)
+    digits->number.push_back(
+        Anim(e, "Digit" + std::to_string(i), counter, "digits.json", {14.0f - 28.0f * i, 0}, 20));
   return {turn, digits};
 }
 
@@ -114,29 +170,39 @@ void BuildPlayerLabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextPlayer>();
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.you").jp, 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.you").en, 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player1").jp, 16, "#1b2a22", "center", "#ffd54a");
+  label->playerJp =
+      Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.you").jp, 26, "#ffffff", "left");
+  label->playerEn =
+      Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.you").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player1").jp, 16, "#1b2a22",
+                        "center", "#ffd54a");
 }
 
 void BuildAILabel(Engine& e, GameObject* side) {
   GameObject* o = e.CreateObject("Name", side);
   o->localPosition = {-170, 0, 0};
   auto* label = o->AddComponent<SS6TextAI>();
-  label->aiJp = Label(e, "AiJp", o, {0, 0}, services::Texts("game.computer").jp, 26, "#ffffff", "left");
-  label->aiEn = Label(e, "AiEn", o, {0, 0}, services::Texts("game.computer").en, 26, "#ffffff", "left");
-  label->playerJp = Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.rival").jp, 26, "#ffffff", "left");
-  label->playerEn = Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.rival").en, 26, "#ffffff", "left");
-  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player2").jp, 16, "#1b2a22", "center", "#ffd54a");
+  label->aiJp =
+      Label(e, "AiJp", o, {0, 0}, services::Texts("game.computer").jp, 26, "#ffffff", "left");
+  label->aiEn =
+      Label(e, "AiEn", o, {0, 0}, services::Texts("game.computer").en, 26, "#ffffff", "left");
+  label->playerJp =
+      Label(e, "PlayerJp", o, {0, 0}, services::Texts("game.rival").jp, 26, "#ffffff", "left");
+  label->playerEn =
+      Label(e, "PlayerEn", o, {0, 0}, services::Texts("game.rival").en, 26, "#ffffff", "left");
+  label->number = Label(e, "Number", o, {150, 0}, services::Texts("game.player2").jp, 16, "#1b2a22",
+                        "center", "#ffd54a");
   for (int level = 1; level <= 12; ++level) {
-    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0}, services::Texts("common.level").jp + std::to_string(level), 16,
+    label->level.push_back(Label(e, "Level" + std::to_string(level), o, {218, 0},
+                                 services::Texts("common.level").jp + std::to_string(level), 16,
                                  "#1b2a22", "center", "#ffd54a"));
   }
 }
 
 void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   GameObject* window = e.CreateObject("HelpWindow", ui);
-  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 184}, Color::Rgb(0x0d211b, 0.92f), 18);
+  GameObject* back = platform::CreateImage(e, "HelpBack", window, {0, 0}, {520, 184},
+                                           Color::Rgb(0x0d211b, 0.92f), 18);
   back->GetComponent<platform::Image>()->order = 35;
   auto* layer = window->AddComponent<platform::TouchLayer>();
   GameObject* text = e.CreateObject("TacticsHelp", window);
@@ -144,7 +210,8 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
   // The pages lie a whole screen width apart, so that the neighbours of the
   // page shown stay off the screen until a drag brings them in.
   constexpr float PAGE_DISTANCE = 560;
-  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, Vec2{PAGE_DISTANCE, 150});
+  auto* area = text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
+                                                       Vec2{PAGE_DISTANCE, 150});
   area->order = 36;
   auto* scroll = text->AddComponent<platform::ScrollView>();
   auto* help = text->AddComponent<TacticsHelpManager>();
@@ -184,11 +251,16 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
     }
   }
   auto* caption = window->AddComponent<HelpWindowCaption>();
-  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78}, services::Texts("game.help.title").jp, 16, "#ffd54a", "left");
-  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78}, services::Texts("game.help.title").en, 16, "#ffd54a", "left");
-  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, services::Texts("game.help.empty").jp, 22, "#9fc4b4");
-  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, services::Texts("game.help.empty").en, 22, "#9fc4b4");
-  for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(), caption->emptyEn.get()}) {
+  caption->titleJp = Label(e, "HelpTitleJp", window, {-200, 78},
+                           services::Texts("game.help.title").jp, 16, "#ffd54a", "left");
+  caption->titleEn = Label(e, "HelpTitleEn", window, {-200, 78},
+                           services::Texts("game.help.title").en, 16, "#ffd54a", "left");
+  caption->emptyJp = Label(e, "HelpEmptyJp", window, {0, -6}, services::Texts("game.help.empty").jp,
+                           22, "#9fc4b4");
+  caption->emptyEn = Label(e, "HelpEmptyEn", window, {0, -6}, services::Texts("game.help.empty").en,
+                           22, "#9fc4b4");
+  for (auto* text : {caption->titleJp.get(), caption->titleEn.get(), caption->emptyJp.get(),
+                     caption->emptyEn.get()}) {
     text->order = 37;  // above the window's back
   }
 }
@@ -197,7 +269,7 @@ void BuildHelpWindow(Engine& e, GameObject* ui, float half) {
 void BuildMoveRecord(Engine& e, GameObject* ui, float y) {
   GameObject* holder = e.CreateObject("MoveRecord", ui);
   holder->localPosition = {0, y, 0};
-  auto* record = holder->AddComponent<MoveRecord>();
+  auto* record = holder->AddComponent<MoveRecordSheet>();
   GameObject* sheet = platform::CreateImage(e, "Sheet", holder, {0, 0}, {520, 184},
                                             Color::Rgb(0x0d211b, 0.85f), 18);
   sheet->GetComponent<platform::Image>()->order = 31;
@@ -209,21 +281,25 @@ void BuildMoveRecord(Engine& e, GameObject* ui, float y) {
   };
   const Color gold = Color::Rgb(0xffd54a);
   const Color grey = Color::Rgb(0x9fc4b4);
-  record->titleJp = text("RecordTitleJp", {-200, 78}, services::Texts("game.moves.title").jp, 16, gold);
-  record->titleEn = text("RecordTitleEn", {-200, 78}, services::Texts("game.moves.title").en, 16, gold);
-  record->emptyJp = text("RecordEmptyJp", {0, -6}, services::Texts("game.moves.empty").jp, 22, grey);
-  record->emptyEn = text("RecordEmptyEn", {0, -6}, services::Texts("game.moves.empty").en, 22, grey);
+  record->titleJp =
+      text("RecordTitleJp", {-200, 78}, services::Texts("game.moves.title").jp, 16, gold);
+  record->titleEn =
+      text("RecordTitleEn", {-200, 78}, services::Texts("game.moves.title").en, 16, gold);
+  record->emptyJp =
+      text("RecordEmptyJp", {0, -6}, services::Texts("game.moves.empty").jp, 22, grey);
+  record->emptyEn =
+      text("RecordEmptyEn", {0, -6}, services::Texts("game.moves.empty").en, 22, grey);
   for (GameObject* title : {record->titleJp.get(), record->titleEn.get()})
     title->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
   // A grid of moves, the first move's number left of each row.
-  for (int row = 0; row < MoveRecord::ROWS; ++row) {
+  for (int row = 0; row < MoveRecordSheet::ROWS; ++row) {
     const float y = 50.0f - 26.0f * static_cast<float>(row);
     auto* number = text("Number" + std::to_string(row), {-205, y}, "", 16, grey)
                        ->GetComponent<platform::Text>();
     number->style.align = platform::TextStyle::Align::Right;
     record->numbers.emplace_back(number);
-    for (int column = 0; column < MoveRecord::COLUMNS; ++column) {
-      const int index = row * MoveRecord::COLUMNS + column;
+    for (int column = 0; column < MoveRecordSheet::COLUMNS; ++column) {
+      const int index = row * MoveRecordSheet::COLUMNS + column;
       GameObject* cell =
           text("Move" + std::to_string(index), {-172.0f + 43.0f * static_cast<float>(column), y},
                "", 20, Color::Rgb(0xffffff));
@@ -237,7 +313,8 @@ void BuildMoveRecord(Engine& e, GameObject* ui, float y) {
 class AdvertisingStart : public platform::Component {
  public:
   void Start() override {
-    if (online::AdManager* ads = online::AdManager::Instance()) ads->StartSequence(ads->Initialize());
+    if (online::AdManager* ads = online::AdManager::Instance())
+      ads->StartSequence(ads->Initialize());
   }
 };
 
@@ -309,9 +386,12 @@ void BuildGame(Engine& e) {
   BuildBoardMesh(e, board, boardController->boardScale);
   boardController->objStone = StoneTemplate();
   boardController->objLocalPos = SquareTemplate();
-  boardController->effectPutStone = BurstTemplate(Color::Rgb(0xfff2b0), Color::Rgb(0xffb347, 0), 18, 1.2f);
-  boardController->effectFlipStoneBlack = BurstTemplate(Color::Rgb(0x9ad1ff), Color::Rgb(0x3f7fbf, 0), 8, 0.8f);
-  boardController->effectFlipStoneWhite = BurstTemplate(Color::Rgb(0xffffff), Color::Rgb(0xc8ffe0, 0), 8, 0.8f);
+  boardController->effectPutStone =
+      BurstTemplate(Color::Rgb(0xfff2b0), Color::Rgb(0xffb347, 0), 18, 1.2f);
+  boardController->effectFlipStoneBlack =
+      BurstTemplate(Color::Rgb(0x9ad1ff), Color::Rgb(0x3f7fbf, 0), 8, 0.8f);
+  boardController->effectFlipStoneWhite =
+      BurstTemplate(Color::Rgb(0xffffff), Color::Rgb(0xc8ffe0, 0), 8, 0.8f);
   boardController->effectGuideBlack = GuideTemplate(Color::Rgb(0x63b3ff, 0.6f));
   boardController->effectGuideWhite = GuideTemplate(Color::Rgb(0xff9f5a, 0.6f));
   boardController->effectFlipWave = WaveTemplate();
@@ -322,21 +402,24 @@ void BuildGame(Engine& e) {
 
   GameObject* ui = e.CreateObject("Canvas");
   GameObject* controllerObject = e.CreateObject("GameController");
-  controllerObject->AddComponent<CutInPriorityComponent>()->selection.priority = CutInPriorityComponent::GameLayout();
+  controllerObject->AddComponent<CutInPriorityComponent>()->selection.priority =
+      CutInPriorityComponent::GameLayout();
   auto* game = controllerObject->AddComponent<GameController>();
   game->boardController = boardController;
   game->boardFilter = filter;
 
   // Top bar: help, pause and option icons.
-  Icon(e, "HelpButton", ui, {-222, half - 44}, "?", &SS6ButtonGame::OnHelp);
-  game->stopButton = Icon(e, "StopButton", ui, {152, half - 44}, "II", &SS6ButtonGame::OnStopIcon);
-  game->optionButton = Icon(e, "OptionButton", ui, {222, half - 44}, "≡", &SS6ButtonGame::OnOption);
+  layout::BuildOptions onCanvas = GameLayoutOptions();
+  onCanvas.parent = ui;
+  layout::Built topBar = layout::Build(e, "game_top_bar.json", onCanvas);
+  game->stopButton = topBar.Find("StopButton");
+  game->optionButton = topBar.Find("OptionButton");
 
   // The opponent's side at the top, the person's at the bottom.
   SidePanel top = BuildSide(e, ui, "OpponentSide", half - 124, !personBlack);
   BuildAILabel(e, top.turn->gameObject());
   // Nearer the raised board, clear of the help window.
-  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PERSON_PANEL_Y, personBlack);
+  SidePanel bottom = BuildSide(e, ui, "PlayerSide", -half + PersonPanelY(), personBlack);
   BuildPlayerLabel(e, bottom.turn->gameObject());
   game->effectAI = top.turn;
   game->effectPlayer = bottom.turn;
@@ -346,62 +429,14 @@ void BuildGame(Engine& e) {
   GameObject* think = e.CreateObject("Think", top.turn->gameObject());
   think->localPosition = {118, 0, 0};
   auto* thinking = think->AddComponent<SS6InformationThink>();
-  thinking->frame = GameAnim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
+  thinking->frame = Anim(e, "ThinkFrame", think, "think_frame.json", {0, 0}, 21);
   thinking->frame->Play(0);  // a still picture, shown and hidden by the mark
-  thinking->dot = GameAnim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
+  thinking->dot = Anim(e, "ThinkDots", think, "think_dots.json", {0, 0}, 22);
   game->iconThink = thinking;
 
-  // Who is ahead, worded from the person: on the person's panel.
-  GameObject* situation = e.CreateObject("Situation", ui);
-  situation->localPosition = {30, -half + PERSON_PANEL_Y, 0};
-  auto* badge = situation->AddComponent<SS6Situation>();
-  badge->rootJp = GameAnim(e, "SituationJp", situation, "situation_jp.json", {0, 0}, 25);
-  badge->rootEn = GameAnim(e, "SituationEn", situation, "situation_en.json", {0, 0}, 25);
-  game->effectSituation = badge;
-
-  // Panels over the board.
-  GameObject* start = e.CreateObject("StartPanel", ui);
-  auto* textStart = start->AddComponent<SS6InformationStart>();
-  textStart->back = GameAnim(e, "Back", start, "start_back.json", {0, 0}, 50);
-  textStart->effect = GameAnim(e, "Effect", start, "start_effect.json", {0, 0}, 51);
-  textStart->textJp = GameAnim(e, "TextJp", start, "start_jp.json", {0, 0}, 52);
-  textStart->textEn = GameAnim(e, "TextEn", start, "start_en.json", {0, 0}, 52);
-  game->textStart = textStart;
-  GameObject* pass = e.CreateObject("PassPanel", ui);
-  auto* textPass = pass->AddComponent<SS6InformationPass>();
-  textPass->back = GameAnim(e, "Back", pass, "pass_back.json", {0, 0}, 50);
-  textPass->textJp = GameAnim(e, "TextJp", pass, "pass_jp.json", {0, 0}, 52);
-  textPass->textEn = GameAnim(e, "TextEn", pass, "pass_en.json", {0, 0}, 52);
-  platform::GameObject* who =
-      platform::CreateText(e, "PassWho", pass, {0, -58}, "", 24, Color::Rgb(0xffffff));
-  who->GetComponent<platform::Text>()->order = 53;
-  textPass->who = who->GetComponent<platform::Text>();
-  game->textPass = textPass;
-  GameObject* end = e.CreateObject("EndPanel", ui);
-  auto* textEnd = end->AddComponent<SS6InformationEnd>();
-  textEnd->back = GameAnim(e, "Back", end, "end_back.json", {0, 0}, 50);
-  textEnd->effect1 = GameAnim(e, "Effect1", end, "end_effect.json", {-120, 0}, 51);
-  textEnd->effect2 = GameAnim(e, "Effect2", end, "end_effect.json", {0, 0}, 51);
-  textEnd->effect3 = GameAnim(e, "Effect3", end, "end_effect.json", {120, 0}, 51);
-  textEnd->textJp = GameAnim(e, "TextJp", end, "end_jp.json", {0, 0}, 52);
-  textEnd->textEn = GameAnim(e, "TextEn", end, "end_en.json", {0, 0}, 52);
-  game->textEnd = textEnd;
-
-  // Cut-ins: small beside the move square, large over the board.
-  for (bool jp : {true, false}) {
-    GameObject* small = e.CreateObject(jp ? "CutInSmallJp" : "CutInSmallEn", ui);
-    platform::CreateAnimation(e, "Root", small, jp ? "anim/cutin_small_ja.json" : "anim/cutin_small_en.json", {0, 0})
-        ->GetComponent<platform::AnimationRoot>()->order = 60;
-    auto* s = small->AddComponent<SS6CutInSmall>();
-    s->isJp = jp;
-    (jp ? boardController->smallTacticsJp : boardController->smallTacticsEn) = s;
-    GameObject* large = e.CreateObject(jp ? "CutInLargeJp" : "CutInLargeEn", ui);
-    platform::CreateAnimation(e, "Root", large, jp ? "anim/cutin_large_ja.json" : "anim/cutin_large_en.json", {0, 20})
-        ->GetComponent<platform::AnimationRoot>()->order = 61;
-    auto* l = large->AddComponent<SS6CutInLarge>();
-    l->isJp = jp;
-    (jp ? boardController->largeTacticsJp : boardController->largeTacticsEn) = l;
-  }
+  // Who is ahead, worded from the person, on the person's panel; panels over
+  // the board; the cut-ins, small beside the move square, large over the board.
+  WirePanels(layout::Build(e, "game_panels.json", onCanvas), *game, *boardController);
 
   BuildHelpWindow(e, ui, half);
   BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);
@@ -409,6 +444,8 @@ void BuildGame(Engine& e) {
 
   screens::CreateSceneFade(e, Color::Rgb(0x000000));
 }
+
+float PersonPanelY() { return layout::ThemeNumber("gameScreen.personPanel"); }
 
 void ApplyMatchOptions(const MatchOptions& options) {
   data::SettingData& setting = Setting();

@@ -33,8 +33,9 @@ platform::AnimationRoot* Label(platform::Engine& e, const std::string& name,
 // The canvas's visible half-height on this screen (480 on a 9:16 screen,
 // more on narrower ones).
 float CanvasHalfHeight(const platform::Engine& engine);
-// How far above the canvas' lower edge the person's side panel stands.
-inline constexpr float PERSON_PANEL_Y = 250;
+// How far above the canvas' lower edge the person's side panel stands (the
+// theme's "gameScreen.personPanel").
+float PersonPanelY();
 float MainCameraFieldOfView(const platform::Engine& engine);
 
 }  // namespace reversi::game

@@ -9,12 +9,12 @@
 #include "game/board_controller.h"
 #include "game/board_touch.h"
 #include "game/game_controller.h"
+#include "game/holders.h"
 #include "game/match_probe.h"
 #include "game/pace_probe.h"
-#include "game/holders.h"
 #include "game/result_manager.h"
 #include "game/state_probe.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/script.h"
@@ -34,7 +34,8 @@ bool TapSquare(ScriptDriver& d, Position square, std::string* error) {
   const platform::GameObject* target = board ? board->Square(square.row, square.col) : nullptr;
   if (!target || !camera) return *error = "no game board on the screen", false;
   const platform::Vec3 at = camera->WorldToScreenPoint(target->position());
-  platform::Log::Info("tap-square " + SquareName(square) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+  platform::Log::Info("tap-square " + SquareName(square) + " at (" +
+                      std::to_string(static_cast<int>(at.x)) + ", " +
                       std::to_string(static_cast<int>(at.y)) + ")");
   d.Tap({at.x, at.y});
   return true;
@@ -50,7 +51,8 @@ bool Idle() {
 std::string Facts(const GameController& game) {
   const Match* m = game.GetMatch();
   std::string s = "state " + std::to_string(static_cast<int>(game.state()));
-  if (m) s += ", black " + std::to_string(m->countBlack) + ", white " + std::to_string(m->countWhite);
+  if (m)
+    s += ", black " + std::to_string(m->countBlack) + ", white " + std::to_string(m->countWhite);
   return s;
 }
 
@@ -75,11 +77,13 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
   while (!done()) {
     if (waited >= seconds || d.engine().quitRequested()) return false;
     platform::GameObject* worker = d.engine().Find(GameController::THREAD_MANAGER);
-    ThreadManagerComponent* jobs = worker ? worker->GetComponent<ThreadManagerComponent>() : nullptr;
+    ThreadManagerComponent* jobs =
+        worker ? worker->GetComponent<ThreadManagerComponent>() : nullptr;
     const bool thinking = jobs && jobs->JobCount() > 0;
     const auto began = std::chrono::steady_clock::now();
     d.Frames(1);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     LongestFrame() = std::max(LongestFrame(), ms);
     if (thinking) LongestThinkingFrame() = std::max(LongestThinkingFrame(), ms);
     if (thinking) {
@@ -94,34 +98,40 @@ bool WaitUntil(ScriptDriver& d, const std::function<bool()>& done, double second
 void RegisterGameScriptCommands() {
   RegisterMatchProbe();
   RegisterPaceProbe();
-  ScriptDriver::Register("tap-square", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
-    if (a.size() != 1) return *error = "tap-square expects a square such as e6", false;
-    const std::optional<Position> square = ParseSquare(a[0]);
-    if (!square) return *error = "tap-square: \"" + a[0] + "\" is not a square (a1 to h8)", false;
-    return TapSquare(d, *square, error);
-  });
-  ScriptDriver::Register("wait-idle", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
-    if (a.size() > 1) return *error = "wait-idle expects [SECONDS]", false;
-    const auto limit = a.empty() ? std::optional<double>(60) : platform::ScriptSeconds(a[0], "wait-idle", error);
-    if (!limit) return false;
-    const double seconds = *limit;
-    WaitUntil(d, Idle, seconds);
-    if (Idle()) return true;
-    GameController* game = GameController::Instance();
-    *error = "wait-idle: still busy after " + std::to_string(seconds) + " s" + (game ? " (" + Facts(*game) + ")" : "");
-    return false;
-  });
-  ScriptDriver::Register("tap-legal", [](ScriptDriver& d, const std::vector<std::string>&, std::string* error) {
-    BoardController* board = BoardController::Instance();
-    if (!board) return *error = "no game board on the screen", false;
-    for (int i = 0; i < 64; ++i) {
-      if (BoardTouch* touch = board->Touch(i / 8, i % 8); touch && touch->IsMobility()) {
-        return TapSquare(d, Position::FromSquare(i), error);
-      }
-    }
-    platform::Log::Info("tap-legal: no legal move marked");
-    return true;
-  });
+  ScriptDriver::Register(
+      "tap-square", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
+        if (a.size() != 1) return *error = "tap-square expects a square such as e6", false;
+        const std::optional<Position> square = ParseSquare(a[0]);
+        if (!square)
+          return *error = "tap-square: \"" + a[0] + "\" is not a square (a1 to h8)", false;
+        return TapSquare(d, *square, error);
+      });
+  ScriptDriver::Register(
+      "wait-idle", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
+        if (a.size() > 1) return *error = "wait-idle expects [SECONDS]", false;
+        const auto limit = a.empty() ? std::optional<double>(60)
+                                     : platform::ScriptSeconds(a[0], "wait-idle", error);
+        if (!limit) return false;
+        const double seconds = *limit;
+        WaitUntil(d, Idle, seconds);
+        if (Idle()) return true;
+        GameController* game = GameController::Instance();
+        *error = "wait-idle: still busy after " + std::to_string(seconds) + " s" +
+                 (game ? " (" + Facts(*game) + ")" : "");
+        return false;
+      });
+  ScriptDriver::Register(
+      "tap-legal", [](ScriptDriver& d, const std::vector<std::string>&, std::string* error) {
+        BoardController* board = BoardController::Instance();
+        if (!board) return *error = "no game board on the screen", false;
+        for (int i = 0; i < 64; ++i) {
+          if (BoardTouch* touch = board->Touch(i / 8, i % 8); touch && touch->IsMobility()) {
+            return TapSquare(d, Position::FromSquare(i), error);
+          }
+        }
+        platform::Log::Info("tap-legal: no legal move marked");
+        return true;
+      });
   ScriptDriver::Register(
       "print-state", [](ScriptDriver& d, const std::vector<std::string>& a, std::string* error) {
         if (!a.empty()) return *error = "print-state takes no arguments", false;
@@ -129,14 +139,16 @@ void RegisterGameScriptCommands() {
         std::fflush(stdout);
         return true;
       });
-  ScriptDriver::Register("match-stats", [](ScriptDriver&, const std::vector<std::string>&, std::string* error) {
+  ScriptDriver::Register("match-stats", [](ScriptDriver&, const std::vector<std::string>&,
+                                           std::string* error) {
     GameController* game = GameController::Instance();
     if (!game) return *error = "no match", false;
     const TouchTiming& t = game->touchTiming();
     platform::Log::Info("match-stats: " + Facts(*game) + ", moves " + std::to_string(t.moves) +
-                        ", longest move processing " + std::to_string(t.maxMicros / 1000.0) + " ms (" +
-                        std::to_string(t.maxCpuMicros / 1000.0) + " ms of processor time), longest frame " +
-                        std::to_string(LongestFrame()) + " ms (" + std::to_string(LongestThinkingFrame()) +
+                        ", longest move processing " + std::to_string(t.maxMicros / 1000.0) +
+                        " ms (" + std::to_string(t.maxCpuMicros / 1000.0) +
+                        " ms of processor time), longest frame " + std::to_string(LongestFrame()) +
+                        " ms (" + std::to_string(LongestThinkingFrame()) +
                         " ms while the computer thought)");
     return true;
   });

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "ai/weights.h"
-
-namespace reversi::review {
-class MoveRanker;
-}
+#include "review/move_ranker.h"
 
 namespace reversi::game {
 

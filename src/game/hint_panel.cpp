@@ -9,7 +9,7 @@
 #include "game/comfort_button.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "rules/notation.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The data holders the game screen reads and writes (options, settings,
 // records, result, points), reached through their one-instance accessors.
-#include "holders/option_data.h"
-#include "holders/point_data.h"
-#include "holders/record_data.h"
-#include "holders/result_data.h"
-#include "holders/save_manager.h"
-#include "holders/setting_data.h"
+#include "holders/option_holder.h"
+#include "holders/point_holder.h"
+#include "holders/record_holder.h"
+#include "holders/result_holder.h"
+#include "holders/save_holder.h"
+#include "holders/setting_holder.h"
 
 namespace reversi::game {
 

@@ -7,7 +7,7 @@
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/match_opening.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 
 namespace reversi::game {
 

@@ -8,7 +8,7 @@
 #include "game/game_script.h"
 #include "game/hint_panel.h"
 #include "game/state_probe.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "platform/script.h"
 #include "platform/script_number.h"
 #include "rules/notation.h"
@@ -33,7 +33,7 @@ ordered_json TacticsHistory() {
   ordered_json names = ordered_json::array();
   if (const TacticsListComponent* list = TacticsListComponent::Instance()) {
     for (const auto& info : list->list.listTactics)
-      names.push_back(std::string(TacticsName(info.tactics)));
+      names.push_back(std::string(tactics::TacticsName(info.tactics)));
   }
   return names;
 }

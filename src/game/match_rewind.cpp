@@ -4,7 +4,7 @@
 // those of a fresh replay of the shorter move list.
 #include "game/board_controller.h"
 #include "game/board_restore.h"
-#include "game/cut_in_priority.h"
+#include "game/cut_in_priority_component.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
@@ -13,9 +13,9 @@
 #include "game/ss6_situation.h"
 #include "game/ss6_turn_effect.h"
 #include "game/tactics_help_manager.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "game/take_back.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "platform/log.h"
 #include "rules/notation.h"
 #include "screens/scene_fade.h"
@@ -55,7 +55,7 @@ bool GameController::CanTakeBack() const {
   if (ended) {
     // A win that earned points stays: they may be registered already.
     const data::ResultData& result = Result();
-    if (!result.assisted && result.result == data::ResultData::Result::WIN) return false;
+    if (!result.assisted && result.result == data::ResultData::Verdict::WIN) return false;
   } else if (state_ != State::ACTIVE || DialogOpen()) {
     return false;
   }
@@ -99,7 +99,7 @@ void GameController::RestoreMoves(const std::string& moves) {
   const bool assisted = match_->assisted || openAssisted_;
   match_ = std::make_unique<Match>(match_->Mode());
   match_->assisted = assisted;
-  tactics_ = std::make_unique<TacticsSession>(*match_);
+  tactics_ = std::make_unique<tactics::TacticsSession>(*match_);
   if (aiSearch_) aiSearch_->InitReversi();
   TacticsListComponent* history = TacticsListComponent::Instance();
   if (history) history->list = {};
@@ -107,12 +107,12 @@ void GameController::RestoreMoves(const std::string& moves) {
   moves_.clear();
   OptionalPositions stable;
   for (Position p : Squares(moves)) {
-    const std::optional<MoveTactics> move = tactics_->PlayMove(p.row, p.col, false);
+    const std::optional<tactics::MoveTactics> move = tactics_->PlayMove(p.row, p.col, false);
     if (!move) break;  // a damaged list ends at its last playable move
     moves_ += SquareName(p);
     if (aiSearch_) aiSearch_->PutStone(p.row, p.col);
     if (history && !move->candidates.empty()) {
-      const CutInInfo info =
+      const tactics::CutInInfo info =
           priority ? priority->SelectCutInByPriority(move->candidates) : move->candidates.front();
       history->Add(info.tactics, info.edge);
     }

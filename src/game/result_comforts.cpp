@@ -1,8 +1,8 @@
 #include "game/result_comforts.h"
 
-#include "game/comfort_button.h"
 #include "game/game_controller.h"
 #include "game/holders.h"
+#include "layout/node.h"
 #include "platform/ui.h"
 #include "services/texts.h"
 
@@ -33,14 +33,14 @@ class ShownWhenTakeBackActs : public platform::Component {
 
 }  // namespace
 
-void AddResultComforts(platform::Engine& e, platform::GameObject* root) {
-  platform::GameObject* notice = platform::CreateText(e, "AssistedNotice", root, {0, -137}, "", 16,
-                                                      platform::Color::Rgb(0xffb0a0));
-  notice->GetComponent<platform::Text>()->order = 212;
-  notice->AddComponent<AssistedNotice>()->Update();
-  platform::GameObject* holder = e.CreateObject("TakeBack", root);
-  holder->AddComponent<ShownWhenTakeBackActs>();
-  BuildTakeBackButton(e, holder, {0, 270}, {120, 44}, 210);  // between REVIEW and BOARD
+void RegisterResultComforts() {
+  layout::RegisterComponent("AssistedNotice", [](layout::LayoutNode&, const layout::Made& m) {
+    m.object->AddComponent<AssistedNotice>()->Update();
+  });
+  layout::RegisterComponent("ShownWhenTakeBackActs",
+                            [](layout::LayoutNode&, const layout::Made& m) {
+                              m.object->AddComponent<ShownWhenTakeBackActs>();
+                            });
 }
 
 }  // namespace reversi::game

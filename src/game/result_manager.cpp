@@ -34,7 +34,8 @@ void SS6ControllerResult::ResultAnimationPlay() {
   root->onPlayEnd = [this](platform::AnimationRoot& r) {
     r.onPlayEnd = nullptr;
     const ResultData& result = Result();
-    if (!confetti.empty() && (!Setting().IsAIMode() || result.result != ResultData::Result::LOSE)) {
+    if (!confetti.empty() &&
+        (!Setting().IsAIMode() || result.result != ResultData::Verdict::LOSE)) {
       StartSequence(Confetti());
     }
     isAnimating_ = false;
@@ -65,21 +66,21 @@ void SS6ControllerResult::DisplayIcon() {
 
 void ResultManager::Start() {
   const ResultData& result = Result();
-  if (result.result == ResultData::Result::DRAW) {
+  if (result.result == ResultData::Verdict::DRAW) {
     if (draw) draw->ResultAnimationPlay();
   } else if (win) {
     win->ResultAnimationPlay();
   }
   SetUpNames();
-  const int se = result.result == ResultData::Result::LOSE  ? services::SoundManager::LOSE
-                 : result.result == ResultData::Result::WIN ? services::SoundManager::WIN
-                                                            : services::SoundManager::DRAW;
+  const int se = result.result == ResultData::Verdict::LOSE  ? services::SoundManager::LOSE
+                 : result.result == ResultData::Verdict::WIN ? services::SoundManager::WIN
+                                                             : services::SoundManager::DRAW;
   if (services::SoundManager* sound = services::SoundManager::Instance())
     sound->PlaySE(se, {0, 0, 0});
   if (textWin) textWin->DisplayFillZero(result.countWin);
   if (textLos) textLos->DisplayFillZero(result.countLose);
   SetUpPoints();
-  const bool earnsPoints = result.result == ResultData::Result::WIN && !result.assisted;
+  const bool earnsPoints = result.result == ResultData::Verdict::WIN && !result.assisted;
   if (registButton) registButton->SetActive(earnsPoints);
   if (!earnsPoints) CloseRegisterGap();
   SetUpEmpties();
@@ -97,7 +98,7 @@ void ResultManager::DisplayIcons() {
 void ResultManager::SetUpNames() {
   const bool ai = Setting().IsAIMode();
   const int level = Setting().AILevel() - 1;
-  const bool lost = Result().result == ResultData::Result::LOSE;
+  const bool lost = Result().result == ResultData::Verdict::LOSE;
   SS6TextName* winner = nameWin.get();
   SS6TextName* loser = nameLos.get();
   if (!winner || !loser) return;
@@ -119,7 +120,7 @@ void ResultManager::SetUpPoints() {
   const int level = Setting().AILevel() - 1;
   holders::PointHolder& points = Point();
   std::string gained = "0";
-  if (Result().result == ResultData::Result::WIN && !Result().assisted) {
+  if (Result().result == ResultData::Verdict::WIN && !Result().assisted) {
     points.isRegisted = false;
     points.AddPoint(level);
     holders::SaveHolder::Require().SavePointData();

@@ -25,7 +25,7 @@ void SS6CutIn::Update() {
   root->Hide(isForceHide_ || japanese != isJp);
 }
 
-platform::Sequence SS6CutIn::Display(Tactics tactics, Edge edge) {
+platform::Sequence SS6CutIn::Display(tactics::Tactics tactics, tactics::Edge edge) {
   AnimationRoot* root = cutin_.get();
   if (!root) co_return;
   const int n = CutInID(tactics, edge);
@@ -50,34 +50,56 @@ platform::Sequence SS6CutIn::Display(Tactics tactics, Edge edge) {
   root->Hide(true);
 }
 
-int SS6CutInSmall::GetCutInID(Tactics tactics, Edge edge) {
+int SS6CutInSmall::GetCutInID(tactics::Tactics tactics, tactics::Edge edge) {
   switch (tactics) {
-    case Tactics::ONE: return 20;
-    case Tactics::DUMPLING: return 16;
-    case Tactics::DIVIDE: return 15;
-    case Tactics::WALL: return 12;
-    case Tactics::BREAK: return 8;
-    case Tactics::PULL: return 21;
-    case Tactics::MIDDLE: return 9;
-    case Tactics::PUT_A: return 6;
-    case Tactics::PUT_B: return 7;
-    case Tactics::PUT_C: return 10;
-    case Tactics::FOLLOW: return 18;
-    case Tactics::COUNTER: return 14;
-    case Tactics::RASP: return 22;
-    case Tactics::MARGIN: return 5;
-    case Tactics::SPECIFY: return 11;
-    case Tactics::EVEN: return 17;
-    case Tactics::LAST: return 19;
-    case Tactics::ATTACK_C: return 13;
-    case Tactics::TWIN: return 2;
-    case Tactics::PUT_X: return 3;
-    case Tactics::EDGE: return edge == Edge::WING ? 4 : edge == Edge::BOMB ? 1 : 0;
-    default: return 0;
+    case tactics::Tactics::ONE:
+      return 20;
+    case tactics::Tactics::DUMPLING:
+      return 16;
+    case tactics::Tactics::DIVIDE:
+      return 15;
+    case tactics::Tactics::WALL:
+      return 12;
+    case tactics::Tactics::BREAK:
+      return 8;
+    case tactics::Tactics::PULL:
+      return 21;
+    case tactics::Tactics::MIDDLE:
+      return 9;
+    case tactics::Tactics::PUT_A:
+      return 6;
+    case tactics::Tactics::PUT_B:
+      return 7;
+    case tactics::Tactics::PUT_C:
+      return 10;
+    case tactics::Tactics::FOLLOW:
+      return 18;
+    case tactics::Tactics::COUNTER:
+      return 14;
+    case tactics::Tactics::RASP:
+      return 22;
+    case tactics::Tactics::MARGIN:
+      return 5;
+    case tactics::Tactics::SPECIFY:
+      return 11;
+    case tactics::Tactics::EVEN:
+      return 17;
+    case tactics::Tactics::LAST:
+      return 19;
+    case tactics::Tactics::ATTACK_C:
+      return 13;
+    case tactics::Tactics::TWIN:
+      return 2;
+    case tactics::Tactics::PUT_X:
+      return 3;
+    case tactics::Tactics::EDGE:
+      return edge == tactics::Edge::WING ? 4 : edge == tactics::Edge::BOMB ? 1 : 0;
+    default:
+      return 0;
   }
 }
 
-float SS6CutInSmall::BadgeHalfWidth(Tactics tactics, Edge edge) const {
+float SS6CutInSmall::BadgeHalfWidth(tactics::Tactics tactics, tactics::Edge edge) const {
   const AnimationRoot* r = root();
   if (!r || !r->data) return 0;
   std::string plate = "n";
@@ -89,15 +111,22 @@ float SS6CutInSmall::BadgeHalfWidth(Tactics tactics, Edge edge) const {
   return 0;
 }
 
-int SS6CutInLarge::GetCutInID(Tactics tactics, Edge edge) {
-  platform::Log::Info("Tactics: " + std::string(TacticsName(tactics)) + ", Edge: " + std::string(EdgeName(edge)));
+int SS6CutInLarge::GetCutInID(tactics::Tactics tactics, tactics::Edge edge) {
+  platform::Log::Info("Tactics: " + std::string(tactics::TacticsName(tactics)) +
+                      ", Edge: " + std::string(tactics::EdgeName(edge)));
   switch (tactics) {
-    case Tactics::ATTACK_WING: return 1;
-    case Tactics::CORNER: return 2;
-    case Tactics::LINE: return 3;
-    case Tactics::EDGE: return edge == Edge::MOUNT ? 4 : 5;
-    case Tactics::STONER: return 6;
-    default: return 5;
+    case tactics::Tactics::ATTACK_WING:
+      return 1;
+    case tactics::Tactics::CORNER:
+      return 2;
+    case tactics::Tactics::LINE:
+      return 3;
+    case tactics::Tactics::EDGE:
+      return edge == tactics::Edge::MOUNT ? 4 : 5;
+    case tactics::Tactics::STONER:
+      return 6;
+    default:
+      return 5;
   }
 }
 

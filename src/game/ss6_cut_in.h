@@ -16,12 +16,12 @@ class SS6CutIn : public platform::Component {
 
   void Awake() override;
   void Update() override;
-  platform::Sequence Display(Tactics tactics, Edge edge);
+  platform::Sequence Display(tactics::Tactics tactics, tactics::Edge edge);
   void AnimationEnd() { isAnimating_ = false; }
   bool isForceHide() const { return isForceHide_; }
   bool isAnimating() const { return isAnimating_; }
   platform::AnimationRoot* root() const { return cutin_.get(); }
-  virtual int CutInID(Tactics tactics, Edge edge) const = 0;
+  virtual int CutInID(tactics::Tactics tactics, tactics::Edge edge) const = 0;
 
  private:
   platform::Handle<platform::AnimationRoot> cutin_;
@@ -34,18 +34,22 @@ class SS6CutInSmall : public SS6CutIn {
  public:
   // The small cut-in layer's units are half the layout heights' units.
   static constexpr float LAYER_SCALE = 0.5f;
-  static int GetCutInID(Tactics tactics, Edge edge);
-  int CutInID(Tactics tactics, Edge edge) const override { return GetCutInID(tactics, edge); }
+  static int GetCutInID(tactics::Tactics tactics, tactics::Edge edge);
+  int CutInID(tactics::Tactics tactics, tactics::Edge edge) const override {
+    return GetCutInID(tactics, edge);
+  }
   // Half the width of the badge that names the tactic (its plate in the
   // animation data), 0 when the data has none.
-  float BadgeHalfWidth(Tactics tactics, Edge edge) const;
+  float BadgeHalfWidth(tactics::Tactics tactics, tactics::Edge edge) const;
 };
 
 class SS6CutInLarge : public SS6CutIn {
  public:
   // Also logs "Tactics: {0}, Edge: {1}".
-  static int GetCutInID(Tactics tactics, Edge edge);
-  int CutInID(Tactics tactics, Edge edge) const override { return GetCutInID(tactics, edge); }
+  static int GetCutInID(tactics::Tactics tactics, tactics::Edge edge);
+  int CutInID(tactics::Tactics tactics, tactics::Edge edge) const override {
+    return GetCutInID(tactics, edge);
+  }
 };
 
 }  // namespace reversi::game

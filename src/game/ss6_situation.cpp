@@ -6,7 +6,7 @@ namespace reversi::game {
 
 using platform::AnimationRoot;
 
-void SS6Situation::Start() { Show(situation_ != Situation::EVEN); }
+void SS6Situation::Start() { Show(situation_ != Standing::EVEN); }
 
 void SS6Situation::Show(bool shown) {
   shown_ = shown;
@@ -24,10 +24,10 @@ AnimationRoot* SS6Situation::shownRoot() const {
   return Option().IsLanguageJapanese() ? rootJp.get() : rootEn.get();
 }
 
-SS6Situation::Situation SS6Situation::StateOf(float evaluation) const {
-  if (evaluation > upperEval) return Situation::LOSE;
-  if (evaluation < lowerEval) return Situation::WIN;
-  return Situation::EVEN;
+SS6Situation::Standing SS6Situation::StateOf(float evaluation) const {
+  if (evaluation > upperEval) return Standing::LOSE;
+  if (evaluation < lowerEval) return Standing::WIN;
+  return Standing::EVEN;
 }
 
 platform::Sequence SS6Situation::SetSituation(float evaluation) {
@@ -35,35 +35,35 @@ platform::Sequence SS6Situation::SetSituation(float evaluation) {
     SetSituationHide(evaluation);
     co_return;
   }
-  const Situation next = StateOf(evaluation);
+  const Standing next = StateOf(evaluation);
   if (next == situation_) co_return;
-  if (situation_ != Situation::EVEN) {
-    EndEffect(situation_ == Situation::WIN);
+  if (situation_ != Standing::EVEN) {
+    EndEffect(situation_ == Standing::WIN);
     isAnimating_ = true;
     while (isAnimating_) co_await platform::NextFrame{};
   }
   situation_ = next;
-  if (situation_ != Situation::EVEN) {
+  if (situation_ != Standing::EVEN) {
     Show(true);
-    StartEffect(situation_ == Situation::WIN);
+    StartEffect(situation_ == Standing::WIN);
   }
   co_await platform::NextFrame{};
 }
 
 void SS6Situation::SetSituationHide(float evaluation) {
-  const Situation next = StateOf(evaluation);
+  const Standing next = StateOf(evaluation);
   if (next == situation_) return;
   situation_ = next;
-  if (situation_ != Situation::EVEN) StartEffect(situation_ == Situation::WIN);
+  if (situation_ != Standing::EVEN) StartEffect(situation_ == Standing::WIN);
 }
 
 void SS6Situation::Restore(float evaluation) {
   SetSituationHide(evaluation);
-  Show(situation_ != Situation::EVEN && !Option().IsEffectOff());
+  Show(situation_ != Standing::EVEN && !Option().IsEffectOff());
 }
 
 void SS6Situation::SetHide(bool hide) {
-  if (!Setting().IsAIMode() || situation_ == Situation::EVEN) return;
+  if (!Setting().IsAIMode() || situation_ == Standing::EVEN) return;
   Show(!hide);
 }
 

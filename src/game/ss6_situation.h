@@ -4,9 +4,9 @@
 // computer's evaluation after each of its moves, in the language of the
 // options. With effects off the state is still followed, hidden, so that
 // turning effects on shows the running badge at once.
-#include "services/singleton.h"
 #include "platform/anim2d.h"
 #include "platform/object.h"
+#include "services/singleton.h"
 
 namespace reversi::game {
 
@@ -14,9 +14,9 @@ class SS6Situation : public services::SingletonComponent<SS6Situation> {
  public:
   static constexpr int LOSE = 0;
   static constexpr int WIN = 1;
-  enum class Situation { EVEN = 0, LOSE = 1, WIN = 2 };
+  enum class Standing { EVEN = 0, LOSE = 1, WIN = 2 };
 
-  float upperEval = 25.0f;  // above: the person is losing
+  float upperEval = 25.0f;   // above: the person is losing
   float lowerEval = -25.0f;  // below: the person is winning
   // The badge in each language; both play, the one of the language shows.
   platform::Handle<platform::AnimationRoot> rootJp;
@@ -29,16 +29,16 @@ class SS6Situation : public services::SingletonComponent<SS6Situation> {
   // The state at once, shown as the options say (a take-back).
   void Restore(float evaluation);
   void SetHide(bool hide);
-  Situation situation() const { return situation_; }
+  Standing situation() const { return situation_; }
   // The badge shown now, or null.
   platform::AnimationRoot* shownRoot() const;
 
  private:
-  Situation StateOf(float evaluation) const;
+  Standing StateOf(float evaluation) const;
   void StartEffect(bool isWin);
   void EndEffect(bool isWon);
   void Show(bool shown);
-  Situation situation_ = Situation::EVEN;
+  Standing situation_ = Standing::EVEN;
   bool shown_ = false;
   bool isAnimating_ = false;
 };

@@ -6,7 +6,7 @@
 #include "game/game_controller.h"
 #include "game/holders.h"
 #include "game/tactics_help_manager.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "rules/notation.h"
 
 namespace reversi::game {

@@ -52,7 +52,7 @@ void TacticsHelpManager::Update() {
   if (state_ == State::INIT && isWindowOn_) state_ = State::ACTIVE;
 }
 
-reversi::TacticsList* TacticsHelpManager::History() const {
+tactics::TacticsList* TacticsHelpManager::History() const {
   TacticsListComponent* list = TacticsListComponent::Instance();
   return list ? &list->list : nullptr;
 }
@@ -72,7 +72,8 @@ void TacticsHelpManager::ShowWindow(bool show) {
     SetButtonInteractable();
     StartSequence(HelpWindowOn(true));
     state_ = State::INIT;
-    if (reversi::TacticsList* history = History(); history && !history->isNullIndex()) DisplayTactics();
+    if (tactics::TacticsList* history = History(); history && !history->isNullIndex())
+      DisplayTactics();
   }
 }
 
@@ -90,7 +91,7 @@ platform::Sequence TacticsHelpManager::HelpWindowOn(bool isOn) {
   isWindowOn_ = isOn;
 }
 
-GameObject* TacticsHelpManager::MakePanel(const TacticsList::TacticsInfo& info, float x) {
+GameObject* TacticsHelpManager::MakePanel(const tactics::TacticsList::TacticsInfo& info, float x) {
   if (!objTactics) return nullptr;
   GameObject* panel = engine().Instantiate(objTactics, gameObject(), platform::Vec3{x, 0, 0});
   if (auto* text = panel->GetComponent<TacticsTextPanel>()) text->SetTacticsText(info);
@@ -103,7 +104,7 @@ void TacticsHelpManager::DestroyPanel(Handle<GameObject>& panel) {
 }
 
 void TacticsHelpManager::DisplayTactics() {
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   if (!history || history->isNullIndex()) return;
   beforeTactics_ = history->GetCurrentTacticsInfo();
   currentTransform_ = MakePanel(beforeTactics_, 0);
@@ -121,7 +122,7 @@ void TacticsHelpManager::DestroyTactics() {
 
 void TacticsHelpManager::ToCurrent() {
   if (state_ == State::HIDE) return;
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   if (!history || history->isNullIndex()) return;
   if (!isTextOn_) {
     DisplayTactics();
@@ -147,7 +148,7 @@ void TacticsHelpManager::Refresh() {
 }
 
 void TacticsHelpManager::ToNext() {
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   if (!history || !history->nextEnable() || !isTextOn_) return;
   DestroyPanel(nextTransform_);
   DestroyPanel(previousTransform_);
@@ -160,7 +161,7 @@ void TacticsHelpManager::ToNext() {
 }
 
 void TacticsHelpManager::ToPrevious() {
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   if (!history || !history->previousEnable() || !isTextOn_) return;
   DestroyPanel(previousTransform_);
   DestroyPanel(nextTransform_);
@@ -173,22 +174,24 @@ void TacticsHelpManager::ToPrevious() {
 }
 
 void TacticsHelpManager::SetButtonInteractable() {
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   const bool next = history && history->nextEnable();
   const bool previous = history && history->previousEnable();
   if (SpinArrow* arrow = nextButton.get()) next ? arrow->Enable(false) : arrow->Disable(false);
-  if (SpinArrow* arrow = previousButton.get()) previous ? arrow->Enable(true) : arrow->Disable(true);
+  if (SpinArrow* arrow = previousButton.get())
+    previous ? arrow->Enable(true) : arrow->Disable(true);
 }
 
 void TacticsHelpManager::DragBegin() {
-  reversi::TacticsList* history = History();
+  tactics::TacticsList* history = History();
   GameObject* current = currentTransform_.get();
   if (!history || !current) return;
   // Earlier neighbours go first, so that repeated drags never pile up panels.
   DestroyPanel(previousTransform_);
   DestroyPanel(nextTransform_);
   if (history->previousEnable()) {
-    previousTransform_ = MakePanel(history->GetPreviousTacticsInfo(), current->localPosition.x - width);
+    previousTransform_ =
+        MakePanel(history->GetPreviousTacticsInfo(), current->localPosition.x - width);
   }
   if (history->nextEnable()) {
     nextTransform_ = MakePanel(history->GetNextTacticsInfo(), current->localPosition.x + width);
@@ -199,8 +202,10 @@ void TacticsHelpManager::Dragging(const platform::PointerEvent& data) {
   dragVelocity_ = data.delta.x;
   GameObject* current = currentTransform_.get();
   if (!current) return;
-  if (GameObject* previous = previousTransform_.get()) previous->localPosition.x = current->localPosition.x - width;
-  if (GameObject* next = nextTransform_.get()) next->localPosition.x = current->localPosition.x + width;
+  if (GameObject* previous = previousTransform_.get())
+    previous->localPosition.x = current->localPosition.x - width;
+  if (GameObject* next = nextTransform_.get())
+    next->localPosition.x = current->localPosition.x + width;
 }
 
 void TacticsHelpManager::DragEnd() {

@@ -3,10 +3,10 @@
 // the tactic at the history's cursor with its neighbours beside it, and
 // pages by the two arrows or by flicking the text sideways. At most three
 // panels exist at once; they are made from the template on demand.
-#include "services/singleton.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "services/singleton.h"
 
 namespace reversi::game {
 
@@ -63,15 +63,15 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   bool isWindowOn() const { return isWindowOn_; }
   bool isTextOn() const { return isTextOn_; }
   TacticsTextPanel* current() const;
-  const TacticsList::TacticsInfo& beforeTactics() const { return beforeTactics_; }
+  const tactics::TacticsList::TacticsInfo& beforeTactics() const { return beforeTactics_; }
 
  private:
-  reversi::TacticsList* History() const;
+  tactics::TacticsList* History() const;
   void DisplayTactics();
   void DestroyTactics();
   void SetButtonInteractable();
   void ShowWindow(bool show);
-  platform::GameObject* MakePanel(const TacticsList::TacticsInfo& info, float x);
+  platform::GameObject* MakePanel(const tactics::TacticsList::TacticsInfo& info, float x);
   static void DestroyPanel(platform::Handle<platform::GameObject>& panel);
   void PlaceWindow(float y);
 
@@ -83,7 +83,7 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   bool isWindowOn_ = true;
   bool isTextOn_ = false;
   float dragVelocity_ = 0;
-  TacticsList::TacticsInfo beforeTactics_;
+  tactics::TacticsList::TacticsInfo beforeTactics_;
 };
 
 // Fills up to three panels with the newest entries of the history.

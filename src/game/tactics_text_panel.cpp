@@ -17,7 +17,8 @@ size_t CharLength(const std::string& s, size_t i) {
 
 // Japanese punctuation that is never put at the start of a line.
 bool NeverStartsALine(const std::string& ch) {
-  static const char* const MARKS[] = {"、", "。", "，", "．", "」", "』", "）", "！", "？", "ー", "ッ", "ャ", "ュ", "ョ", "っ", "ゃ", "ゅ", "ょ"};
+  static const char* const MARKS[] = {"、", "。", "，", "．", "」", "』", "）", "！", "？",
+                                      "ー", "ッ", "ャ", "ュ", "ョ", "っ", "ゃ", "ゅ", "ょ"};
   for (const char* mark : MARKS) {
     if (ch == mark) return true;
   }
@@ -48,7 +49,7 @@ std::vector<std::string> Wrap(platform::DrawContext& dc, const std::string& text
     const std::string ch = text.substr(i, n);
     i += n;
     if (n > 1 && wide && NeverStartsALine(ch)) {
-      word += ch;  // stays with the character before it
+      word += ch;        // stays with the character before it
     } else if (n > 1) {  // a wide character is a word of its own
       flushWord();
       word = ch;
@@ -68,7 +69,7 @@ std::vector<std::string> Wrap(platform::DrawContext& dc, const std::string& text
 
 }  // namespace
 
-void TacticsTextPanel::SetTacticsText(const TacticsList::TacticsInfo& info) {
+void TacticsTextPanel::SetTacticsText(const tactics::TacticsList::TacticsInfo& info) {
   info_ = info;
   japanese_ = Option().IsLanguageJapanese();
   text_.SetTacticsText(info, japanese_);

@@ -2,8 +2,8 @@
 // One text panel of the tactics help window: a tactic's name over its
 // description, wrapped to the panel's width (Japanese by character, English
 // by word), in the language of the options.
-#include "platform/render.h"
 #include "platform/object.h"
+#include "platform/render.h"
 #include "tactics/tactics_text.h"
 
 namespace reversi::game {
@@ -17,15 +17,15 @@ class TacticsTextPanel : public platform::Component {
   platform::Color textColor = platform::Color::Rgb(0xf4f1e8);
   int order = 40;
 
-  void SetTacticsText(const TacticsList::TacticsInfo& info);
-  const TacticsText& text() const { return text_; }
+  void SetTacticsText(const tactics::TacticsList::TacticsInfo& info);
+  const tactics::TacticsText& text() const { return text_; }
   // Follows the language option at once.
   void Update() override;
   void Draw(platform::DrawContext& dc) override;
 
  private:
-  TacticsText text_;
-  TacticsList::TacticsInfo info_;
+  tactics::TacticsText text_;
+  tactics::TacticsList::TacticsInfo info_;
   bool japanese_ = true;
 };
 

@@ -6,7 +6,7 @@
 
 namespace reversi::holders {
 
-class EngineLog final : public data::Log {
+class EngineLog final : public data::DataLog {
  public:
   void Write(data::Severity level, std::string_view line) override {
     switch (level) {

@@ -32,7 +32,7 @@ namespace {
 
 Vec2 Cover() { return {ThemeNumber("cover.width"), ThemeNumber("cover.height")}; }
 
-GameObject* Placed(GameObject* o, const Node& n) {
+GameObject* Placed(GameObject* o, const LayoutNode& n) {
   const Vec2 at = n.Vec("at");
   o->localPosition = {at.x, at.y, 0};
   if (n.String("stack") == "overlay")
@@ -42,7 +42,7 @@ GameObject* Placed(GameObject* o, const Node& n) {
   return o;
 }
 
-Made Group(Node& n, GameObject* parent) {
+Made Group(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
   if (n.Has(
           "touch")) {  // a touch area of that size with a button, whose clicks the behaviour takes
@@ -53,7 +53,7 @@ Made Group(Node& n, GameObject* parent) {
   return {o};
 }
 
-Made Rect(Node& n, GameObject* parent) {
+Made Rect(LayoutNode& n, GameObject* parent) {
   GameObject* o = platform::CreateImage(n.engine(), n.name(), parent, {}, n.Vec("size"),
                                         n.Colour("colour", {}), n.Number("radius", 0));
   auto* image = o->GetComponent<platform::Image>();
@@ -69,7 +69,7 @@ Made Rect(Node& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
-Made Text(Node& n, GameObject* parent) {
+Made Text(LayoutNode& n, GameObject* parent) {
   const platform::TextStyle style = n.TextStyleOf(28, false);
   GameObject* o = platform::CreateText(n.engine(), n.name(), parent, {}, n.Wording(), style.size,
                                        n.TextColour({}));
@@ -79,26 +79,26 @@ Made Text(Node& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
-Made Picture(Node& n, GameObject* parent) {
+Made Picture(LayoutNode& n, GameObject* parent) {
   GameObject* o = platform::CreateAnimation(n.engine(), n.name(), parent, n.Picture("picture", ""),
                                             {}, n.Order("play", -1), n.Order("times", 0));
   o->GetComponent<platform::AnimationRoot>()->order = n.Order("order", 0);
   return {Placed(o, n)};
 }
 
-Made Blocker(Node& n, GameObject* parent) {
+Made Blocker(LayoutNode& n, GameObject* parent) {
   return {Placed(platform::CreateTouchBlocker(n.engine(), n.name(), parent, n.Vec("size", Cover()),
                                               n.Order("order", 0)),
                  n)};
 }
 
-Made Shade(Node& n, GameObject* parent) {
+Made Shade(LayoutNode& n, GameObject* parent) {
   return {Placed(platform::CreateShade(n.engine(), n.name(), parent, n.Vec("size", Cover()),
                                        n.Colour("colour", {}), n.Order("order", 0)),
                  n)};
 }
 
-Made Frame(Node& n, GameObject* parent) {
+Made Frame(LayoutNode& n, GameObject* parent) {
   Engine& e = n.engine();
   const int order = n.Order("order", static_cast<int>(ThemeNumber("order.dialog")));
   const Vec2 size = n.Vec("size");
@@ -118,7 +118,7 @@ Made Frame(Node& n, GameObject* parent) {
   return {root, slide};
 }
 
-Made Button(Node& n, GameObject* parent) {
+Made Button(LayoutNode& n, GameObject* parent) {
   Engine& e = n.engine();
   const Vec2 size = n.Vec("size");
   const int order = n.Order("order", 0);
@@ -139,7 +139,7 @@ Made Button(Node& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
-Made Camera(Node& n, GameObject* parent) {
+Made Camera(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
   auto* camera = o->AddComponent<platform::Camera>();
   camera->orthographic = n.Bool("orthographic", camera->orthographic);
@@ -164,7 +164,7 @@ void RegisterKitKinds() {
     RegisterKind("frame", Frame);
     RegisterKind("button", Button);
     RegisterKind("camera", Camera);
-    RegisterComponent("SoundManager", [](Node&, const Made& m) {
+    RegisterComponent("SoundManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<services::SoundManager>();
     });
     return true;

@@ -11,8 +11,8 @@ namespace reversi::layout {
 
 namespace {
 
-std::map<std::string, Kind>& Kinds() {
-  static std::map<std::string, Kind> kinds;
+std::map<std::string, KindBuilder>& Kinds() {
+  static std::map<std::string, KindBuilder> kinds;
   return kinds;
 }
 
@@ -22,9 +22,10 @@ std::map<std::string, ComponentMaker>& Components() {
 }
 
 platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
-                                platform::GameObject* parent, Built& built, const Options& options);
+                                platform::GameObject* parent, Built& built,
+                                const BuildOptions& options);
 
-void AddComponents(Node& node, const Made& made) {
+void AddComponents(LayoutNode& node, const Made& made) {
   if (!node.Has("components")) return;
   for (const nlohmann::json& c : node.json()["components"]) {
     const std::string name = c.is_string() ? c.get<std::string>() : std::string();
@@ -39,12 +40,12 @@ void AddComponents(Node& node, const Made& made) {
 
 platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
                                 platform::GameObject* parent, Built& built,
-                                const Options& options) {
+                                const BuildOptions& options) {
   if (!j.is_object()) {
     built.Error("an object that is not a JSON object");
     return nullptr;
   }
-  Node node(e, j, built, options);
+  LayoutNode node(e, j, built, options);
   const std::string kind = node.String("kind", "group");
   auto it = Kinds().find(kind);
   if (it == Kinds().end()) {
@@ -66,7 +67,7 @@ platform::GameObject* BuildNode(platform::Engine& e, const nlohmann::json& j,
 
 }  // namespace
 
-void RegisterKind(const std::string& name, Kind kind) { Kinds()[name] = std::move(kind); }
+void RegisterKind(const std::string& name, KindBuilder kind) { Kinds()[name] = std::move(kind); }
 void RegisterComponent(const std::string& name, ComponentMaker maker) {
   Components()[name] = std::move(maker);
 }
@@ -110,7 +111,7 @@ platform::Color Built::Colour(std::string_view name) {
 }
 
 Built BuildText(platform::Engine& e, const std::string& file, const std::string& json,
-                const Options& options) {
+                const BuildOptions& options) {
   RegisterKitKinds();
   Built built;
   built.file = file;
@@ -134,7 +135,7 @@ Built BuildText(platform::Engine& e, const std::string& file, const std::string&
   return built;
 }
 
-Built Build(platform::Engine& e, const std::string& file, const Options& options) {
+Built Build(platform::Engine& e, const std::string& file, const BuildOptions& options) {
   const std::string path = e.settings().assetsDir + "/layouts/" + file;
   std::ifstream in(path);
   if (!in) {

@@ -17,13 +17,13 @@
 
 namespace reversi::layout {
 
-using Objects = std::vector<platform::Handle<platform::GameObject>>;
+using ObjectList = std::vector<platform::Handle<platform::GameObject>>;
 
 // A button's handler, called with the button's object.
 using Handler = std::function<void(platform::GameObject& button)>;
 using Handlers = std::map<std::string, Handler, std::less<>>;
 
-struct Options {
+struct BuildOptions {
   Handlers handlers;
   bool japanese = true;                    // the language of single-language texts
   platform::GameObject* parent = nullptr;  // the top objects' parent (null: roots of the scene)
@@ -35,8 +35,8 @@ struct Options {
 class Built {
  public:
   std::vector<platform::GameObject*> top;  // the file's top objects
-  Objects jpObjects;                       // the Japanese half of each language pair
-  Objects enObjects;                       // the English half
+  ObjectList jpObjects;                    // the Japanese half of each language pair
+  ObjectList enObjects;                    // the English half
   std::vector<std::string> errors;
 
   bool ok() const { return errors.empty(); }
@@ -69,10 +69,10 @@ class Built {
 };
 
 // Builds assets/layouts/<file> into the scene being built.
-Built Build(platform::Engine& e, const std::string& file, const Options& options = {});
+Built Build(platform::Engine& e, const std::string& file, const BuildOptions& options = {});
 // The same from JSON text; `file` names it in the errors.
 Built BuildText(platform::Engine& e, const std::string& file, const std::string& json,
-                const Options& options = {});
+                const BuildOptions& options = {});
 
 // Every text key that a layout's objects name ("text" fields), for the check
 // that the text table holds them all.

@@ -7,7 +7,8 @@
 
 namespace reversi::layout {
 
-Node::Node(platform::Engine& e, const nlohmann::json& j, Built& built, const Options& options)
+LayoutNode::LayoutNode(platform::Engine& e, const nlohmann::json& j, Built& built,
+                       const BuildOptions& options)
     : engine_(e),
       json_(j),
       built_(built),
@@ -16,11 +17,11 @@ Node::Node(platform::Engine& e, const nlohmann::json& j, Built& built, const Opt
   if (name_.empty()) Error("an object without a name");
 }
 
-void Node::Error(const std::string& message) const {
+void LayoutNode::Error(const std::string& message) const {
   built_.Error("object \"" + name_ + "\": " + message);
 }
 
-std::optional<float> Node::NumberOf(const nlohmann::json& v, const char* field) const {
+std::optional<float> LayoutNode::NumberOf(const nlohmann::json& v, const char* field) const {
   if (v.is_number()) return v.get<float>();
   if (v.is_string()) {
     if (auto n = built_.values.Number(v.get<std::string>())) return n;
@@ -32,16 +33,16 @@ std::optional<float> Node::NumberOf(const nlohmann::json& v, const char* field) 
   return std::nullopt;
 }
 
-float Node::Number(const char* field, float fallback) const {
+float LayoutNode::Number(const char* field, float fallback) const {
   if (!Has(field)) return fallback;
   return NumberOf(json_[field], field).value_or(fallback);
 }
 
-int Node::Order(const char* field, int fallback) const {
+int LayoutNode::Order(const char* field, int fallback) const {
   return static_cast<int>(std::lround(Number(field, static_cast<float>(fallback))));
 }
 
-platform::Vec2 Node::Vec(const char* field, platform::Vec2 fallback) const {
+platform::Vec2 LayoutNode::Vec(const char* field, platform::Vec2 fallback) const {
   if (!Has(field)) return fallback;
   const nlohmann::json& v = json_[field];
   if (!v.is_array() || v.size() != 2) {
@@ -51,7 +52,8 @@ platform::Vec2 Node::Vec(const char* field, platform::Vec2 fallback) const {
   return {NumberOf(v[0], field).value_or(fallback.x), NumberOf(v[1], field).value_or(fallback.y)};
 }
 
-std::optional<platform::Color> Node::ColourOf(const std::string& text, const char* field) const {
+std::optional<platform::Color> LayoutNode::ColourOf(const std::string& text,
+                                                    const char* field) const {
   if (!text.empty() && text[0] == '#') {
     if (auto c = ParseHexColour(text)) return c;
     Error(std::string(field) + ": \"" + text + "\" is not #rrggbb[aa]");
@@ -63,7 +65,7 @@ std::optional<platform::Color> Node::ColourOf(const std::string& text, const cha
   return std::nullopt;
 }
 
-platform::Color Node::Colour(const char* field, platform::Color fallback) const {
+platform::Color LayoutNode::Colour(const char* field, platform::Color fallback) const {
   if (!Has(field)) return fallback;
   if (json_[field].is_array()) {
     if (auto c = ColourValue(json_[field])) return *c;
@@ -77,7 +79,7 @@ platform::Color Node::Colour(const char* field, platform::Color fallback) const 
   return ColourOf(json_[field].get<std::string>(), field).value_or(fallback);
 }
 
-bool Node::Bool(const char* field, bool fallback) const {
+bool LayoutNode::Bool(const char* field, bool fallback) const {
   if (!Has(field)) return fallback;
   if (!json_[field].is_boolean()) {
     Error(std::string(field) + ": not true or false");
@@ -86,7 +88,7 @@ bool Node::Bool(const char* field, bool fallback) const {
   return json_[field].get<bool>();
 }
 
-std::string Node::String(const char* field, const std::string& fallback) const {
+std::string LayoutNode::String(const char* field, const std::string& fallback) const {
   if (!Has(field)) return fallback;
   if (!json_[field].is_string()) {
     Error(std::string(field) + ": not a string");
@@ -95,7 +97,7 @@ std::string Node::String(const char* field, const std::string& fallback) const {
   return json_[field].get<std::string>();
 }
 
-const services::Wording& Node::Text(const char* field) const {
+const services::Wording& LayoutNode::Text(const char* field) const {
   const std::string key = String(field);
   if (key.empty())
     Error(std::string(field) + ": no text key");
@@ -105,12 +107,12 @@ const services::Wording& Node::Text(const char* field) const {
   return services::Texts(key);
 }
 
-std::string Node::Wording() const {
+std::string LayoutNode::Wording() const {
   if (Has("label")) return String("label");
   return Text().In(japanese());
 }
 
-std::string Node::Picture(const char* field, const std::string& folder) const {
+std::string LayoutNode::Picture(const char* field, const std::string& folder) const {
   const std::string path = folder + String(field);
   if (!Has(field))
     Error(std::string(field) + ": no picture named");
@@ -119,7 +121,7 @@ std::string Node::Picture(const char* field, const std::string& folder) const {
   return path;
 }
 
-Handler Node::HandlerOf(const char* field) const {
+Handler LayoutNode::HandlerOf(const char* field) const {
   const std::string name = String(field);
   auto it = options_.handlers.find(name);
   if (it != options_.handlers.end()) return it->second;
@@ -127,7 +129,7 @@ Handler Node::HandlerOf(const char* field) const {
   return {};
 }
 
-const TextLook* Node::Look(bool report) const {
+const TextLook* LayoutNode::Look(bool report) const {
   if (!Has("style")) return nullptr;
   const std::string style = String("style");
   const TextLook* look = built_.values.Style(style);
@@ -136,7 +138,7 @@ const TextLook* Node::Look(bool report) const {
   return look;
 }
 
-platform::TextStyle Node::TextStyleOf(float size, bool bold) const {
+platform::TextStyle LayoutNode::TextStyleOf(float size, bool bold) const {
   platform::TextStyle s;
   const TextLook* look = Look(true);
   s.size = Number("fontSize", look && look->size ? *look->size : size);
@@ -149,7 +151,7 @@ platform::TextStyle Node::TextStyleOf(float size, bool bold) const {
   return s;
 }
 
-platform::Color Node::TextColour(platform::Color fallback, const char* field) const {
+platform::Color LayoutNode::TextColour(platform::Color fallback, const char* field) const {
   if (Has(field)) return Colour(field, fallback);
   const TextLook* look = Look(false);  // TextStyleOf reports a missing style
   if (look && look->colour) return ColourOf(*look->colour, "style").value_or(fallback);

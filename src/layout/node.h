@@ -16,9 +16,10 @@
 
 namespace reversi::layout {
 
-class Node {
+class LayoutNode {
  public:
-  Node(platform::Engine& e, const nlohmann::json& j, Built& built, const Options& options);
+  LayoutNode(platform::Engine& e, const nlohmann::json& j, Built& built,
+             const BuildOptions& options);
 
   platform::Engine& engine() const { return engine_; }
   const nlohmann::json& json() const { return json_; }
@@ -61,7 +62,7 @@ class Node {
   platform::Engine& engine_;
   const nlohmann::json& json_;
   Built& built_;
-  const Options& options_;
+  const BuildOptions& options_;
   std::string name_;
 };
 
@@ -73,12 +74,12 @@ struct Made {
   std::function<void()> afterChildren = {};  // what the kind adds once the children are built
 };
 
-using Kind = std::function<Made(Node&, platform::GameObject* parent)>;
-void RegisterKind(const std::string& name, Kind kind);
+using KindBuilder = std::function<Made(LayoutNode&, platform::GameObject* parent)>;
+void RegisterKind(const std::string& name, KindBuilder kind);
 
 // A behaviour a node asks for by name in "components", added once the node
 // is made, before its children (their Awake comes after the whole build).
-using ComponentMaker = std::function<void(Node&, const Made&)>;
+using ComponentMaker = std::function<void(LayoutNode&, const Made&)>;
 void RegisterComponent(const std::string& name, ComponentMaker maker);
 
 }  // namespace reversi::layout

@@ -83,7 +83,7 @@ bool LabelExact(TrainSet& set, int exactEmpties, const JobContext& job) {
         // One thread each: the workers are the parallelism; a small table suits
         // positions of up to 20 empties.
         return std::make_unique<solver::Solver>(
-            solver::Options{.threads = 1, .table_megabytes = 32});
+            solver::SolverOptions{.threads = 1, .table_megabytes = 32});
       },
       [&](const TrainPosition& p) {
         return (p.empties <= exactEmpties || p.finished) && p.kind != LabelKind::EXACT;

@@ -1,10 +1,10 @@
 // Interstitial advertisements between games and before the leaderboard.
 #include "online/ad_manager.h"
 
-#include "holders/option_data.h"
-#include "online/service_settings.h"
+#include "holders/option_holder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "services/service_settings.h"
 #include "services/sound_manager.h"
 
 namespace reversi::online {
@@ -18,9 +18,9 @@ void AdManager::Awake() {
   client_ = object().AddComponent<AdvertisingClient>();
 }
 
-const std::string& AdManager::AppId() const { return ServiceIds::Configured().appId; }
+const std::string& AdManager::AppId() const { return services::ServiceIds::Configured().appId; }
 const std::string& AdManager::InterstitialAdUnitId() const {
-  return ServiceIds::Configured().interstitialAdUnitId;
+  return services::ServiceIds::Configured().interstitialAdUnitId;
 }
 
 Sequence AdManager::Initialize() {

@@ -2,9 +2,9 @@
 #include "online/advertising_client.h"
 
 #include "online/house_ad_screen.h"
-#include "online/service_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "services/service_settings.h"
 
 namespace reversi::online {
 
@@ -35,16 +35,16 @@ void InterstitialAd::LoadAd() {
   if (loading_ || loaded_ || !client) return;
   loading_ = true;
   ++client->loadRequests_;
-  const StandInBehaviour& b = CurrentBehaviour();
+  const services::StandInBehaviour& b = services::CurrentBehaviour();
   std::string message;
   if (!client->IsInitialized())
     message = "Internal error: the advertising client is not initialised";
   else if (engine().settings().reachability == platform::Reachability::NotReachable)
     message = "Network error";
-  else if (b.ad == AdBehaviour::FAIL)
+  else if (b.ad == services::AdBehaviour::FAIL)
     message = "No fill";
   const bool success = message.empty();
-  double seconds = success && b.ad == AdBehaviour::SLOW ? b.slowSeconds : 0;
+  double seconds = success && b.ad == services::AdBehaviour::SLOW ? b.slowSeconds : 0;
   StartSequence(FinishLoad(success, std::move(message), seconds));
 }
 

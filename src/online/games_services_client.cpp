@@ -2,9 +2,9 @@
 #include "online/games_services_client.h"
 
 #include "online/leaderboard_screen.h"
-#include "online/service_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "services/service_settings.h"
 
 namespace reversi::online {
 
@@ -28,10 +28,10 @@ Sequence GamesServicesClient::CompleteLater(Completion onComplete, bool success,
 
 void GamesServicesClient::Authenticate(Completion onComplete) {
   ++attempts_;
-  const StandInBehaviour& b = CurrentBehaviour();
-  bool success = activated_ && Online() && b.signin != SigninBehaviour::REFUSE;
+  const services::StandInBehaviour& b = services::CurrentBehaviour();
+  bool success = activated_ && Online() && b.signin != services::SigninBehaviour::REFUSE;
   if (!activated_) platform::Log::Warning("games services: sign-in before activation");
-  double seconds = success && b.signin == SigninBehaviour::SLOW ? b.slowSeconds : 0;
+  double seconds = success && b.signin == services::SigninBehaviour::SLOW ? b.slowSeconds : 0;
   Completion signedIn = [this, onComplete = std::move(onComplete)](bool ok) {
     authenticated_ = ok;
     if (onComplete) onComplete(ok);
@@ -42,7 +42,7 @@ void GamesServicesClient::Authenticate(Completion onComplete) {
 void GamesServicesClient::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                       Completion onComplete) {
   bool success = activated_ && authenticated_ && Online() &&
-                 CurrentBehaviour().report == ReportBehaviour::OK &&
+                 services::CurrentBehaviour().report == services::ReportBehaviour::OK &&
                  leaderboard().Report(leaderboardId, score);
   StartSequence(CompleteLater(std::move(onComplete), success, 0));
 }

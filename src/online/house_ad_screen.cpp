@@ -9,7 +9,7 @@ namespace reversi::online {
 
 platform::GameObject* BuildHouseAdScreen(platform::Engine& e, platform::GameObject* parent,
                                          bool japanese, std::function<void()> onClose) {
-  layout::Options options;
+  layout::BuildOptions options;
   options.parent = parent;
   options.japanese = japanese;
   options.handlers["Close"] = [onClose = std::move(onClose)](platform::GameObject&) { onClose(); };

@@ -1,7 +1,7 @@
 // Reporting the points total and showing the leaderboard.
 #include "online/leaderboard_report.h"
 
-#include "holders/point_data.h"
+#include "holders/point_holder.h"
 #include "online/ad_request.h"
 #include "online/network_manager.h"
 #include "platform/log.h"

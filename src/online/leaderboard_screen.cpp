@@ -68,7 +68,7 @@ std::string PlayerName(bool japanese) { return services::Texts("leaderboard.play
 GameObject* BuildLeaderboardScreen(Engine& e, GameObject* parent,
                                    const std::vector<RankedEntry>& ranking,
                                    std::optional<std::int64_t> playerBest, bool japanese) {
-  layout::Options options;
+  layout::BuildOptions options;
   options.parent = parent;
   options.japanese = japanese;
   options.handlers["Close"] = [](GameObject& button) {

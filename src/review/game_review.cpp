@@ -10,7 +10,7 @@ namespace reversi::review {
 
 Parsed<ReviewedGame> ReadGame(const BoardSetup& start, const std::vector<Position>& moves) {
   ReviewedGame game{start, moves, {}, {}};
-  Annotator annotator(start);
+  tactics::Annotator annotator(start);
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const auto move = annotator.Play(moves[i]);
     if (!move) {
@@ -18,9 +18,10 @@ Parsed<ReviewedGame> ReadGame(const BoardSetup& start, const std::vector<Positio
               "move " + std::to_string(i + 1) + " (" + SquareName(moves[i]) + "): " + move.error};
     }
     game.played.push_back(move.value->played);
-    const std::optional<CutInInfo>& chosen = move.value->tactics.chosen;
-    game.tactics.push_back(chosen ? Tactic(TacticsList::TacticsInfo{chosen->tactics, chosen->edge})
-                                  : std::nullopt);
+    const std::optional<tactics::CutInInfo>& chosen = move.value->tactics.chosen;
+    game.tactics.push_back(
+        chosen ? Tactic(tactics::TacticsList::TacticsInfo{chosen->tactics, chosen->edge})
+               : std::nullopt);
   }
   return {std::move(game), ""};
 }

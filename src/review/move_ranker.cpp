@@ -46,7 +46,7 @@ MoveRanker::MoveRanker(const ai::WeightSource& weights, SearchDepths depths,
     : depths_(depths),
       root_(weights, MiddleOnly(depths.middle)),
       child_(weights, MiddleOnly(depths.middle - 1)),
-      solver_(solver::Options{}, SolverSettings(weights)),
+      solver_(solver::SolverOptions{}, SolverSettings(weights)),
       solved_(solved ? *solved : ownSolved_) {
   root_.SetAbortFlag(abort_);
   child_.SetAbortFlag(abort_);

@@ -7,18 +7,18 @@
 namespace reversi::review {
 
 Tactic TacticOfMove(const BoardSetup& start, std::span<const Position> played, Position square) {
-  Annotator annotator(start);
+  tactics::Annotator annotator(start);
   for (const Position& p : played) annotator.Play(p);
   const auto move = annotator.Play(square);
   if (!move || !move.value->tactics.chosen) return std::nullopt;
-  const CutInInfo& chosen = *move.value->tactics.chosen;
-  return TacticsList::TacticsInfo{chosen.tactics, chosen.edge};
+  const tactics::CutInInfo& chosen = *move.value->tactics.chosen;
+  return tactics::TacticsList::TacticsInfo{chosen.tactics, chosen.edge};
 }
 
 std::optional<TacticWords> WordsOf(const Tactic& tactic, bool japanese) {
   if (!tactic) return std::nullopt;
-  const TacticsTextRow* row = FindTacticsText(*tactic);
-  if (!row) return TacticWords{std::string(TacticsName(tactic->tactics)), "", ""};
+  const tactics::TacticsTextRow* row = tactics::FindTacticsText(*tactic);
+  if (!row) return TacticWords{std::string(tactics::TacticsName(tactic->tactics)), "", ""};
   const std::size_t language = japanese ? 0 : 1;
   return TacticWords{std::string(row->key), std::string(row->name[language]),
                      std::string(row->description[language])};

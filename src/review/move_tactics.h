@@ -11,7 +11,8 @@
 
 namespace reversi::review {
 
-using Tactic = std::optional<TacticsList::TacticsInfo>;  // none when nothing was recognised
+using Tactic =
+    std::optional<tactics::TacticsList::TacticsInfo>;  // none when nothing was recognised
 
 // The tactic of playing `square` after `played` from `start`, all legal.
 Tactic TacticOfMove(const BoardSetup& start, std::span<const Position> played, Position square);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 namespace {
 
 using platform::Color;
@@ -93,4 +93,4 @@ void DrawReviewGraph(platform::DrawContext& dc, const platform::Mat4& m, const G
   for (const review::GraphPoint& p : points) Mark(dc, m, f, p);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

@@ -11,7 +11,7 @@
 #include "platform/render.h"
 #include "review/review_graph.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 struct GraphFrame {
   float left = 0, right = 0, top = 0, bottom = 0;  // the plot, in canvas units
@@ -28,4 +28,4 @@ void DrawReviewGraph(platform::DrawContext& dc, const platform::Mat4& m, const G
                      const std::vector<review::GraphPoint>& points, std::size_t moves,
                      std::optional<std::size_t> shownPly = std::nullopt);
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

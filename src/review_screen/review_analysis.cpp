@@ -3,7 +3,7 @@
 #include "ai/weights.h"
 #include "platform/log.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 ReviewAnalysis::ReviewAnalysis(BoardSetup start, std::vector<Position> moves)
     : total_(moves.size()) {
@@ -66,4 +66,4 @@ std::string ReviewAnalysis::Error() const {
   return error_;
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

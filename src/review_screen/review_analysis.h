@@ -10,7 +10,7 @@
 
 #include "review/game_review.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 class ReviewAnalysis {
  public:
@@ -42,4 +42,4 @@ class ReviewAnalysis {
   std::thread thread_;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

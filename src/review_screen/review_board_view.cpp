@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 namespace {
 
 using platform::Color;
@@ -56,4 +56,4 @@ void ReviewBoardView::Draw(platform::DrawContext& dc) {
   }
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

@@ -8,7 +8,7 @@
 #include "platform/render.h"
 #include "rules/notation.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 class ReviewBoardView : public platform::Component {
  public:
@@ -24,4 +24,4 @@ class ReviewBoardView : public platform::Component {
   platform::Vec2 SquareCentre(Position p) const;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

@@ -7,9 +7,9 @@
 
 #include "game/match_opening.h"
 #include "holders/flg_retry.h"
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 #include "holders/review_subject.h"
-#include "holders/setting_data.h"
+#include "holders/setting_holder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "records/line_replay.h"
@@ -21,7 +21,7 @@
 #include "screens/scene_names.h"
 #include "screens/transitions.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 namespace {
 
 using platform::Color;
@@ -60,7 +60,7 @@ std::string PlayerName(const holders::ReviewSubject& subject, bool black, bool j
   if (!subject.facts->vsComputer)
     return services::Texts(black ? "review.p1" : "review.p2").In(japanese);
   if (subject.facts->personIsBlack == black) return services::Texts("review.you").In(japanese);
-  return Format(services::Texts("games.vs").In(japanese), subject.facts->level);
+  return screens::Format(services::Texts("games.vs").In(japanese), subject.facts->level);
 }
 
 void Set(const platform::Handle<WrappedText>& text, const std::string& value) {
@@ -110,11 +110,12 @@ void ReviewScreen::Start() {
       if (ReviewScreen* s = self.get()) s->Show(ply);
     };
   }
-  Set(players, Format(services::Texts("review.players").In(japanese_),
-                      PlayerName(subject, true, japanese_).c_str(),
-                      PlayerName(subject, false, japanese_).c_str()));
+  Set(players, screens::Format(services::Texts("review.players").In(japanese_),
+                               PlayerName(subject, true, japanese_).c_str(),
+                               PlayerName(subject, false, japanese_).c_str()));
   Show(static_cast<std::size_t>(Moves()));
-  if (SceneFade* fade = SceneFade::Instance()) fade->StartSequence(fade->FadeIn());
+  if (screens::SceneFade* fade = screens::SceneFade::Instance())
+    fade->StartSequence(fade->FadeIn());
   platform::Log::Info("ReviewScreen: " + std::to_string(Moves()) + " moves");
 }
 
@@ -161,8 +162,8 @@ void ReviewScreen::ReadAnalysis() {
   const std::string line = !error.empty() ? error
                            : done == total
                                ? services::Texts("review.done").In(japanese_)
-                               : Format(services::Texts("review.progress").In(japanese_),
-                                        static_cast<int>(done), static_cast<int>(total));
+                               : screens::Format(services::Texts("review.progress").In(japanese_),
+                                                 static_cast<int>(done), static_cast<int>(total));
   Set(progress, line, Color::Rgb(0xcfe8dc));
   if (platform::Image* bar = progressBar.get()) {
     bar->size.x = total == 0 ? progressWidth
@@ -197,8 +198,8 @@ void ReviewScreen::Refresh() {
   const std::size_t index = shown_ - 1;
   const Position square = holders::ReviewSubject::Instance()->moves[index];
   const std::string side = T(byBlack_[index] ? "review.black" : "review.white");
-  Set(moveLine,
-      Format(T("review.move"), static_cast<int>(shown_), side.c_str(), SquareName(square).c_str()));
+  Set(moveLine, screens::Format(T("review.move"), static_cast<int>(shown_), side.c_str(),
+                                SquareName(square).c_str()));
   if (view) {
     view->played = square;
     view->playedColour = Color::Rgb(0xffffff);
@@ -213,11 +214,12 @@ void ReviewScreen::Refresh() {
     view->playedColour = colour;
     view->best = r->best;
   }
-  Set(classLine, ClassText(r->moveClass).In(japanese_), colour);
+  Set(classLine, screens::ClassText(r->moveClass).In(japanese_), colour);
   const std::string loss = Value(r->loss, r->exact);
-  std::string valueLine = Format(T("review.values"), Value(r->value, r->exact).c_str(),
-                                 SquareName(r->best).c_str(), Value(r->bestValue, r->exact).c_str(),
-                                 loss.c_str() + 1);  // the loss without its sign
+  std::string valueLine =
+      screens::Format(T("review.values"), Value(r->value, r->exact).c_str(),
+                      SquareName(r->best).c_str(), Value(r->bestValue, r->exact).c_str(),
+                      loss.c_str() + 1);  // the loss without its sign
   if (r->exact) valueLine.append(" ").append(T("review.exact"));
   Set(values, valueLine);
   const auto words = [this, &T](
@@ -228,9 +230,9 @@ void ReviewScreen::Refresh() {
     Set(name, head, Color::Rgb(0xf2c14e));
     Set(description, w ? w->description : "");
   };
-  words(r->tactic, played, playedWords, Format("%s: ", T("review.played").c_str()));
+  words(r->tactic, played, playedWords, screens::Format("%s: ", T("review.played").c_str()));
   words(r->bestTactic, bestLine, bestWords,
-        Format("%s %s: ", T("review.bestmove").c_str(), SquareName(r->best).c_str()));
+        screens::Format("%s %s: ", T("review.bestmove").c_str(), SquareName(r->best).c_str()));
 }
 
 bool ReviewScreen::CanPlayFromHere() const {
@@ -242,7 +244,7 @@ bool ReviewScreen::CanPlayFromHere() const {
 void ReviewScreen::PlayFromHere() {
   if (!CanPlayFromHere()) return;
   leaving_ = true;
-  PlayButtonSound(services::SoundManager::ACCEPT);
+  screens::PlayButtonSound(services::SoundManager::ACCEPT);
   const holders::ReviewSubject& subject = *holders::ReviewSubject::Instance();
   MatchSetup setup;
   setup.assisted = true;
@@ -256,31 +258,31 @@ void ReviewScreen::PlayFromHere() {
   }
   platform::Log::Info("ReviewScreen: play from move " + std::to_string(shown_));
   game::PrepareMatch(setup);
-  StartSequence(FadeAndReplace(scene::GAME));
+  StartSequence(screens::FadeAndReplace(screens::scene::GAME));
 }
 
 void ReviewScreen::Back() {
   if (leaving_) return;
   leaving_ = true;
-  PlayButtonSound(services::SoundManager::CANCEL);
+  screens::PlayButtonSound(services::SoundManager::CANCEL);
   if (holders::ReviewSubject::Instance()->fromGamesList) {
     StartSequence(BackToGames());
   } else {
-    StartSequence(FadeAndReplace(scene::TITLE));
+    StartSequence(screens::FadeAndReplace(screens::scene::TITLE));
   }
 }
 
 // The title with the record dialog and its GAMES page over it, shown in
 // place as after a retry.
 platform::Sequence ReviewScreen::BackToGames() {
-  if (SceneFade* fade = SceneFade::Instance()) {
+  if (screens::SceneFade* fade = screens::SceneFade::Instance()) {
     platform::Sequence out = fade->FadeOut();
     co_await out;
   }
   holders::FlgRetry::Instance()->flgRetry = true;
-  engine().LoadScene(scene::TITLE);
-  engine().LoadScene(scene::RECORD, platform::LoadMode::Additive);
-  engine().LoadScene(scene::GAMES, platform::LoadMode::Additive);
+  engine().LoadScene(screens::scene::TITLE);
+  engine().LoadScene(screens::scene::RECORD, platform::LoadMode::Additive);
+  engine().LoadScene(screens::scene::GAMES, platform::LoadMode::Additive);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

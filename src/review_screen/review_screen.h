@@ -19,7 +19,7 @@
 #include "review_screen/wrapped_text.h"
 #include "services/singleton.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 // The graph under the board; a tap shows the move under the finger.
 class ReviewGraphView : public platform::Component {
@@ -77,4 +77,4 @@ class ReviewScreen : public services::SingletonComponent<ReviewScreen> {
   bool leaving_ = false;
 };
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

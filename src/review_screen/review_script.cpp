@@ -16,7 +16,7 @@
 #include "platform/script_number.h"
 #include "review_screen/review_screen.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 namespace {
 
 using platform::ScriptDriver;
@@ -78,4 +78,4 @@ void RegisterReviewScriptCommands() {
       });
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

@@ -1,7 +1,7 @@
 #pragma once
 // The review screen's script command: wait-analysis [MOVES] [S].
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 void RegisterReviewScriptCommands();
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

@@ -1,6 +1,6 @@
 #include "review_screen/wrapped_text.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 std::vector<std::string> BreakUnits(const std::string& text) {
   std::vector<std::string> units;
@@ -51,4 +51,4 @@ void WrappedText::Draw(platform::DrawContext& dc) {
     dc.Text2D(m, {0, -lineHeight * static_cast<float>(i)}, lines_[i], style, color, order);
 }
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

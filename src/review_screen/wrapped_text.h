@@ -8,7 +8,7 @@
 #include "platform/object.h"
 #include "platform/render.h"
 
-namespace reversi::screens {
+namespace reversi::review_screen {
 
 class WrappedText : public platform::Component {
  public:
@@ -32,4 +32,4 @@ class WrappedText : public platform::Component {
 // and single characters outside ASCII.
 std::vector<std::string> BreakUnits(const std::string& text);
 
-}  // namespace reversi::screens
+}  // namespace reversi::review_screen

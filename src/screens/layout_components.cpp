@@ -10,17 +10,18 @@ namespace reversi::screens {
 
 void RegisterKitComponents() {
   static const bool once = [] {
-    layout::RegisterComponent("SceneUnload", [](layout::Node&, const layout::Made& m) {
+    layout::RegisterComponent("SceneUnload", [](layout::LayoutNode&, const layout::Made& m) {
       m.object->AddComponent<SceneUnload>();
     });
-    layout::RegisterComponent("SlideInOut", [](layout::Node&, const layout::Made& m) {
+    layout::RegisterComponent("SlideInOut", [](layout::LayoutNode&, const layout::Made& m) {
       auto* slide = m.object->AddComponent<SlideInOut>();
       slide->slide = m.content;
       slide->scene = m.object;
     });
-    layout::RegisterComponent(
-        "Filter", [](layout::Node&, const layout::Made& m) { m.object->AddComponent<Filter>(); });
-    layout::RegisterKind("sceneFade", [](layout::Node& n, platform::GameObject*) {
+    layout::RegisterComponent("Filter", [](layout::LayoutNode&, const layout::Made& m) {
+      m.object->AddComponent<Filter>();
+    });
+    layout::RegisterKind("sceneFade", [](layout::LayoutNode& n, platform::GameObject*) {
       return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
     });
     return true;

@@ -29,7 +29,7 @@ class SS6Record : public platform::Component {
   NumberDisplay* lose = nullptr;
   NumberDisplay* draw = nullptr;
 
-  void DisplayRecord(const data::Record& record);
+  void DisplayRecord(const data::LevelRecord& record);
 };
 
 }  // namespace reversi::screens

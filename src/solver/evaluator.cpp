@@ -75,7 +75,7 @@ unsigned DiagonalByte(Bits b, const Diagonal& d) {
 }
 
 // Own discs are the digit 1 (black), the opponent's 2 (white).
-struct Position {
+struct SidedBoard {
   Bits own, opp;
 
   int Row(int row) const { return First(8, RowByte(own, row), RowByte(opp, row)); }
@@ -127,7 +127,7 @@ float Evaluator::Evaluate(Bits own, Bits opp) const {
   // A position of fewer discs than the start's (set up by hand) takes the first stage.
   const int stage = ai::EvaluateFunction::Stage(std::max(std::popcount(own | opp) - 4, 0));
   auto t = [&](int slot) { return weights_.Table(stage, slot); };
-  const Position p{own, opp};
+  const SidedBoard p{own, opp};
   const int h0 = p.Row(0), h1 = p.Row(1), h6 = p.Row(6), h7 = p.Row(7);
   const int v0 = p.Column(0), v1 = p.Column(1), v6 = p.Column(6), v7 = p.Column(7);
   float sum = 0.0f;

@@ -14,7 +14,7 @@
 namespace reversi::solver {
 
 struct Solver::Impl {
-  Impl(const Options& options, const Settings& settings, const std::atomic<bool>& abort)
+  Impl(const SolverOptions& options, const Settings& settings, const std::atomic<bool>& abort)
       : table(options.table_megabytes),
         nearTable(NEAR_TABLE_MEGABYTES),
         evaluator(settings.weights ? std::make_unique<Evaluator>(*settings.weights) : nullptr),
@@ -34,8 +34,8 @@ struct Solver::Impl {
   Searcher root{shared};  // the calling thread's
 };
 
-Solver::Solver(Options options) : Solver(options, Settings{}) {}
-Solver::Solver(Options options, Settings settings)
+Solver::Solver(SolverOptions options) : Solver(options, Settings{}) {}
+Solver::Solver(SolverOptions options, Settings settings)
     : options_(options),
       settings_(std::move(settings)),
       impl_(std::make_unique<Impl>(options_, settings_, abort_)) {}

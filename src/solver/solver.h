@@ -15,7 +15,7 @@
 
 namespace reversi::solver {
 
-struct Options {
+struct SolverOptions {
   int threads = 1;
   std::size_t table_megabytes = 64;
 };
@@ -42,8 +42,8 @@ struct Result {
 
 class Solver {
  public:
-  explicit Solver(Options options = {});
-  Solver(Options options, Settings settings);
+  explicit Solver(SolverOptions options = {});
+  Solver(SolverOptions options, Settings settings);
   ~Solver();
   Solver(const Solver&) = delete;
   Solver& operator=(const Solver&) = delete;
@@ -58,7 +58,7 @@ class Solver {
   void RequestAbort();  // from any thread: the running call returns promptly with aborted = true
   void ClearAbort();
 
-  const Options& GetOptions() const { return options_; }
+  const SolverOptions& GetOptions() const { return options_; }
   const Settings& GetSettings() const { return settings_; }
 
  private:
@@ -66,7 +66,7 @@ class Solver {
   Result Run(bitboard::Bits own, bitboard::Bits opp,
              const std::function<int(class Searcher&, int&)>& search);
 
-  Options options_;
+  SolverOptions options_;
   Settings settings_;
   std::atomic<bool> abort_{false};
   std::unique_ptr<Impl> impl_;

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace reversi {
+namespace reversi::tactics {
 
 Annotator::Annotator(const BoardSetup& start)
     : replay_(start), match_(MatchMode{}, start.board, start.isBlackToMove), session_(match_) {}
@@ -17,4 +17,4 @@ Parsed<AnnotatedMove> Annotator::Play(Position square) {
   return {AnnotatedMove{*played.value, std::move(*tactics)}, ""};
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

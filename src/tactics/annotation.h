@@ -6,7 +6,7 @@
 #include "tactics/tactics_session.h"
 #include "tactics/tactics_text.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 struct AnnotatedMove {
   PlayedMove played;  // mover, square, flips, counts, pass and end after it
@@ -32,4 +32,4 @@ class Annotator {
   TacticsSession session_;
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -7,7 +7,7 @@
 #include "rules/position_list.h"
 #include "rules/reversi.h"
 
-namespace reversi::board_bits {
+namespace reversi::tactics::board_bits {
 
 using bitboard::Bit;
 using bitboard::Bits;
@@ -62,4 +62,4 @@ Bits MaskOf(const Range& positions) {
   return b;
 }
 
-}  // namespace reversi::board_bits
+}  // namespace reversi::tactics::board_bits

@@ -17,7 +17,7 @@
 #include "tactics/reversi_index.h"
 #include "tactics/tactics_types.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 class CheckCutIn {
  public:
@@ -134,4 +134,4 @@ class CheckCutIn {
   int& SwindleOf(bool isBlack) { return isBlack ? swindlePositionBlack : swindlePositionWhite; }
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -4,7 +4,7 @@
 #include "tactics/check_cut_in.h"
 #include "tactics/x_squares.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Direction = ReversiIndex::Direction;
@@ -191,4 +191,4 @@ bool CheckCutIn::CheckEdge(int row, int col, Edge& edge, OptionalPositions& emph
   return edge != Edge::NONE;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

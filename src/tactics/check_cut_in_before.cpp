@@ -3,7 +3,7 @@
 #include "tactics/check_cut_in.h"
 #include "tactics/x_squares.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Direction = ReversiIndex::Direction;
@@ -326,4 +326,4 @@ void CheckCutIn::SetSwindlePosition(int row, int col, bool isBlack) {
   pending = Count(region) == 2 ? LowestSquare(region & ~BitOf(row, col)) : -1;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -7,7 +7,7 @@
 #include "tactics/board_bits.h"
 #include "tactics/check_cut_in.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using namespace board_bits;
@@ -67,4 +67,4 @@ bool CheckCutIn::IsFreeMove(int row, int col, bool isBlackTurn, const PositionLi
   return FreeMove(row * 8 + col, isBlackTurn, MaskOf(flipPositions), buffReversi);
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -4,7 +4,7 @@
 #include "tactics/board_bits.h"
 #include "tactics/check_cut_in.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 // Up, down, left, right, then up-left, up-right, down-right, down-left.
@@ -221,4 +221,4 @@ OptionalPositions CheckCutIn::GetFixStonePositions() const {
   return marked;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

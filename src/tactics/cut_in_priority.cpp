@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Priority = CutInPriority::Priority;
@@ -39,4 +39,4 @@ int CutInPriority::GetPriority(const CutInInfo& info) const {
   return priority.*FIELDS[static_cast<std::size_t>(t)];
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -6,7 +6,7 @@
 
 #include "tactics/tactics_types.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 class CutInPriority {
  public:
@@ -50,4 +50,4 @@ class CutInPriority {
   Priority priority;
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

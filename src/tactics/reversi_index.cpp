@@ -1,6 +1,6 @@
 #include "tactics/reversi_index.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Direction = ReversiIndex::Direction;
@@ -140,4 +140,4 @@ bool ReversiIndex::LineThrough(bool isUpto, OptionalPositions& emphasize) const 
   return false;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -10,7 +10,7 @@
 #include "rules/reversi.h"
 #include "tactics/tactics_types.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 class ReversiIndex {
  public:
@@ -63,4 +63,4 @@ class ReversiIndex {
   int EdgeLine(Direction direction, bool isSymmetry) const;
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace reversi {
+namespace reversi::tactics {
 
 void TacticsList::Add(Tactics tactics, Edge edge) {
   const TacticsInfo info{tactics, edge};
@@ -47,4 +47,4 @@ std::optional<std::vector<TacticsList::TacticsInfo>> TacticsList::LastThree() co
   return newest;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

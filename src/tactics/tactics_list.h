@@ -8,7 +8,7 @@
 
 #include "tactics/tactics_types.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 class TacticsList {
  public:
@@ -44,4 +44,4 @@ class TacticsList {
   int Count() const { return static_cast<int>(listTactics.size()); }
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -1,6 +1,6 @@
 #include "tactics/tactics_session.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 TacticsSession::TacticsSession(Match& match)
     : match_(match), indexes_(match.reversi), checkCutIn_(match.reversi, indexes_) {}
@@ -27,4 +27,4 @@ std::optional<MoveTactics> TacticsSession::PlayMove(int row, int col, bool recor
   return move;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -13,7 +13,7 @@
 #include "tactics/reversi_index.h"
 #include "tactics/tactics_list.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 // What the recognition made of one move.
 struct MoveTactics {
@@ -55,4 +55,4 @@ class TacticsSession {
   TacticsList tacticsList_;
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -1,6 +1,6 @@
 #include "tactics/tactics_text.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 // The rows follow Tactics from ONE to REPEAT, then the edge shapes WING to BOMB.
 static_assert(TACTICS_TEXTS[static_cast<std::size_t>(Tactics::REPEAT)].key == "REPEAT");
@@ -32,4 +32,4 @@ void TacticsText::SetTacticsText(const TacticsList::TacticsInfo& info, bool isLa
   description.fontSize = isLanguageJapanese ? DSC_FONT_SIZE_JP : DSC_FONT_SIZE_EN;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

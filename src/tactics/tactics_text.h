@@ -10,7 +10,7 @@
 
 #include "tactics/tactics_list.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 // Element 0 Japanese, element 1 English.
 using TextPair = std::array<std::string_view, 2>;
@@ -209,4 +209,4 @@ class TacticsText {
   TextElement description;  // the description
 };
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Tactics::COUNT)> TACTICS_NAMES = {
@@ -28,4 +28,4 @@ std::string_view SituationName(Situation situation) {
 }
 std::string_view EdgeName(Edge edge) { return NameAt(EDGE_NAMES, static_cast<std::int32_t>(edge)); }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -7,7 +7,7 @@
 
 #include "rules/position_list.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 enum class Tactics : std::int32_t {
   ONE = 0,
@@ -63,4 +63,4 @@ std::string_view TacticsName(Tactics tactics);  // "ONE" ... "OPENING"; "?" outs
 std::string_view SituationName(Situation situation);
 std::string_view EdgeName(Edge edge);
 
-}  // namespace reversi
+}  // namespace reversi::tactics

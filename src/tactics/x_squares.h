@@ -4,7 +4,7 @@
 
 #include "rules/position.h"
 
-namespace reversi {
+namespace reversi::tactics {
 
 struct XSquare {
   Position x;
@@ -22,4 +22,4 @@ constexpr const XSquare* XSquareAt(int row, int col) {
   return nullptr;
 }
 
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -52,7 +52,7 @@ TEST(FuzzRegressions, EveryKeptInputLoadsAsEachFile) {
     }
     const OptionRecord o = m.LoadOptionData();
     EXPECT_EQ(o.version, OPTION_VERSION) << f.filename();
-    for (const Record& r : m.LoadRecordData().records) {
+    for (const LevelRecord& r : m.LoadRecordData().records) {
       EXPECT_TRUE(r.win >= 0 && r.win <= 9999 && r.lose >= 0 && r.lose <= 9999 && r.draw >= 0 &&
                   r.draw <= 9999)
           << f.filename();

@@ -13,7 +13,7 @@ namespace reversi::data {
 namespace {
 
 namespace fs = std::filesystem;
-using R = ResultData::Result;
+using R = ResultData::Verdict;
 
 class HoldersTest : public ::testing::Test {
  protected:
@@ -236,8 +236,8 @@ TEST_F(HoldersTest, RecordsCountCapAndClear) {
   r.CountResult(12, R::DRAW);
   r.CountResult(0, R::WIN);   // no level 0
   r.CountResult(13, R::WIN);  // no level 13
-  EXPECT_EQ(r.data.records[0], (Record{1, 1, 0}));
-  EXPECT_EQ(r.data.records[11], (Record{0, 0, 1}));
+  EXPECT_EQ(r.data.records[0], (LevelRecord{1, 1, 0}));
+  EXPECT_EQ(r.data.records[11], (LevelRecord{0, 0, 1}));
   r.data.records[0].lose = 9998;
   r.CountResult(1, R::LOSE);
   EXPECT_EQ(r.data.records[0].lose, 9999);
@@ -284,8 +284,8 @@ TEST_F(HoldersTest, LevelFiveWinAsBlack) {
   EXPECT_EQ(r.countWin, 33);
   EXPECT_EQ(r.countLose, 31);
   EXPECT_EQ(r.stoneWin, Stone::BLACK);
-  EXPECT_EQ(h.Records().data.records[4], (Record{1, 0, 0}));
-  EXPECT_EQ(std::get<RecordsRecord>(Stored("/reversi.dat")).records[4], (Record{1, 0, 0}));
+  EXPECT_EQ(h.Records().data.records[4], (LevelRecord{1, 0, 0}));
+  EXPECT_EQ(std::get<RecordsRecord>(Stored("/reversi.dat")).records[4], (LevelRecord{1, 0, 0}));
   EXPECT_EQ(AwardPoints(h), 50);
   EXPECT_EQ(h.Point().point, 50);
   EXPECT_EQ(std::get<std::int64_t>(Stored("/point.dat")), 50);

@@ -90,17 +90,17 @@ TEST(NrbfGolden, CustomRecordsAtTheirIndices) {
   const SaveRoot root = MustDecode(ReadBytes(NrbfDir() / "reversi-custom.dat"), "custom");
   const auto& records = std::get<RecordsRecord>(root).records;
   for (int i = 0; i < 11; ++i) {
-    EXPECT_EQ(records[i], (Record{i + 1, 301 + i, 70001 + i})) << "level " << i + 1;
+    EXPECT_EQ(records[i], (LevelRecord{i + 1, 301 + i, 70001 + i})) << "level " << i + 1;
   }
-  EXPECT_EQ(records[11], (Record{2147483647, 65536, 256}));
+  EXPECT_EQ(records[11], (LevelRecord{2147483647, 65536, 256}));
 }
 
 TEST(NrbfGolden, NullElementsReadAsZeroRecordsWithNotes) {
   const nrbf::Decoded d = Decode(ReadBytes(NrbfDir() / "variants/reversi-null-elements.dat"));
   ASSERT_TRUE(d) << d.error;
   const auto& records = std::get<RecordsRecord>(*d.root).records;
-  EXPECT_EQ(records[4], (Record{1, 2, 3}));
-  EXPECT_EQ(records[1], Record{});
+  EXPECT_EQ(records[4], (LevelRecord{1, 2, 3}));
+  EXPECT_EQ(records[1], LevelRecord{});
   ASSERT_EQ(d.notes.size(), 4u);
   EXPECT_EQ(d.notes[0], "records[1] is null; read as 0,0,0");
   EXPECT_EQ(d.notes[3], "records[6] is null; read as 0,0,0");
@@ -553,7 +553,7 @@ TEST(NrbfRoundTrip, RandomValuesReadBackUnchanged) {
     o.isDecideTerms = random() & 1;
     o.isLanguageJapanese = random() & 1;
     RecordsRecord r;
-    for (Record& c : r.records) {
+    for (LevelRecord& c : r.records) {
       c = {static_cast<std::int32_t>(random()), static_cast<std::int32_t>(random()),
            static_cast<std::int32_t>(random())};
     }

@@ -99,7 +99,7 @@ TEST_F(PeerTest, PeerReadsOurRecordFiles) {
   std::mt19937 random(11);
   for (int round = 0; round < 3; ++round) {
     RecordsRecord r;
-    for (Record& c : r.records) {
+    for (LevelRecord& c : r.records) {
       c = {static_cast<std::int32_t>(random()), static_cast<std::int32_t>(random() % 10000),
            -static_cast<std::int32_t>(random() % 100)};
     }

@@ -99,7 +99,7 @@ TEST_F(SaveManagerTest, RoundTripsAndExactBytes) {
   EXPECT_EQ(m.LoadOptionData(), Custom());
   const RecordsRecord back = m.LoadRecordData();
   EXPECT_EQ(back, r);
-  EXPECT_EQ(back.records[0], (Record{1, 100, 9999})) << "element 0 is level 1";
+  EXPECT_EQ(back.records[0], (LevelRecord{1, 100, 9999})) << "element 0 is level 1";
   EXPECT_EQ(m.LoadPointData(), MAX_POINT) << "the largest total reads back unchanged";
   EXPECT_EQ(test::ReadBytes(OptionPath()), nrbf::EncodeOption(Custom()).bytes);
   EXPECT_EQ(test::ReadBytes(RecordPath()), nrbf::EncodeRecords(r).bytes);
@@ -185,8 +185,8 @@ TEST_F(SaveManagerTest, CountsAndPointsAreBroughtIntoRange) {
   SaveManager m = Manager();
   SaveManager::LoadReport report;
   const RecordsRecord back = m.LoadRecordData(&report);
-  EXPECT_EQ(back.records[0], (Record{9999, 0, 9999}));
-  EXPECT_EQ(back.records[11], (Record{9999, 0, 0}));
+  EXPECT_EQ(back.records[0], (LevelRecord{9999, 0, 9999}));
+  EXPECT_EQ(back.records[11], (LevelRecord{9999, 0, 0}));
   EXPECT_EQ(report.notes.size(), 4u);
   EXPECT_TRUE(log.Contains(
       "SaveManager.LoadRecordData: records[0].win 123456 is outside 0-9999; using 9999"));

@@ -137,7 +137,7 @@ std::string Show(const SaveRoot& root) {
          << o->isDecideTerms << o->isLanguageJapanese << '}';
   } else if (const auto* r = std::get_if<RecordsRecord>(&root)) {
     text << "records{";
-    for (const Record& c : r->records)
+    for (const LevelRecord& c : r->records)
       text << '[' << c.win << ',' << c.lose << ',' << c.draw << ']';
     text << '}';
   } else {

@@ -169,7 +169,7 @@ TEST_F(Start, TheRecordDialogShowsEveryLevelAndClearsTheFile) {
                        "quit\n",
                    "--lang en");
   ASSERT_EQ(r.status, 0) << r.output;
-  for (const data::Record& level : Files().LoadRecordData().records) {
+  for (const data::LevelRecord& level : Files().LoadRecordData().records) {
     EXPECT_EQ(level.win, 0);
     EXPECT_EQ(level.lose, 0);
     EXPECT_EQ(level.draw, 0);
@@ -335,7 +335,7 @@ TEST_F(Start, TheCompleteJourneyFromTheSplashScreenToARetryAndBack) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"Succeeded report score10", "SS6ButtonGame : ShowInterstitialAd",
                         "HandleAdClosed event received"}));
-  const data::Record level1 = Files().LoadRecordData().records[0];
+  const data::LevelRecord level1 = Files().LoadRecordData().records[0];
   EXPECT_EQ(level1.win, 1);
   EXPECT_EQ(level1.lose + level1.draw, 0);
   EXPECT_EQ(Files().LoadPointData(), 10);

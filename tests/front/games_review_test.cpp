@@ -69,6 +69,7 @@ TEST_F(GamesAndReview, ReviewFromTheResultStepsByKeysButtonsAndTheGraph) {
   Outcome r = Play(script, TWO_PEOPLE);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"wait-analysis: ", "touch ReviewGraph 270 816"}));
+  EXPECT_EQ(r.output.find("layout "), std::string::npos) << "a fault of a layout: " << r.output;
 }
 
 // From the fourth move of a game between two people: a match against the
@@ -202,21 +203,21 @@ TEST(GamesRow, SaysTheOpponentAndTheResultFromThePersonsSide) {
 }
 
 TEST(ReviewPieces, LinesBreakAtSpacesAndBetweenJapaneseCharacters) {
-  EXPECT_EQ(screens::BreakUnits("Take the corner."),
+  EXPECT_EQ(review_screen::BreakUnits("Take the corner."),
             (std::vector<std::string>{"Take", " the", " corner."}));
-  EXPECT_EQ(screens::BreakUnits("隅を取る。A b"),
+  EXPECT_EQ(review_screen::BreakUnits("隅を取る。A b"),
             (std::vector<std::string>{"隅", "を", "取", "る", "。", "A", " b"}));
-  EXPECT_TRUE(screens::BreakUnits("").empty());
+  EXPECT_TRUE(review_screen::BreakUnits("").empty());
 }
 
 TEST(ReviewPieces, AGraphTapFindsTheNearestMove) {
-  const screens::GraphFrame frame{-200, 200, 50, -50};
+  const review_screen::GraphFrame frame{-200, 200, 50, -50};
   for (const auto& [x, ply] : std::vector<std::pair<float, std::size_t>>{
            {-300, 0}, {-200, 0}, {-179, 1}, {0, 5}, {199, 10}, {500, 10}}) {
-    EXPECT_EQ(screens::PlyAt(frame, x, 10), ply) << x;
+    EXPECT_EQ(review_screen::PlyAt(frame, x, 10), ply) << x;
   }
-  EXPECT_FLOAT_EQ(screens::PlyX(frame, 5, 10), 0);
-  EXPECT_EQ(screens::PlyAt(frame, 0, 0), 0u);
+  EXPECT_FLOAT_EQ(review_screen::PlyX(frame, 5, 10), 0);
+  EXPECT_EQ(review_screen::PlyAt(frame, 0, 0), 0u);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "ai/resource.h"
-#include "game_env.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
+#include "game_env.h"
 #include "platform/camera.h"
 #include "rules/notation.h"
 
@@ -58,7 +58,8 @@ TEST_F(ControllerTest, TheComputerNeverMovesBeforeASecondOfStillnessNorWhileTheQ
       if (still) stillSeconds += kDt;  // the frame's ACTIVE time, the move's own frame included
       if (Turns() != before) {
         EXPECT_TRUE(still) << "the computer moved while the queue played";
-        EXPECT_GE(stillSeconds + 1e-9, 1.0) << "the computer moved after " << stillSeconds << " s of stillness";
+        EXPECT_GE(stillSeconds + 1e-9, 1.0)
+            << "the computer moved after " << stillSeconds << " s of stillness";
         ++computerMoves;
         break;
       }
@@ -78,7 +79,7 @@ TEST_F(ControllerTest, RecordsAreWrittenAtTheLastMoveAndTheResultShowsAfterTheEn
   }
   // The frame of the last move: the record is counted at once and written
   // by the worker, long before the result dialog shows.
-  const data::Record r = LevelRecord(1);
+  const data::LevelRecord r = LevelRecord(1);
   EXPECT_EQ(r.win + r.lose + r.draw, 1);
   EXPECT_FALSE(Loaded("Result"));
   // The worker needs no frame: wait for the disk by the wall clock.
@@ -89,7 +90,8 @@ TEST_F(ControllerTest, RecordsAreWrittenAtTheLastMoveAndTheResultShowsAfterTheEn
   EXPECT_EQ(RecordsOnDisk().records[0], r);
   double seconds = 0;
   while (!Loaded("Result")) {
-    EXPECT_FALSE(QueueStill() && seconds > 0.1 && Game().state() == State::ANIME && Loaded("Result"));
+    EXPECT_FALSE(QueueStill() && seconds > 0.1 && Game().state() == State::ANIME &&
+                 Loaded("Result"));
     Frame();
     seconds += kDt;
     ASSERT_LT(seconds, 30.0);
@@ -103,17 +105,19 @@ TEST_F(ControllerTest, RecordCountersStopAt9999AndAreStillSaved) {
   game::Records().data.records[0] = {9999, 9999, 9999};
   StartMatch("ai", 1, "player");
   ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(40) + "wait-object ResultDialog 10\n"));
-  EXPECT_EQ(LevelRecord(1), (data::Record{9999, 9999, 9999}));
+  EXPECT_EQ(LevelRecord(1), (data::LevelRecord{9999, 9999, 9999}));
   ASSERT_TRUE(std::filesystem::exists(RecordsFile()));
-  EXPECT_EQ(RecordsOnDisk().records[0], (data::Record{9999, 9999, 9999}));
+  EXPECT_EQ(RecordsOnDisk().records[0], (data::LevelRecord{9999, 9999, 9999}));
 }
 
 TEST(LateGameMusic, ChosenFromTheComputersEvaluation) {
   const struct {
     float evaluation;
     int music;
-  } cases[] = {{20.5f, 2}, {20.0f, 1}, {0.0f, 1}, {-20.0f, 1}, {-20.5f, 3}, {300.0f, 2}, {-300.0f, 3}};
-  for (const auto& c : cases) EXPECT_EQ(game::GameController::LateGameMusic(c.evaluation), c.music) << c.evaluation;
+  } cases[] = {{20.5f, 2},  {20.0f, 1},  {0.0f, 1},   {-20.0f, 1},
+               {-20.5f, 3}, {300.0f, 2}, {-300.0f, 3}};
+  for (const auto& c : cases)
+    EXPECT_EQ(game::GameController::LateGameMusic(c.evaluation), c.music) << c.evaluation;
 }
 
 TEST_F(ControllerTest, TheLateGameMusicIsChosenOnceAfterTheFortiethMove) {
@@ -154,8 +158,9 @@ TEST_F(ControllerTest, ThePersonsTouchOnTheComputersTurnIsIgnored) {
 
 TEST_F(ControllerTest, LeavingDuringTheComputersSearchStopsItBeforeTheMatchGoes) {
   StartMatch("ai", 12, "player");
-  ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\ntap-object StopButton\nwait-object StopDialog 2\n"
-                     "tap-object TitleButton\nwait-scene Title 10\nframes 3\n"));
+  ASSERT_TRUE(
+      Script("wait-idle 30\ntap-legal\nframes 1\ntap-object StopButton\nwait-object StopDialog 2\n"
+             "tap-object TitleButton\nwait-scene Title 10\nframes 3\n"));
   EXPECT_EQ(game::GameController::Instance(), nullptr);
   EXPECT_NE(e().Find("TitleScreen"), nullptr);
 }
@@ -174,7 +179,8 @@ TEST_F(ControllerTest, AMissingWeightFileIsAClearStartUpError) {
 TEST_F(ControllerTest, AStoredAngleOutsideTheThreeViewsShowsTheTopView) {
   game::Option().SetAngleNo(7);
   StartMatch("2p");
-  ASSERT_TRUE(Script("wait-idle 30\ntap-object OptionButton\nwait-object OptionDialog 2\nframes 1\n"));
+  ASSERT_TRUE(
+      Script("wait-idle 30\ntap-object OptionButton\nwait-object OptionDialog 2\nframes 1\n"));
   EXPECT_NEAR(platform::Camera::Main()->object().position().y, 6.0f, 1e-4);
   game::OptionManager* option = game::OptionManager::Instance();
   ASSERT_NE(option, nullptr);

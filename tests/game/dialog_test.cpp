@@ -7,15 +7,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/layout_kinds.h"
 #include "game/option_manager.h"
 #include "game/result_manager.h"
 #include "game/ss6_situation.h"
 #include "game/stop_manager.h"
 #include "game_env.h"
-#include "online/service_settings.h"
+#include "holders/flg_retry.h"
 #include "platform/camera.h"
 #include "platform/object_path.h"
-#include "holders/flg_retry.h"
+#include "services/service_settings.h"
 
 namespace reversi::testing_env {
 namespace {
@@ -25,7 +26,8 @@ class DialogTest : public GameScreenTest {
   // Plays a match against level 1 (or between two people) to the result dialog.
   void PlayToResult(const std::string& mode) {
     StartMatch(mode, 1);
-    ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(64) + "wait-object ResultDialog 10\nseconds 1\n"));
+    ASSERT_TRUE(
+        Script("wait-idle 30\n" + PlayMoves(64) + "wait-object ResultDialog 10\nseconds 1\n"));
   }
   // The advertisement comes after the fade, is closed by the person, and
   // only then the next screen loads.
@@ -46,7 +48,8 @@ TEST_F(DialogTest, RetryAgainstTheComputerGoesToTheTitleWithTheSettingDialogOpen
   EXPECT_NE(e().Find("SettingDialog"), nullptr);
   EXPECT_TRUE(holders::FlgRetry::Instance()->flgRetry);
   EXPECT_EQ(game::GameController::Instance(), nullptr);
-  EXPECT_EQ(game::Result().result, data::ResultData::Result::DRAW) << "a fresh result for the next match";
+  EXPECT_EQ(game::Result().result, data::ResultData::Verdict::DRAW)
+      << "a fresh result for the next match";
 }
 
 TEST_F(DialogTest, RetryBetweenTwoPeopleStartsANewMatchAtOnce) {
@@ -70,18 +73,20 @@ TEST_F(DialogTest, TitleFromTheResultDialogShowsAnAdvertisement) {
 
 TEST_F(DialogTest, TitleFromThePauseDialogShowsNoAdvertisement) {
   StartMatch("2p");
-  ASSERT_TRUE(Script("wait-idle 30\ntap-object StopButton\nwait-object StopDialog 2\ntap-object TitleButton\n"
-                     "wait-scene Title 5\nframes 2\n"));
+  ASSERT_TRUE(Script(
+      "wait-idle 30\ntap-object StopButton\nwait-object StopDialog 2\ntap-object TitleButton\n"
+      "wait-scene Title 5\nframes 2\n"));
   EXPECT_FALSE(log.Contains("SS6ButtonGame : ShowInterstitialAd"));
   EXPECT_NE(e().Find("TitleScreen"), nullptr);
 }
 
 TEST_F(DialogTest, RegisterAfterAWinReportsThePointsOnceTheSlowSignInSucceeds) {
-  online::CurrentBehaviour().signin = online::SigninBehaviour::SLOW;
-  online::CurrentBehaviour().slowSeconds = 0.5;
+  services::CurrentBehaviour().signin = services::SigninBehaviour::SLOW;
+  services::CurrentBehaviour().slowSeconds = 0.5;
   StartMatch("2p");
-  ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\nseconds 1\n"));
-  ASSERT_EQ(game::Result().result, data::ResultData::Result::WIN);
+  ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") +
+                     "wait-object ResultDialog 10\nseconds 1\n"));
+  ASSERT_EQ(game::Result().result, data::ResultData::Verdict::WIN);
   ASSERT_NE(e().Find("RegistButton"), nullptr) << "shown after a win";
   ASSERT_TRUE(Script("tap-object RegistButton\nframes 2\n"));
   EXPECT_FALSE(game::Point().isRegisted) << "the sign-in is still under way";
@@ -105,9 +110,11 @@ TEST_F(DialogTest, TheComputerThinksBehindThePauseAndOptionDialogsAndMovesOnceTh
   ASSERT_TRUE(Script("wait-idle 30\ntap-legal\nframes 1\n"));
   ASSERT_EQ(GetMatch().turn, Turn::CPU);
   // The option dialog closed during the computer's turn leaves the board blocked.
-  ASSERT_TRUE(Script("tap-object OptionButton\nwait-object OptionDialog 2\ntap-object BackButton\nframes 2\n"));
+  ASSERT_TRUE(Script(
+      "tap-object OptionButton\nwait-object OptionDialog 2\ntap-object BackButton\nframes 2\n"));
   if (GetMatch().turn == Turn::CPU) {
-    EXPECT_TRUE(Game().boardFilter->activeSelf()) << "no touch reaches the board during the computer's turn";
+    EXPECT_TRUE(Game().boardFilter->activeSelf())
+        << "no touch reaches the board during the computer's turn";
   }
   EXPECT_TRUE(FramesUntil([&] { return Turns() == 4; }, 10));
   ASSERT_TRUE(Script("wait-idle 30\n"));
@@ -118,7 +125,8 @@ TEST_F(DialogTest, TheComputerThinksBehindThePauseAndOptionDialogsAndMovesOnceTh
 
 TEST_F(DialogTest, OptionsSwitchedMidMatchTakeEffectAtOnce) {
   StartMatch("ai", 1, "player");
-  ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(4) + "tap-object OptionButton\nwait-object OptionDialog 2\n"));
+  ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(4) +
+                     "tap-object OptionButton\nwait-object OptionDialog 2\n"));
   game::BoardController* board = game::BoardController::Instance();
   auto marks = [&] {
     int n = 0;
@@ -199,8 +207,8 @@ TEST_P(PauseOverOptions, ThePauseDialogLiesOnTopAndEachOfItsButtonsWorks) {
       << "the pause dialog is drawn over the whole option dialog";
   platform::GameObject* hint = platform::FindByPath(e(), "Option_Game/HintOn");
   ASSERT_NE(hint, nullptr);
-  platform::GameObject* touched = platform::Input::HitTest(
-      e(), hint->GetComponent<platform::TouchArea>()->ScreenCenter());
+  platform::GameObject* touched =
+      platform::Input::HitTest(e(), hint->GetComponent<platform::TouchArea>()->ScreenCenter());
   ASSERT_NE(touched, nullptr);
   EXPECT_EQ(touched->scene()->name(), "Stop") << "and takes the touches over it";
   const std::string button = GetParam();
@@ -271,6 +279,20 @@ namespace reversi::testing_env {
 namespace {
 
 // Every text of the dialog's first drawn frame is in the options' language.
+// A handler, picture, text key or theme name that a layout of the game
+// names and that does not exist is a fault of the build.
+TEST_F(DialogTest, TheDialogsBuildFromTheirLayoutsWithoutAFault) {
+  StartMatch("2p");
+  for (const std::string& line : log.lines())  // the game screen's panels
+    EXPECT_EQ(line.find("layout "), std::string::npos) << line;
+  for (const char* file : {"result.json", "stop.json", "option_game.json"}) {
+    layout::Built built = game::BuildGameLayout(e(), file);
+    EXPECT_TRUE(built.ok()) << file << ": " << (built.ok() ? "" : built.errors.front());
+    ASSERT_NE(built.Root(), nullptr) << file;
+    built.Root()->Destroy();
+  }
+}
+
 TEST_F(DialogTest, TheResultDialogsFirstFrameShowsOneLanguage) {
   StartMatch("2p");
   ASSERT_TRUE(Script(TapSquares("f5 d6 c5 f4 e3 f6 g5 e6 e7") + "wait-object ResultDialog 10\n"));

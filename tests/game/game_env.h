@@ -17,7 +17,7 @@
 #include "game/game_script.h"
 #include "game/holders.h"
 #include "game/tactics_help_manager.h"
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "platform/backend.h"
 #include "platform/script.h"
 #include "services/animation_manager.h"
@@ -44,7 +44,8 @@ inline std::string TapSquares(const std::string& moves) {
 
 class GameScreenTest : public ProgramTest {
  protected:
-  explicit GameScreenTest(platform::Language language = platform::Language::English) : ProgramTest(language) {
+  explicit GameScreenTest(platform::Language language = platform::Language::English)
+      : ProgramTest(language) {
     platform::PrepareHeadlessEnvironment();
     game::RegisterGameScenes(e());
     game::RegisterGameScriptCommands();
@@ -90,7 +91,9 @@ class GameScreenTest : public ProgramTest {
     auto* q = services::AnimationManager::Instance();
     return q && !q->IsAnimating() && !q->IsWaiting();
   }
-  bool Loaded(const std::string& scene) { return e().IsSceneLoaded(scene) && !RootsOf(scene).empty(); }
+  bool Loaded(const std::string& scene) {
+    return e().IsSceneLoaded(scene) && !RootsOf(scene).empty();
+  }
   std::vector<platform::GameObject*> RootsOf(const std::string& scene) {
     platform::Scene* s = e().GetScene(scene);
     std::vector<platform::GameObject*> live;
@@ -105,8 +108,12 @@ class GameScreenTest : public ProgramTest {
     return game::WaitUntil(*driver_, pred, seconds);
   }
 
-  std::filesystem::path RecordsFile() const { return std::filesystem::path(dataDir()) / "storage" / "reversi.dat"; }
-  data::Record LevelRecord(int level) { return game::Records().data.records[static_cast<size_t>(level - 1)]; }
+  std::filesystem::path RecordsFile() const {
+    return std::filesystem::path(dataDir()) / "storage" / "reversi.dat";
+  }
+  data::LevelRecord LevelRecord(int level) {
+    return game::Records().data.records[static_cast<size_t>(level - 1)];
+  }
   // The records as the file holds them.
   data::RecordsRecord RecordsOnDisk() { return holders::SaveHolder::Require().LoadRecordData(); }
 

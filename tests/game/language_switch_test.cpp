@@ -33,7 +33,7 @@ TEST_F(LanguageSwitch, EveryTextFollowsAtOnce) {
   StartMatch("ai", 1, "player");
   ASSERT_TRUE(Script("wait-idle 30\n" + PlayMoves(6)));
   ASSERT_NE(game::TacticsHelpManager::Instance()->current(), nullptr) << "a tactic is explained";
-  const TacticsList::TacticsInfo shown =
+  const tactics::TacticsList::TacticsInfo shown =
       game::TacticsListComponent::Instance()->list.GetCurrentTacticsInfo();
   const struct {
     const char* choice;
@@ -49,7 +49,7 @@ TEST_F(LanguageSwitch, EveryTextFollowsAtOnce) {
     EXPECT_EQ(Shown(step.other), std::vector<std::string>{}) << "over the options";
     ASSERT_TRUE(Script("tap-object Option_Game/BackButton\nframes 3\n"));
     EXPECT_EQ(Shown(step.other), std::vector<std::string>{});
-    TacticsText expected;
+    tactics::TacticsText expected;
     expected.SetTacticsText(shown, step.japanese);
     EXPECT_EQ(PanelName(), expected.tactics.text);
   }

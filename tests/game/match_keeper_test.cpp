@@ -8,7 +8,7 @@
 #include "data/match_file.h"
 #include "game/match_opening.h"
 #include "game/state_probe.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "game_env.h"
 
 namespace reversi::testing_env {

@@ -2,9 +2,9 @@
 // them: between two people and against the computer, to the result dialog.
 #include <gtest/gtest.h>
 
-#include "game_env.h"
 #include "game/information_panels.h"
 #include "game/result_manager.h"
+#include "game_env.h"
 #include "rules/notation.h"
 
 namespace reversi::testing_env {
@@ -21,11 +21,14 @@ TEST_F(MatchTest, TwoPeoplePlayToTheEndAndTheRecordsStayUntouched) {
   EXPECT_EQ(Game().state(), game::GameController::State::NONE);
   EXPECT_NE(game::ResultManager::Instance(), nullptr);
   const ResultData& result = game::Result();
-  EXPECT_EQ(result.countWin + result.countLose, 64) << "no empty square is left or the winner takes them";
+  EXPECT_EQ(result.countWin + result.countLose, 64)
+      << "no empty square is left or the winner takes them";
   EXPECT_FALSE(std::filesystem::exists(RecordsFile())) << "a two-person match writes no record";
-  for (int level = 1; level <= 12; ++level) EXPECT_EQ(LevelRecord(level), data::Record{}) << level;
+  for (int level = 1; level <= 12; ++level)
+    EXPECT_EQ(LevelRecord(level), data::LevelRecord{}) << level;
   EXPECT_EQ(Game().computerMoves(), 0);
-  EXPECT_FALSE(Game().IsBGMChanged()) << "the late-game music belongs to matches against the computer";
+  EXPECT_FALSE(Game().IsBGMChanged())
+      << "the late-game music belongs to matches against the computer";
 }
 
 // Levels 1, 3 and 6: the three roads of the computer's moves (random, playouts
@@ -43,13 +46,13 @@ TEST_P(LevelMatchTest, PlaysToTheResultDialogAndSavesTheLevelsRecord) {
   ASSERT_TRUE(Script("wait-idle 60\n" + PlayMoves(40, 600) + "wait-object ResultDialog 5\n"));
   EXPECT_TRUE(GetMatch().isFinished);
   EXPECT_GT(Game().computerMoves(), 0);
-  const data::Record r = LevelRecord(c.level);
+  const data::LevelRecord r = LevelRecord(c.level);
   EXPECT_EQ(r.win + r.lose + r.draw, 1);
   ASSERT_TRUE(std::filesystem::exists(RecordsFile()));
   EXPECT_EQ(RecordsOnDisk().records[static_cast<size_t>(c.level - 1)], r);
   for (int other = 1; other <= 12; ++other) {
     if (other != c.level) {
-      EXPECT_EQ(LevelRecord(other), data::Record{}) << other;
+      EXPECT_EQ(LevelRecord(other), data::LevelRecord{}) << other;
     }
   }
   // The person's colour is the first mover's exactly when the person moved first.
@@ -57,16 +60,17 @@ TEST_P(LevelMatchTest, PlaysToTheResultDialogAndSavesTheLevelsRecord) {
   const bool personBlack = std::string(c.first) == "player";
   const int mine = personBlack ? GetMatch().countBlack : GetMatch().countWhite;
   const int other = personBlack ? GetMatch().countWhite : GetMatch().countBlack;
-  EXPECT_EQ(result.result, mine > other ? ResultData::Result::WIN
-                           : mine < other ? ResultData::Result::LOSE
-                                          : ResultData::Result::DRAW);
+  EXPECT_EQ(result.result, mine > other   ? ResultData::Verdict::WIN
+                           : mine < other ? ResultData::Verdict::LOSE
+                                          : ResultData::Verdict::DRAW);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMatchTest,
-                         ::testing::Values(LevelCase{1, "player"}, LevelCase{1, "cpu"}, LevelCase{3, "cpu"},
-                                           LevelCase{6, "player"}),
+                         ::testing::Values(LevelCase{1, "player"}, LevelCase{1, "cpu"},
+                                           LevelCase{3, "cpu"}, LevelCase{6, "player"}),
                          [](const auto& info) {
-                           return "Level" + std::to_string(info.param.level) + "_" + info.param.first + "First";
+                           return "Level" + std::to_string(info.param.level) + "_" +
+                                  info.param.first + "First";
                          });
 
 TEST_F(MatchTest, APassLeavesTheSameSideToMoveAgain) {
@@ -77,7 +81,9 @@ TEST_F(MatchTest, APassLeavesTheSameSideToMoveAgain) {
   EXPECT_FALSE(GetMatch().isBlackTurn);
   EXPECT_FALSE(GetMatch().isFinished);
   auto* pass = e().Find("PassPanel")->GetComponent<game::SS6InformationPass>();
-  EXPECT_TRUE(FramesUntil([&] { return pass->IsAnimating() && (pass->textEn->visible() || pass->textJp->visible()); }, 5))
+  EXPECT_TRUE(FramesUntil(
+      [&] { return pass->IsAnimating() && (pass->textEn->visible() || pass->textJp->visible()); },
+      5))
       << "the pass panel plays";
   ASSERT_TRUE(Script("wait-idle 30\n"));
   EXPECT_FALSE(GetMatch().isBlackTurn) << "white moves again after black's pass";
@@ -93,7 +99,7 @@ TEST_F(MatchTest, AWipeOutEndsTheMatchSixtyFourToNothing) {
   EXPECT_TRUE(GetMatch().isFinished);
   EXPECT_EQ(GetMatch().countWhite, 0);
   const ResultData& result = game::Result();
-  EXPECT_EQ(result.result, ResultData::Result::WIN);
+  EXPECT_EQ(result.result, ResultData::Verdict::WIN);
   EXPECT_EQ(result.countWin, 64);
   EXPECT_EQ(result.countLose, 0);
   EXPECT_EQ(result.stoneWin, Stone::BLACK);

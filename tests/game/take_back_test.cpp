@@ -10,7 +10,7 @@
 #include "game/match_opening.h"
 #include "game/result_manager.h"
 #include "game/state_probe.h"
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 #include "game_env.h"
 #include "platform/object_path.h"
 #include "rules/notation.h"
@@ -219,7 +219,7 @@ TEST_F(TakeBackTest, AMatchWithATakeBackEarnsNoPointsAndTheResultReopensIt) {
   EXPECT_TRUE(notice->GetComponent<platform::Text>()->enabled);
   EXPECT_EQ(notice->GetComponent<platform::Text>()->text,
             "No points: a take-back or a hint was used");
-  const data::Record counted = LevelRecord(1);
+  const data::LevelRecord counted = LevelRecord(1);
   EXPECT_EQ(counted.win + counted.lose + counted.draw, 1) << "recorded as usual";
 
   const std::string final = Game().moves();
@@ -228,12 +228,12 @@ TEST_F(TakeBackTest, AMatchWithATakeBackEarnsNoPointsAndTheResultReopensIt) {
   EXPECT_FALSE(GetMatch().isFinished);
   EXPECT_LT(Game().moves().size(), final.size());
   EXPECT_EQ(Probe()["turn"], "person");
-  const data::Record withdrawn = LevelRecord(1);
+  const data::LevelRecord withdrawn = LevelRecord(1);
   EXPECT_EQ(withdrawn.win + withdrawn.lose + withdrawn.draw, 0) << "the reopened match is not over";
   ExpectSearchBoardFollows(Probe());
   // Played to its end again, it is counted once.
   ASSERT_TRUE(Script(PlayMoves(10, 600) + "wait-object ResultDialog 10\nframes 2\n"));
-  const data::Record again = LevelRecord(1);
+  const data::LevelRecord again = LevelRecord(1);
   EXPECT_EQ(again.win + again.lose + again.draw, 1);
   EXPECT_EQ(game::Point().point, points);
 }

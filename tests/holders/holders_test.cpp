@@ -36,11 +36,11 @@ TEST_F(ProgramTest, HoldersAreCreatedOnFirstUseAndNameTheirObjects) {
 }
 
 TEST_F(ProgramTest, ADestroyedResultIsCreatedAfreshOnItsNextUse) {
-  holders::ResultHolder::Instance()->result = data::ResultData::Result::WIN;
+  holders::ResultHolder::Instance()->result = data::ResultData::Verdict::WIN;
   holders::ResultHolder::Instance()->countWin = 40;
   holders::ResultHolder::Instance()->Destroy();
   holders::ResultHolder* fresh = holders::ResultHolder::Instance();
-  EXPECT_EQ(fresh->result, data::ResultData::Result::DRAW);
+  EXPECT_EQ(fresh->result, data::ResultData::Verdict::DRAW);
   EXPECT_EQ(fresh->countWin, 0);
   EXPECT_EQ(fresh->stoneWin, Stone::NONE);
 }
@@ -55,11 +55,11 @@ TEST_F(ProgramTest, OptionsReachTheFileWhenTheApplicationIsPaused) {
 }
 
 TEST_F(ProgramTest, PointsAndRecordsAreSavedThroughTheHoldersAndReadBack) {
-  holders::ResultHolder::Instance()->result = data::ResultData::Result::WIN;
+  holders::ResultHolder::Instance()->result = data::ResultData::Verdict::WIN;
   holders::PointHolder::Instance()->point = 500;
   holders::PointHolder::Instance()->AddPoint(11);
   EXPECT_EQ(holders::PointHolder::Instance()->point, 620);
-  holders::ResultHolder::Instance()->result = data::ResultData::Result::LOSE;
+  holders::ResultHolder::Instance()->result = data::ResultData::Verdict::LOSE;
   holders::PointHolder::Instance()->AddPoint(11);
   EXPECT_EQ(holders::PointHolder::Instance()->point, 620) << "only a win adds points";
   holders::RecordHolder::Instance()->data.records[0].lose = 3;

@@ -6,8 +6,8 @@
 namespace reversi {
 namespace {
 
-using online::AdBehaviour;
 using online::AdManager;
+using services::AdBehaviour;
 using testing_env::ProgramTest;
 
 class AdManagerTest : public ProgramTest {
@@ -73,7 +73,7 @@ TEST_F(AdManagerTest, AfterACloseTheNextAdvertisementIsRequestedAndShownWithoutW
 struct FailedLoad {
   const char* name;
   bool online;
-  AdBehaviour ad;
+  services::AdBehaviour ad;
   const char* message;
 };
 
@@ -81,7 +81,7 @@ class FailedLoads : public AdManagerTest, public ::testing::WithParamInterface<F
 
 TEST_P(FailedLoads, TheCallerIsReleasedAtOnceAndTheFailureLogged) {
   const FailedLoad& c = GetParam();
-  online::CurrentBehaviour().ad = c.ad;
+  services::CurrentBehaviour().ad = c.ad;
   if (!c.online) Offline();
   AdManager* m = Initialized();
   Frames(1);
@@ -102,8 +102,8 @@ TEST_P(FailedLoads, TheCallerIsReleasedAtOnceAndTheFailureLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, FailedLoads,
-    ::testing::Values(FailedLoad{"no_fill", true, AdBehaviour::FAIL, "No fill"},
-                      FailedLoad{"offline", false, AdBehaviour::OK, "Network error"}),
+    ::testing::Values(FailedLoad{"no_fill", true, services::AdBehaviour::FAIL, "No fill"},
+                      FailedLoad{"offline", false, services::AdBehaviour::OK, "Network error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, ShowingBeforeInitialisationFailsTheLoadAndReleasesTheCaller) {
@@ -115,8 +115,8 @@ TEST_F(AdManagerTest, ShowingBeforeInitialisationFailsTheLoadAndReleasesTheCalle
 }
 
 TEST_F(AdManagerTest, ASlowAdvertisementIsWaitedForFrameByFrame) {
-  online::CurrentBehaviour().ad = AdBehaviour::SLOW;
-  online::CurrentBehaviour().slowSeconds = 2.0;
+  services::CurrentBehaviour().ad = services::AdBehaviour::SLOW;
+  services::CurrentBehaviour().slowSeconds = 2.0;
   AdManager* m = Initialized();
   platform::SequenceHandle h = Show(m);
   Frames(60);
@@ -129,8 +129,8 @@ TEST_F(AdManagerTest, ASlowAdvertisementIsWaitedForFrameByFrame) {
 }
 
 TEST_F(AdManagerTest, AnAdvertisementThatNeverReportsIsGivenUpAfterTheWaitLimit) {
-  online::CurrentBehaviour().ad = AdBehaviour::SLOW;
-  online::CurrentBehaviour().slowSeconds = 1000;
+  services::CurrentBehaviour().ad = services::AdBehaviour::SLOW;
+  services::CurrentBehaviour().slowSeconds = 1000;
   AdManager* m = Initialized();
   platform::SequenceHandle h = Show(m);
   Frames(static_cast<int>(AdManager::LOAD_WAIT_LIMIT * 60) - 1);
@@ -154,8 +154,8 @@ TEST_P(MusicWhileWaiting, MutedExactlyWhileWaitingUnlessTheOptionIsOff) {
   holders::OptionHolder::Instance()->SetIsBGMOff(bgmOff);
   services::SoundManager* sound = CreateSoundManager();
   sound->MuteBGM(bgmOff);
-  online::CurrentBehaviour().ad = AdBehaviour::SLOW;
-  online::CurrentBehaviour().slowSeconds = 0.5;
+  services::CurrentBehaviour().ad = services::AdBehaviour::SLOW;
+  services::CurrentBehaviour().slowSeconds = 0.5;
   AdManager* m = Initialized();
   platform::SequenceHandle h = Show(m);
   EXPECT_TRUE(sound->bgmSource->mute);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(All, MusicWhileWaiting,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, MusicComesBackAfterAFailedLoadToo) {
-  online::CurrentBehaviour().ad = AdBehaviour::FAIL;
+  services::CurrentBehaviour().ad = services::AdBehaviour::FAIL;
   services::SoundManager* sound = CreateSoundManager();
   AdManager* m = Initialized();
   Show(m);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "online/service_settings.h"
+#include "services/service_settings.h"
 
 namespace reversi {
 namespace {
 
-using online::CurrentBehaviour;
+using services::CurrentBehaviour;
 
 int Parse(std::vector<std::string> args) {
   CLI::App app;
@@ -30,20 +30,20 @@ int Parse(std::vector<std::string> args) {
 
 class CommandLine : public ::testing::Test {
  protected:
-  void SetUp() override { CurrentBehaviour() = {}; }
-  void TearDown() override { CurrentBehaviour() = {}; }
+  void SetUp() override { services::CurrentBehaviour() = {}; }
+  void TearDown() override { services::CurrentBehaviour() = {}; }
 };
 
 TEST_F(CommandLine, EveryPathOfTheStandInsCanBeChosen) {
   EXPECT_EQ(
       Parse({"--signin", "slow", "--report", "fail", "--ad", "fail", "--slow-seconds", "0.5"}), 0);
-  EXPECT_EQ(CurrentBehaviour().signin, online::SigninBehaviour::SLOW);
-  EXPECT_EQ(CurrentBehaviour().report, online::ReportBehaviour::FAIL);
-  EXPECT_EQ(CurrentBehaviour().ad, online::AdBehaviour::FAIL);
-  EXPECT_DOUBLE_EQ(CurrentBehaviour().slowSeconds, 0.5);
+  EXPECT_EQ(services::CurrentBehaviour().signin, services::SigninBehaviour::SLOW);
+  EXPECT_EQ(services::CurrentBehaviour().report, services::ReportBehaviour::FAIL);
+  EXPECT_EQ(services::CurrentBehaviour().ad, services::AdBehaviour::FAIL);
+  EXPECT_DOUBLE_EQ(services::CurrentBehaviour().slowSeconds, 0.5);
   EXPECT_EQ(Parse({"--signin", "refuse", "--ad", "slow"}), 0);
-  EXPECT_EQ(CurrentBehaviour().signin, online::SigninBehaviour::REFUSE);
-  EXPECT_EQ(CurrentBehaviour().ad, online::AdBehaviour::SLOW);
+  EXPECT_EQ(services::CurrentBehaviour().signin, services::SigninBehaviour::REFUSE);
+  EXPECT_EQ(services::CurrentBehaviour().ad, services::AdBehaviour::SLOW);
 }
 
 TEST_F(CommandLine, UnknownValuesAreRefused) {
@@ -52,7 +52,7 @@ TEST_F(CommandLine, UnknownValuesAreRefused) {
                                                          {"--ad", "never"},
                                                          {"--slow-seconds", "-1"}})
     EXPECT_NE(Parse(args), 0) << args[0] << " " << args[1];
-  EXPECT_EQ(CurrentBehaviour().signin, online::SigninBehaviour::OK);
+  EXPECT_EQ(services::CurrentBehaviour().signin, services::SigninBehaviour::OK);
 }
 
 TEST(ReversiProgram, HelpListsTheServiceOptionsAndABadValueFails) {

@@ -67,11 +67,11 @@ TEST(Ranking, HighestFirstEqualScoresShareARankAndThePlayerLeadsThem) {
 }
 
 TEST_F(LeaderboardTest, IdentifiersComeFromTheSettingsFile) {
-  const online::ServiceIds& ids = online::ServiceIds::Configured();
+  const services::ServiceIds& ids = services::ServiceIds::Configured();
   EXPECT_EQ(ids.mainLeaderboardId, kMainBoard);
   EXPECT_EQ(ids.testLeaderboardId, kTestBoard);
   EXPECT_EQ(holders::PointHolder::Instance()->leaderboardId, kMainBoard);
-  online::ServiceIds missing = online::ServiceIds::Load(dataDir() + "/none.json");
+  services::ServiceIds missing = services::ServiceIds::Load(dataDir() + "/none.json");
   EXPECT_TRUE(missing.appId.empty());
   EXPECT_TRUE(log.Contains("cannot read"));
 }
@@ -102,14 +102,14 @@ TEST_F(LeaderboardTest, RegistPointReportsToTheLeaderboardTheTitleShowsOnceAndSh
 
 struct FailedReport {
   const char* name;
-  online::ReportBehaviour report;
+  services::ReportBehaviour report;
   bool signedIn;
 };
 
 class FailedReports : public LeaderboardTest, public ::testing::WithParamInterface<FailedReport> {};
 
 TEST_P(FailedReports, LogTheFailureAndStayUnregistered) {
-  online::CurrentBehaviour().report = GetParam().report;
+  services::CurrentBehaviour().report = GetParam().report;
   if (GetParam().signedIn)
     SignedIn();
   else
@@ -125,8 +125,8 @@ TEST_P(FailedReports, LogTheFailureAndStayUnregistered) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, FailedReports,
-    ::testing::Values(FailedReport{"rejected", online::ReportBehaviour::FAIL, true},
-                      FailedReport{"not_signed_in", online::ReportBehaviour::OK, false}),
+    ::testing::Values(FailedReport{"rejected", services::ReportBehaviour::FAIL, true},
+                      FailedReport{"not_signed_in", services::ReportBehaviour::OK, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LeaderboardTest, ShowLeaderboardShowsTheAdvertisementFirstAndTheBoardOneFrameAfterItsClose) {
@@ -148,7 +148,7 @@ TEST_F(LeaderboardTest, ShowLeaderboardShowsTheAdvertisementFirstAndTheBoardOneF
 
 TEST_F(LeaderboardTest,
        ShowLeaderboardWithoutAnAdvertisementShowsTheBoardOneFrameAfterTheSequence) {
-  online::CurrentBehaviour().ad = online::AdBehaviour::FAIL;
+  services::CurrentBehaviour().ad = services::AdBehaviour::FAIL;
   SignedIn();
   services::SoundManager* sound = CreateSoundManager();
   online::AdManager* ads = CreateAdManager();

@@ -6,7 +6,7 @@ namespace reversi {
 namespace {
 
 using online::NetworkManager;
-using online::SigninBehaviour;
+using services::SigninBehaviour;
 using State = NetworkManager::NetworkState;
 using testing_env::ProgramTest;
 
@@ -33,7 +33,7 @@ TEST_F(NetworkManagerTest, ASecondCopyRemovesItself) {
 
 struct SigninCase {
   const char* name;
-  SigninBehaviour signin;
+  services::SigninBehaviour signin;
   bool online;
   State answer;   // what GetNetworkState() returns at once
   State settled;  // the state once the attempt has completed
@@ -44,8 +44,8 @@ class SigninPaths : public NetworkManagerTest, public ::testing::WithParamInterf
 
 TEST_P(SigninPaths, AnswerAtOnceThenTheAttemptCompletes) {
   const SigninCase& c = GetParam();
-  online::CurrentBehaviour().signin = c.signin;
-  online::CurrentBehaviour().slowSeconds = 2.0;
+  services::CurrentBehaviour().signin = c.signin;
+  services::CurrentBehaviour().slowSeconds = 2.0;
   if (!c.online) Offline();
   NetworkManager* m = CreateNetworkManager();
   EXPECT_EQ(m->GetNetworkState(), c.answer);
@@ -62,14 +62,15 @@ TEST_P(SigninPaths, AnswerAtOnceThenTheAttemptCompletes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SigninPaths,
-                         ::testing::Values(SigninCase{"accepted", SigninBehaviour::OK, true,
-                                                      State::Check, State::Signin, 1},
-                                           SigninCase{"refused", SigninBehaviour::REFUSE, true,
-                                                      State::Check, State::Reachable, 1},
-                                           SigninCase{"slow", SigninBehaviour::SLOW, true,
+                         ::testing::Values(SigninCase{"accepted", services::SigninBehaviour::OK,
+                                                      true, State::Check, State::Signin, 1},
+                                           SigninCase{"refused", services::SigninBehaviour::REFUSE,
+                                                      true, State::Check, State::Reachable, 1},
+                                           SigninCase{"slow", services::SigninBehaviour::SLOW, true,
                                                       State::Check, State::Signin, 120},
-                                           SigninCase{"offline", SigninBehaviour::OK, false,
-                                                      State::NotReachable, State::Reachable, 1}),
+                                           SigninCase{"offline", services::SigninBehaviour::OK,
+                                                      false, State::NotReachable, State::Reachable,
+                                                      1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, SignedInAnswersSigninAtOnceAndStillStartsANewAttempt) {
@@ -90,7 +91,7 @@ TEST_F(NetworkManagerTest, ARefusedSigninEndsASignedInSession) {
   NetworkManager* m = CreateNetworkManager();
   m->GetNetworkState();
   Frames(1);
-  online::CurrentBehaviour().signin = SigninBehaviour::REFUSE;
+  services::CurrentBehaviour().signin = services::SigninBehaviour::REFUSE;
   m->GetNetworkState();
   Frames(1);
   EXPECT_EQ(m->state, State::Reachable);

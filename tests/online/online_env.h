@@ -11,19 +11,19 @@
 #include <string>
 
 #include "holders/flg_retry.h"
-#include "holders/option_data.h"
-#include "holders/point_data.h"
-#include "holders/record_data.h"
-#include "holders/result_data.h"
-#include "holders/save_manager.h"
-#include "holders/setting_data.h"
+#include "holders/option_holder.h"
+#include "holders/point_holder.h"
+#include "holders/record_holder.h"
+#include "holders/result_holder.h"
+#include "holders/save_holder.h"
+#include "holders/setting_holder.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
-#include "online/service_settings.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/service_settings.h"
 #include "services/sound_manager.h"
 
 namespace reversi::testing_env {
@@ -34,8 +34,8 @@ inline void ForgetProgramState() {
   online::NetworkManager::ResetInstance();
   online::AdManager::ResetInstance();
   online::AdManager::ForgetInitialized();
-  online::ServiceIds::ForgetConfigured();
-  online::CurrentBehaviour() = {};
+  services::ServiceIds::ForgetConfigured();
+  services::CurrentBehaviour() = {};
   services::SoundManager::ResetInstance();
   services::SEBox::ResetInstance();
   holders::SaveHolder::ResetInstance();

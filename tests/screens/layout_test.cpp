@@ -127,7 +127,7 @@ TEST_F(LayoutTest, AnExampleDialogOfOneLayoutTakesTheTouchesOverItsScreenUntilIt
   });
   std::vector<std::string> errors;
   e().RegisterScene(EXAMPLE, [&](platform::Engine& en) {
-    layout::Options options;
+    layout::BuildOptions options;
     options.japanese = false;
     options.handlers["OnOk"] = [](platform::GameObject& ok) {
       ok.root()->GetComponent<screens::SceneUnload>()->Unload();

@@ -179,7 +179,7 @@ TEST_F(Transitions, WithoutAnAdvertisementTheNextScreenFollowsTheFade) {
 }
 
 TEST_F(Transitions, AFailedAdvertisementDoesNotHoldTheNextScreen) {
-  online::CurrentBehaviour().ad = online::AdBehaviour::FAIL;
+  services::CurrentBehaviour().ad = services::AdBehaviour::FAIL;
   online::AdManager* ads = online::AdManager::Instance();
   ads->interstitial->Destroy();  // the one loaded in advance is gone; the new request fails
   ads->interstitial.reset();

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 struct CliRun {
@@ -139,4 +139,4 @@ TEST(PlayCommand, NamesTheChosenTacticAfterEveryMove) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

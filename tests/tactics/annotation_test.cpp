@@ -10,7 +10,7 @@
 
 #include "rules/wthor.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 std::string Shared(const std::string& path) { return std::string(REVERSI_SHARED_DIR) + path; }
@@ -201,4 +201,4 @@ TEST(Annotator, EveryGameOfAYear) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -4,7 +4,7 @@
 
 #include "probe.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using namespace testing;
@@ -385,4 +385,4 @@ TEST(StableDiscs, TheMarksIncludeTheMoveWhenRaspLooksAtThem) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

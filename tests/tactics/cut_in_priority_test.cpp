@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 CutInInfo CutIn(Tactics t, Situation s = Situation::POSITIVE, bool large = false,
@@ -79,4 +79,4 @@ TEST(CutInPriority, AnUnknownTacticAloneIsStillChosen) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

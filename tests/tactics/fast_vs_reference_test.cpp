@@ -9,7 +9,7 @@
 #include "rules/wthor.h"
 #include "tactics/check_cut_in.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using namespace testing;
@@ -95,4 +95,4 @@ TEST(FastVersusReference, RandomGames) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -19,7 +19,7 @@ class Probe {
   Probe(const Probe&) = delete;
 
   // Both halves of the detection around a legal move; all candidates in order.
-  std::vector<CutInInfo> Play(Position move, bool black) {
+  std::vector<tactics::CutInInfo> Play(Position move, bool black) {
     const auto flips = board.GetFlipPositions(move.row, move.col, black);
     if (board.GetStone(move.row, move.col) != Stone::NONE || !flips) {
       ADD_FAILURE() << SquareName(move) << " is not a legal move for "
@@ -27,7 +27,7 @@ class Probe {
       return {};
     }
     lastFlips = *flips;
-    std::vector<CutInInfo> list;
+    std::vector<tactics::CutInInfo> list;
     detector.CheckCutInBeforeUpdate(move.row, move.col, black, *flips, list, 0);
     beforeCount = list.size();
     board.PutStone(move.row, move.col, black);
@@ -37,69 +37,71 @@ class Probe {
                                    board.Count(OwnStone(black)), 0);
     return list;
   }
-  std::vector<CutInInfo> Play(const char* move, bool black) {
+  std::vector<tactics::CutInInfo> Play(const char* move, bool black) {
     return Play(*ParseSquare(move), black);
   }
 
   Reversi board;
-  ReversiIndex index{board};
-  CheckCutIn detector{board, index};
+  tactics::ReversiIndex index{board};
+  tactics::CheckCutIn detector{board, index};
   PositionList lastFlips;
   std::size_t beforeCount = 0;  // candidates of the before-move half in the last Play
 };
 
-inline const CutInInfo* Find(const std::vector<CutInInfo>& list, Tactics tactics) {
+inline const tactics::CutInInfo* Find(const std::vector<tactics::CutInInfo>& list,
+                                      tactics::Tactics tactics) {
   const auto it = std::find_if(list.begin(), list.end(),
-                               [&](const CutInInfo& c) { return c.tactics == tactics; });
+                               [&](const tactics::CutInInfo& c) { return c.tactics == tactics; });
   return it == list.end() ? nullptr : &*it;
 }
 
-inline std::vector<Tactics> TacticsOf(const std::vector<CutInInfo>& list) {
-  std::vector<Tactics> t;
-  for (const CutInInfo& c : list) t.push_back(c.tactics);
+inline std::vector<tactics::Tactics> TacticsOf(const std::vector<tactics::CutInInfo>& list) {
+  std::vector<tactics::Tactics> t;
+  for (const tactics::CutInInfo& c : list) t.push_back(c.tactics);
   return t;
 }
 
-inline std::string Describe(const std::vector<CutInInfo>& list) {
+inline std::string Describe(const std::vector<tactics::CutInInfo>& list) {
   std::string text;
-  for (const CutInInfo& c : list) text += std::string(TacticsName(c.tactics)) + " ";
+  for (const tactics::CutInInfo& c : list)
+    text += std::string(tactics::TacticsName(c.tactics)) + " ";
   return text;
 }
 
 // The situation and size every candidate of a tactic carries (EDGE aside).
 struct Look {
-  Situation situation;
+  tactics::Situation situation;
   bool isLarge;
 };
 
-inline Look LookOf(Tactics t) {
+inline Look LookOf(tactics::Tactics t) {
   switch (t) {
-    case Tactics::ONE:
-    case Tactics::DUMPLING:
-    case Tactics::DIVIDE:
-    case Tactics::PULL:
-    case Tactics::FOLLOW:
-    case Tactics::COUNTER:
-    case Tactics::RASP:
-    case Tactics::EVEN:
-    case Tactics::LAST:
-    case Tactics::ATTACK_C:
-      return {Situation::POSITIVE, false};
-    case Tactics::ATTACK_WING:
-    case Tactics::LINE:
-    case Tactics::STONER:
-    case Tactics::CORNER:
-    case Tactics::REPEAT:
-      return {Situation::POSITIVE, true};
-    case Tactics::WALL:
-    case Tactics::BREAK:
-    case Tactics::MIDDLE:
-    case Tactics::PUT_C:
-    case Tactics::SPECIFY:
-    case Tactics::PUT_X:
-      return {Situation::NEGATIVE, false};
+    case tactics::Tactics::ONE:
+    case tactics::Tactics::DUMPLING:
+    case tactics::Tactics::DIVIDE:
+    case tactics::Tactics::PULL:
+    case tactics::Tactics::FOLLOW:
+    case tactics::Tactics::COUNTER:
+    case tactics::Tactics::RASP:
+    case tactics::Tactics::EVEN:
+    case tactics::Tactics::LAST:
+    case tactics::Tactics::ATTACK_C:
+      return {tactics::Situation::POSITIVE, false};
+    case tactics::Tactics::ATTACK_WING:
+    case tactics::Tactics::LINE:
+    case tactics::Tactics::STONER:
+    case tactics::Tactics::CORNER:
+    case tactics::Tactics::REPEAT:
+      return {tactics::Situation::POSITIVE, true};
+    case tactics::Tactics::WALL:
+    case tactics::Tactics::BREAK:
+    case tactics::Tactics::MIDDLE:
+    case tactics::Tactics::PUT_C:
+    case tactics::Tactics::SPECIFY:
+    case tactics::Tactics::PUT_X:
+      return {tactics::Situation::NEGATIVE, false};
     default:  // PUT_A, PUT_B, MARGIN, TWIN
-      return {Situation::MIDDLE, false};
+      return {tactics::Situation::MIDDLE, false};
   }
 }
 

@@ -20,7 +20,7 @@ inline bool ReferenceIsFreeMove(int row, int col, bool isBlack, const PositionLi
       c.PutStone(q.row, q.col, !isBlack);
       const auto f = c.GetFlipPositions(row, col, isBlack);
       if (!f) return false;
-      if (!CheckCutIn::IsEqualPositions(flips, *f)) return false;
+      if (!tactics::CheckCutIn::IsEqualPositions(flips, *f)) return false;
     }
     return true;
   }
@@ -50,14 +50,14 @@ inline bool ReferenceIsMargin(const Reversi& board, int row, int col, bool isBla
 }
 
 // The wall that WALL would record on the board after the move, or none.
-inline OptionalPositions ReferenceWall(const CheckCutIn& detector, int row, int col, bool isBlack,
-                                       const PositionList& flips) {
+inline OptionalPositions ReferenceWall(const tactics::CheckCutIn& detector, int row, int col,
+                                       bool isBlack, const PositionList& flips) {
   std::vector<Position> starts{{row, col}};
   starts.insert(starts.end(), flips.begin(), flips.end());
   for (const Position& s : starts) {
     std::vector<Position> group;
     detector.SearchStone(s.row, s.col, isBlack, group);
-    std::vector<Position> ring = CheckCutIn::SearchAround(group);
+    std::vector<Position> ring = tactics::CheckCutIn::SearchAround(group);
     for (;;) {
       const auto first = std::find_if(ring.begin(), ring.end(), [&](const Position& p) {
         return detector.reversi.GetStone(p.row, p.col) == Stone::NONE &&
@@ -69,7 +69,7 @@ inline OptionalPositions ReferenceWall(const CheckCutIn& detector, int row, int 
       detector.SearchBlankSequence(start.row, start.col, ring, chain);
       PositionList facing;
       for (const Position& g : group) {
-        if (CheckCutIn::IsNeighbor(g.row, g.col, chain)) facing.push_back(g);
+        if (tactics::CheckCutIn::IsNeighbor(g.row, g.col, chain)) facing.push_back(g);
       }
       if (facing.size() >= 6) return facing;
     }
@@ -91,13 +91,13 @@ inline std::vector<Position> EmptySquares(const Reversi& board) {
 inline bool ReferenceIsEven(const Reversi& board, int row, int col) {
   std::vector<Position> empty = EmptySquares(board);
   std::vector<Position> own;
-  CheckCutIn::SearchBlankBlock(row, col, empty, own);
+  tactics::CheckCutIn::SearchBlankBlock(row, col, empty, own);
   if (own.size() % 2 == 0) return false;
   if (empty.empty()) return false;
   bool anyEven = false;
   while (!empty.empty()) {
     std::vector<Position> region;
-    CheckCutIn::SearchBlankBlock(empty.front().row, empty.front().col, empty, region);
+    tactics::CheckCutIn::SearchBlankBlock(empty.front().row, empty.front().col, empty, region);
     if (region.size() > 4) return false;
     anyEven = anyEven || region.size() % 2 == 0;
   }
@@ -108,7 +108,7 @@ inline bool ReferenceIsEven(const Reversi& board, int row, int col) {
 inline int ReferenceSwindleSquare(const Reversi& board, int row, int col) {
   std::vector<Position> empty = EmptySquares(board);
   std::vector<Position> region;
-  CheckCutIn::SearchBlankBlock(row, col, empty, region);
+  tactics::CheckCutIn::SearchBlankBlock(row, col, empty, region);
   if (region.size() != 2) return -1;
   const Position other = region[0] == Position(row, col) ? region[1] : region[0];
   return other.Square();

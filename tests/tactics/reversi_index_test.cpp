@@ -4,7 +4,7 @@
 
 #include "boards.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using testing::BoardOf;
@@ -236,4 +236,4 @@ TEST(ReversiIndex, RisingDiagonalLinesOfEitherColour) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

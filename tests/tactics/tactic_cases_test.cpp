@@ -5,7 +5,7 @@
 
 #include "probe.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using namespace testing;
@@ -317,4 +317,4 @@ TEST(EdgeCandidates, SituationAndSizeByShape) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Info = TacticsList::TacticsInfo;
@@ -97,4 +97,4 @@ TEST(TacticsList, TwoEntriesCursorOnTheFirst) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

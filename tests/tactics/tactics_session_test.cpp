@@ -4,7 +4,7 @@
 
 #include "probe.h"
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using namespace testing;
@@ -116,4 +116,4 @@ TEST(TacticsSession, MatchesTheStepsMadeByHandOnRandomGames) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

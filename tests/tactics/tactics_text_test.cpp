@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace reversi {
+namespace reversi::tactics {
 namespace {
 
 using Info = TacticsList::TacticsInfo;
@@ -102,4 +102,4 @@ TEST(TacticsText, ValuesWithoutTextsLeaveTheTextsButSetTheFonts) {
 }
 
 }  // namespace
-}  // namespace reversi
+}  // namespace reversi::tactics

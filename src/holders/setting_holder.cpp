@@ -1,4 +1,4 @@
-#include "holders/setting_data.h"
+#include "holders/setting_holder.h"
 
 #include "platform/engine.h"
 

@@ -1,9 +1,9 @@
-#include "game/cut_in_priority.h"
+#include "game/cut_in_priority_component.h"
 
 namespace reversi::game {
 
-reversi::CutInPriority::Priority CutInPriorityComponent::GameLayout() {
-  reversi::CutInPriority::Priority p;
+tactics::CutInPriority::Priority CutInPriorityComponent::GameLayout() {
+  tactics::CutInPriority::Priority p;
   // PUT_X steps down to 21 so that the three rank just above it and still
   // below CORNER (23); among themselves the earliest candidate wins.
   p.ATTACK_WING = 22;

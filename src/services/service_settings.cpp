@@ -1,5 +1,5 @@
 // Reading the service identifiers and naming the stand-in behaviours.
-#include "online/service_settings.h"
+#include "services/service_settings.h"
 
 #include <fstream>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
-namespace reversi::online {
+namespace services {
 namespace {
 
 std::unique_ptr<ServiceIds>& ConfiguredSlot() {
@@ -81,4 +81,4 @@ StandInBehaviour& CurrentBehaviour() {
   return behaviour;
 }
 
-}  // namespace reversi::online
+}  // namespace services

@@ -1,9 +1,9 @@
 // The save files as seen from the engine.
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 
-#include "holders/option_data.h"
-#include "holders/point_data.h"
-#include "holders/record_data.h"
+#include "holders/option_holder.h"
+#include "holders/point_holder.h"
+#include "holders/record_holder.h"
 #include "platform/engine.h"
 
 namespace reversi::holders {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace reversi::online {
+namespace services {
 
 struct ServiceIds {
   std::string appId;
@@ -45,4 +45,4 @@ struct StandInBehaviour {
 // The behaviour of the stand-in clients in this process.
 StandInBehaviour& CurrentBehaviour();
 
-}  // namespace reversi::online
+}  // namespace services

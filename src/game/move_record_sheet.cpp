@@ -1,4 +1,4 @@
-#include "game/move_record.h"
+#include "game/move_record_sheet.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ void ShowRow(const platform::Handle<platform::GameObject>& o, bool on) {
 
 }  // namespace
 
-void MoveRecord::Update() {
+void MoveRecordSheet::Update() {
   const TacticsHelpManager* help = TacticsHelpManager::Instance();
   const GameController* game = GameController::Instance();
   using State = TacticsHelpManager::State;

@@ -1,4 +1,4 @@
-#include "game/thread_manager.h"
+#include "game/thread_manager_component.h"
 
 #include "platform/log.h"
 

@@ -9,7 +9,7 @@
 
 namespace reversi::game {
 
-class MoveRecord : public platform::Component {
+class MoveRecordSheet : public platform::Component {
  public:
   static constexpr int COLUMNS = 10;
   static constexpr int ROWS = 6;                 // a whole match

@@ -1,14 +1,14 @@
-#include "holders/point_data.h"
+#include "holders/point_holder.h"
 
-#include "holders/result_data.h"
-#include "holders/save_manager.h"
-#include "online/service_settings.h"
+#include "holders/result_holder.h"
+#include "holders/save_holder.h"
+#include "services/service_settings.h"
 
 namespace reversi::holders {
 
 namespace {
 data::PointData::Leaderboards Configured() {
-  const online::ServiceIds& ids = online::ServiceIds::Configured();
+  const services::ServiceIds& ids = services::ServiceIds::Configured();
   return {ids.mainLeaderboardId, ids.testLeaderboardId};
 }
 }  // namespace

@@ -24,7 +24,9 @@ class ThreadManagerComponent : public platform::Component {
   }
   int JobCount() const { return worker_ ? worker_->JobCount() : 0; }
   Position GetPosition() const { return worker_ ? worker_->GetPosition() : Position{0, -1}; }
-  std::shared_ptr<const std::atomic<bool>> AbortFlag() const { return worker_ ? worker_->AbortFlag() : nullptr; }
+  std::shared_ptr<const std::atomic<bool>> AbortFlag() const {
+    return worker_ ? worker_->AbortFlag() : nullptr;
+  }
   // Drops the queued jobs, stops the running one and waits for it; the
   // worker stays for the next job (a take-back during the search).
   void AbortJobs() {

@@ -3,7 +3,7 @@
 // carrying the priorities of the game screen's layout.
 #include <span>
 
-#include "game/tactics_list.h"
+#include "game/tactics_list_component.h"
 #include "platform/object.h"
 #include "tactics/cut_in_priority.h"
 
@@ -18,14 +18,14 @@ class CutInPriorityComponent : public platform::Component {
   // (0.69 % and 0.68 % of the 546,405 moves of the 2004 games had STONER or
   // ATTACK_WING as a candidate, none chosen). Ranked just above PUT_X, the
   // more telling tactic is announced.
-  static reversi::CutInPriority::Priority GameLayout();
+  static tactics::CutInPriority::Priority GameLayout();
 
-  reversi::CutInPriority selection;
+  tactics::CutInPriority selection;
 
-  CutInInfo SelectCutInByPriority(std::span<const CutInInfo> cutinInfo) const {
+  tactics::CutInInfo SelectCutInByPriority(std::span<const tactics::CutInInfo> cutinInfo) const {
     return selection.SelectCutInByPriority(cutinInfo);
   }
-  int GetPriority(const CutInInfo& info) const { return selection.GetPriority(info); }
+  int GetPriority(const tactics::CutInInfo& info) const { return selection.GetPriority(info); }
 };
 
 }  // namespace reversi::game

@@ -1,6 +1,6 @@
-#include "holders/option_data.h"
+#include "holders/option_holder.h"
 
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 #include "platform/engine.h"
 
 namespace reversi::holders {

@@ -1,6 +1,6 @@
-#include "holders/record_data.h"
+#include "holders/record_holder.h"
 
-#include "holders/save_manager.h"
+#include "holders/save_holder.h"
 
 namespace reversi::holders {
 
