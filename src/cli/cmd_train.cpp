@@ -36,6 +36,8 @@ struct TrainOptions {
   // label
   int exact = 14;
   learning::SearchLabelSettings search;
+  bool fresh = false;
+  bool dropOutcome = false;
   std::string weights;
   // fit
   learning::FitSettings fit;
@@ -134,9 +136,14 @@ void Search(const TrainOptions& o) {
   if (o.search.minEmpties > o.search.maxEmpties) Fail("--min-empties is above --max-empties");
   const learning::JobContext job = Job(o);
   learning::TrainSet set = Read(LabelledFile(o));
-  if (!learning::LabelSearch(set, Weights(o.weights), o.search, job)) Fail("interrupted", 130);
+  if (o.fresh) learning::ClearSearchLabels(set);
+  // Saved after every round and when interrupted, so that a second run
+  // resumes where the first stopped.
+  const bool done = learning::LabelSearch(set, Weights(o.weights), o.search, job,
+                                          [&] { Write(set, LabelledFile(o)); });
   Write(set, LabelledFile(o));
   job.Log("wrote " + LabelledFile(o));
+  if (!done) Fail("interrupted; run the same command again to resume", 130);
 }
 
 void SelfPlay(const TrainOptions& o) {
@@ -167,7 +174,8 @@ void PrintErrors(const learning::FitData& data, const std::vector<float>& weight
 
 void Fit(const TrainOptions& o) {
   const learning::JobContext job = Job(o);
-  const learning::TrainSet set = Read(LabelledFile(o));
+  learning::TrainSet set = Read(LabelledFile(o));
+  if (o.dropOutcome) learning::DropOutcomeOnly(set);
   const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
   const std::vector<float> weights = learning::Fit(data, o.fit, job);
   if (weights.empty()) Fail("interrupted", 130);
@@ -184,6 +192,7 @@ void Mae(const TrainOptions& o) {
   for (learning::TrainPosition& p : set.positions) {
     if (p.game < o.firstGame) p.kind = learning::LabelKind::NONE;
   }
+  if (o.dropOutcome) learning::DropOutcomeOnly(set);
   const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
   PrintErrors(data, learning::WeightFloats(Weights(o.weights).bytes), job);
 }
@@ -194,6 +203,14 @@ void AddData(CLI::App& app, TrainOptions& o) {
   app.add_option("-j,--threads", o.threads, "threads")
       ->check(CLI::Range(1, 256))
       ->capture_default_str();
+}
+
+void AddLabelChoice(CLI::App& app, TrainOptions& o) {
+  app.add_option("--search-blend", o.fit.searchBlend, "share of the search label (0-1)")
+      ->check(CLI::Range(0.0, 1.0))
+      ->capture_default_str();
+  app.add_flag("--drop-outcome", o.dropOutcome,
+               "leave out the positions with an outcome label and no search value");
 }
 
 void AddWeights(CLI::App& app, TrainOptions& o, const std::string& what) {
@@ -264,6 +281,23 @@ const bool registeredTrain = RegisterCommand(
        search->add_option("--max-empties", o->search.maxEmpties, "most empties searched")
            ->check(CLI::Range(2, 60))
            ->capture_default_str();
+       search
+           ->add_option("--exact-from", o->search.exactFrom,
+                        "solve exactly instead up to this many empties")
+           ->check(CLI::Range(0, 22))
+           ->capture_default_str();
+       search
+           ->add_option("--per-empties", o->search.perEmpties,
+                        "about this many positions of each empty count, chosen by a hash (0: all)")
+           ->check(CLI::Range(0LL, 100000000LL))
+           ->capture_default_str();
+       search->add_option("--seed", o->search.seed, "seed of the choice")->capture_default_str();
+       search->add_option("--save-every", o->search.round, "positions between two saves")
+           ->check(CLI::Range(1, 1 << 30))
+           ->capture_default_str();
+       search->add_flag("--fresh", o->fresh,
+                        "drop the search values already there (otherwise only the positions "
+                        "without one are searched, so that a stopped run resumes)");
        AddWeights(*search, *o, "weights at the search's leaves");
        search->callback([o] { Search(*o); });
 
@@ -281,9 +315,7 @@ const bool registeredTrain = RegisterCommand(
        fit->add_option("--neighbour", o->fit.neighbourWeight,
                        "weight of the neighbouring stages' positions")
            ->capture_default_str();
-       fit->add_option("--search-blend", o->fit.searchBlend, "share of the search label (0-1)")
-           ->check(CLI::Range(0.0, 1.0))
-           ->capture_default_str();
+       AddLabelChoice(*fit, *o);
        fit->add_option("--seed", o->fit.seed, "seed of the shuffles")->capture_default_str();
        fit->callback([o] { Fit(*o); });
 
@@ -291,6 +323,7 @@ const bool registeredTrain = RegisterCommand(
            app.add_subcommand("mae", "held-out mean absolute error per stage of a weight file");
        AddData(*mae, *o);
        AddWeights(*mae, *o, "the weight file");
+       AddLabelChoice(*mae, *o);
        mae->add_option("--first-game", o->firstGame,
                        "only positions first met in this game or later (games counted from 0 in "
                        "the order collected), e.g. games newer than a weight file's data")

@@ -45,9 +45,15 @@ TEST(TrainCommand, CollectLabelFitMae) {
   const TrainRun label = Train("label --exact 8" + data, dir);
   ASSERT_EQ(label.status, 0) << label.out;
   EXPECT_TRUE(Has(label, "exact ")) << label.out;
-  const TrainRun search = Train("search --depth 2 --min-empties 9 --max-empties 12" + data, dir);
+  const std::string searchArgs =
+      "search --depth 2 --min-empties 9 --max-empties 14 --exact-from 10 --per-empties 400";
+  const TrainRun search = Train(searchArgs + data, dir);
   ASSERT_EQ(search.status, 0) << search.out;
   EXPECT_TRUE(Has(search, "search ")) << search.out;
+  // Run again, it finds every chosen position labelled; --fresh labels them again.
+  const TrainRun again = Train(searchArgs + data, dir);
+  EXPECT_FALSE(Has(again, "search ")) << again.out;
+  EXPECT_TRUE(Has(Train(searchArgs + " --fresh" + data, dir), "search "));
   const TrainRun fit =
       Train("fit --epochs 2 --search-blend 0.5 --out " + (dir / "a.evl") + data, dir);
   ASSERT_EQ(fit.status, 0) << fit.out;
@@ -66,6 +72,13 @@ TEST(TrainCommand, CollectLabelFitMae) {
   const TrainRun mae = Train("mae --weights " + (dir / "a.evl") + data, dir);
   ASSERT_EQ(mae.status, 0) << mae.out;
   EXPECT_TRUE(Has(mae, "stage  turns")) << mae.out;
+  // Against the search values and exact labels alone: stage 5 (36-39 empties)
+  // had only outcome labels.
+  const TrainRun deep =
+      Train("mae --drop-outcome --search-blend 1 --weights " + (dir / "a.evl") + data, dir);
+  ASSERT_EQ(deep.status, 0) << deep.out;
+  EXPECT_FALSE(Has(mae, "    5  21-24         0 ")) << mae.out;
+  EXPECT_TRUE(Has(deep, "    5  21-24         0 ")) << deep.out;
 }
 
 TEST(TrainCommand, UsageAndInputErrors) {
@@ -81,6 +94,7 @@ TEST(TrainCommand, UsageAndInputErrors) {
       {"", 2, "subcommand"},
       {"collect --wthor " + testing::WthorDir(), 2, "--data"},
       {"search --data " + (dir / "d") + " --min-empties 20 --max-empties 15", 2, "above"},
+      {"search --data " + (dir / "d") + " --exact-from 30", 2, "--exact-from"},
       {"label --data " + (dir / "none"), 2, "cannot read"},
       {"collect --wthor " + (dir / "none") + " --data " + (dir / "d"), 2, "no game records"},
       {"collect --wthor " + testing::WthorDir() + " --years 1990 --data " + (dir / "d"), 2,

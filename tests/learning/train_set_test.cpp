@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -214,6 +216,86 @@ TEST(TrainLabel, ExactValuesEqualTheGamesExactSearchFurtherFromTheEnd) {
     ++checked;
   }
   EXPECT_EQ(checked, 200);
+}
+
+TEST(TrainLabel, SearchLabelsAreSampledPerEmptyCountSolvedBelowAndResumed) {
+  const TrainSet collected = CollectPositions(Games({1980}), 1, 0, RecordingJob(2).job);
+  const ai::WeightSource weights{"synthetic", ai::SyntheticWeightBytes()};
+  SearchLabelSettings settings{
+      .depth = 2, .minEmpties = 9, .maxEmpties = 20, .exactFrom = 10, .perEmpties = 30};
+  TrainSet whole = collected;
+  ASSERT_TRUE(LabelSearch(whole, weights, settings, RecordingJob(3).job));
+  std::array<int, 61> all{}, labelled{};
+  solver::Solver solver({.threads = 1, .table_megabytes = 1});
+  for (const TrainPosition& p : whole.positions) {
+    if (p.finished) continue;
+    ++all[p.empties];
+    if (std::isnan(p.search)) continue;
+    ++labelled[p.empties];
+    ASSERT_GE(p.empties, 9);
+    ASSERT_LE(p.empties, 20);
+    // Solved, not searched, up to --exact-from.
+    EXPECT_EQ(p.kind == LabelKind::EXACT, p.empties <= 10);
+    if (p.empties <= 10) {
+      EXPECT_EQ(p.target, ExactValue(p, solver));
+    }
+  }
+  for (int e = 9; e <= 20; ++e) {
+    ASSERT_GT(all[e], 100) << e;
+    EXPECT_GE(labelled[e], 15) << e;
+    EXPECT_LE(labelled[e], 50) << e;
+  }
+  // Stopped after its first round, then run again: the same labels as in one go.
+  std::atomic<bool> stop{false};
+  RecordingJob stopping(3);
+  stopping.job.abort = &stop;
+  settings.round = 50;
+  TrainSet resumed = collected;
+  int saves = 0;
+  EXPECT_FALSE(LabelSearch(resumed, weights, settings, stopping.job, [&] {
+    ++saves;
+    stop = true;
+  }));
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(std::count_if(resumed.positions.begin(), resumed.positions.end(),
+                          [](const TrainPosition& p) { return !std::isnan(p.search); }),
+            50);
+  stop = false;
+  EXPECT_TRUE(LabelSearch(resumed, weights, settings, stopping.job));
+  for (std::size_t i = 0; i < whole.positions.size(); ++i) {
+    const TrainPosition &a = whole.positions[i], &b = resumed.positions[i];
+    ASSERT_EQ(std::isnan(a.search), std::isnan(b.search)) << i;
+    if (!std::isnan(a.search)) {
+      EXPECT_EQ(a.search, b.search) << i;
+    }
+    EXPECT_EQ(a.kind, b.kind) << i;
+  }
+}
+
+TEST(TrainLabel, DropOutcomeOnlyLeavesOutTheOutcomesWithoutASearchValue) {
+  struct Case {
+    LabelKind kind;
+    bool search;
+    LabelKind after;
+  };
+  const Case cases[] = {{LabelKind::EXACT, false, LabelKind::EXACT},
+                        {LabelKind::EXACT, true, LabelKind::EXACT},
+                        {LabelKind::OUTCOME, true, LabelKind::OUTCOME},
+                        {LabelKind::OUTCOME, false, LabelKind::NONE},
+                        {LabelKind::NONE, false, LabelKind::NONE}};
+  TrainSet set;
+  for (const Case& c : cases) {
+    TrainPosition p;
+    p.kind = c.kind;
+    if (c.search) p.search = 3;
+    set.positions.push_back(p);
+  }
+  DropOutcomeOnly(set);
+  for (std::size_t i = 0; i < set.positions.size(); ++i) {
+    EXPECT_EQ(set.positions[i].kind, cases[i].after) << i;
+  }
+  ClearSearchLabels(set);
+  for (const TrainPosition& p : set.positions) EXPECT_TRUE(std::isnan(p.search));
 }
 
 TEST(TrainLabel, OutcomesAreTheMeanExactValueOfTheGamesThroughAPosition) {
