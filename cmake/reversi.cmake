@@ -26,9 +26,9 @@ endfunction()
 #              [THREAD_CASES gtest-filter])
 # -> a GoogleTest program whose cases are registered with CTest. A program
 # labelled `threads` runs under ThreadSanitizer; THREAD_CASES narrows that
-# build to the cases where threads meet (ThreadSanitizer slows the rest by
-# ten or more, and ASan already runs them). Tests find
-# the shared data through REVERSI_SHARED_DIR and the assets through
+# build to the cases where threads meet (ThreadSanitizer runs the others ten
+# times slower or more, and they run under ASan anyway). Tests find the
+# shared data through REVERSI_SHARED_DIR and the assets through
 # REVERSI_ASSETS_DIR, and the built programs through REVERSI_BIN_DIR.
 function(reversi_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;THREAD_CASES" "SOURCES;DEPS;LABELS" ${ARGN})
