@@ -15,10 +15,10 @@ constexpr float OUTSIDE = 0.75f;
 
 // The canvas point beyond `edge` on the line from `inner` through it.
 platform::Vec2 Beyond(const platform::GameObject* edge, const platform::GameObject* inner,
-                      const platform::Camera& camera, const platform::CanvasView& canvas) {
+                      const platform::Camera& camera) {
   const platform::Vec3 at = edge->position() + (edge->position() - inner->position()) * OUTSIDE;
   const platform::Vec3 screen = camera.WorldToScreenPoint(at);
-  return canvas.ToCanvas({screen.x, screen.y});
+  return platform::ScreenToCanvas({screen.x, screen.y});
 }
 
 void Place(platform::Text* text, platform::Vec2 at, bool shown) {
@@ -33,7 +33,6 @@ void BoardCoordinates::Update() {
   const BoardController* board = BoardController::Instance();
   const platform::Camera* camera = platform::Camera::Main();
   const bool shown = Preferences().coordinates && board && camera && board->Square(7, 7);
-  const platform::CanvasView canvas = platform::CanvasView::Current();
   for (int i = 0; i < 8; ++i) {
     platform::Text* letter = letters[static_cast<size_t>(i)].get();
     platform::Text* number = numbers[static_cast<size_t>(i)].get();
@@ -42,8 +41,8 @@ void BoardCoordinates::Update() {
       Place(number, {}, false);
       continue;
     }
-    Place(letter, Beyond(board->Square(0, i), board->Square(1, i), *camera, canvas), true);
-    Place(number, Beyond(board->Square(i, 0), board->Square(i, 1), *camera, canvas), true);
+    Place(letter, Beyond(board->Square(0, i), board->Square(1, i), *camera), true);
+    Place(number, Beyond(board->Square(i, 0), board->Square(i, 1), *camera), true);
   }
 }
 

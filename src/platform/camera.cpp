@@ -10,7 +10,7 @@ namespace platform {
 Camera* Camera::Main() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  for (Camera* c : e->FindObjectsOfType<Camera>())
+  for (Camera* c : e->ActiveCameras())
     if (c->isMain) return c;
   return nullptr;
 }
@@ -18,7 +18,7 @@ Camera* Camera::Main() {
 Camera* Camera::Canvas() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  for (Camera* c : e->FindObjectsOfType<Camera>())
+  for (Camera* c : e->ActiveCameras())
     if (c->canvas) return c;
   return nullptr;
 }
@@ -69,9 +69,14 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   return {o.position(), (o.rotation() * dir).Normalized()};
 }
 
-// Without a canvas camera, the default view of the 2D layer: orthographic,
-// size 480, centred.
-CanvasView CanvasView::Current() {
+namespace {
+// The default view of the 2D layer: orthographic, size 480, centred.
+struct CanvasView {
+  Vec2 centre;
+  float pixelsPerUnit;
+  Vec2 screen;
+};
+CanvasView View() {
   Engine* e = Engine::Current();
   Vec2 s = e ? e->screenSize() : kReferenceCanvas;
   if (Camera* c = Camera::Canvas()) {
@@ -80,20 +85,20 @@ CanvasView CanvasView::Current() {
   }
   return {{0, 0}, s.y / kReferenceCanvas.y, s};
 }
+}  // namespace
 
-Vec2 CanvasView::ToScreen(Vec2 canvas) const {
-  return {screen.x / 2 + (canvas.x - centre.x) * pixelsPerUnit,
-          screen.y / 2 - (canvas.y - centre.y) * pixelsPerUnit};
+Vec2 CanvasToScreen(Vec2 canvas) {
+  CanvasView v = View();
+  return {v.screen.x / 2 + (canvas.x - v.centre.x) * v.pixelsPerUnit,
+          v.screen.y / 2 - (canvas.y - v.centre.y) * v.pixelsPerUnit};
 }
 
-Vec2 CanvasView::ToCanvas(Vec2 point) const {
-  return {(point.x - screen.x / 2) / pixelsPerUnit + centre.x,
-          (screen.y / 2 - point.y) / pixelsPerUnit + centre.y};
+Vec2 ScreenToCanvas(Vec2 screen) {
+  CanvasView v = View();
+  return {(screen.x - v.screen.x / 2) / v.pixelsPerUnit + v.centre.x,
+          (v.screen.y / 2 - screen.y) / v.pixelsPerUnit + v.centre.y};
 }
 
-Vec2 CanvasToScreen(Vec2 canvas) { return CanvasView::Current().ToScreen(canvas); }
-Vec2 ScreenToCanvas(Vec2 screen) { return CanvasView::Current().ToCanvas(screen); }
-
-float CanvasPixelsPerUnit() { return CanvasView::Current().pixelsPerUnit; }
+float CanvasPixelsPerUnit() { return View().pixelsPerUnit; }
 
 }  // namespace platform

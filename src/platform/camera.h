@@ -44,16 +44,6 @@ class Camera : public Component {
 };
 
 // 2D layer <-> screen, through the canvas camera or the default view.
-// Finding the canvas camera walks every component, so a caller converting
-// many points in one frame takes one view and converts through it.
-struct CanvasView {
-  Vec2 centre;
-  float pixelsPerUnit;
-  Vec2 screen;
-  static CanvasView Current();
-  Vec2 ToScreen(Vec2 canvas) const;
-  Vec2 ToCanvas(Vec2 screen) const;
-};
 Vec2 CanvasToScreen(Vec2 canvas);
 Vec2 ScreenToCanvas(Vec2 screen);
 float CanvasPixelsPerUnit();

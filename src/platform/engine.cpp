@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "platform/camera.h"
 #include "platform/close_signals.h"
 #include "platform/log.h"
 
@@ -57,6 +58,7 @@ Engine::~Engine() {
     }
   sequences_.Clear();
   components_.clear();
+  cameras_.clear();
   scenes_.clear();
   persistent_.reset();
   if (g_current == this) g_current = previous_;
@@ -258,7 +260,17 @@ GameObject* Engine::Instantiate(const Template& t, GameObject* parent, Vec3 loca
   return o;
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+  components_.push_back(c);
+  if (auto* camera = dynamic_cast<Camera*>(c)) cameras_.push_back(camera);
+}
+
+std::vector<Camera*> Engine::ActiveCameras() const {
+  std::vector<Camera*> out;
+  for (Camera* c : cameras_)
+    if (!c->destroyed_ && c->IsAlive() && c->isActiveAndEnabled()) out.push_back(c);
+  return out;
+}
 
 void Engine::AwakeComponent(Component* c) {
   if (c->awoken_ || c->destroyed_) return;
@@ -363,6 +375,7 @@ void Engine::ProcessDestroyed() {
     for (GameObject* o : tops) onDestroy(o);
     sequences_.Collect();
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(cameras_, [](Camera* c) { return c->destroyed_; });
     std::erase_if(pendingAwake_, [](Component* c) { return c->destroyed_; });
     for (Component* c : comps) {
       GameObject* o = c->object_;

@@ -26,6 +26,8 @@ enum class Reachability {
   ReachableViaLocalAreaNetwork
 };
 
+class Camera;
+
 struct PlatformSettings {
   std::string dataDir;  // persistent data directory (created on first use)
   Language language = Language::English;
@@ -156,6 +158,9 @@ class Engine {
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
+  // The active cameras in creation order, as FindObjectsOfType<Camera> finds
+  // them, from a list of their own: the 2D layer's mapping asks every frame.
+  std::vector<Camera*> ActiveCameras() const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
@@ -230,6 +235,7 @@ class Engine {
   int buildDepth_ = 0;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> components_;  // creation order
+  std::vector<Camera*> cameras_;        // those of components_ that are cameras
   std::vector<GameObject*> destroyQueue_;
   struct Delayed {
     Handle<GameObject> obj;
