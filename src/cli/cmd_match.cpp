@@ -22,6 +22,7 @@
 #include "ai/monte_carlo.h"
 #include "ai/search.h"
 #include "ai/weights.h"
+#include "cli/child_groups.h"
 #include "cli/command.h"
 #include "rules/match.h"
 #include "rules/notation.h"
@@ -136,6 +137,7 @@ class GtpPlayer : public MatchEngine {
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) Fail("cannot create pipes for " + command_);
     pid_ = fork();
     if (pid_ == 0) {
+      JoinOwnGroup();
       dup2(toChild[0], 0);
       dup2(fromChild[1], 1);
       const int null = open("/dev/null", O_WRONLY);
@@ -145,6 +147,7 @@ class GtpPlayer : public MatchEngine {
       execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    if (pid_ > 0) AddChildGroup(pid_);
     close(toChild[0]);
     close(fromChild[1]);
     in_ = fdopen(toChild[1], "w");
@@ -158,6 +161,7 @@ class GtpPlayer : public MatchEngine {
       std::fclose(in_);
     }
     if (out_) std::fclose(out_);
+    RemoveChildGroup(pid_);  // before the wait: a reaped pid may be given to another process
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = 0;

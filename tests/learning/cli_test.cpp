@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,47 @@ TEST(MatchCommand, AgainstAGtpProgram) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("forfeit"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("summary:"), std::string::npos) << r.out;
+}
+
+// A GTP program that never answers and never reads: stopping the match must
+// end it too, for SIGTERM and Ctrl-C alike.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidField, name, state;
+  return !(stat >> pidField >> name >> state) || state == "Z";  // gone, or dead and unreaped
+}
+
+TEST(MatchCommand, StoppingItEndsItsGtpPrograms) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    ScratchDir dir("cli-match-stop");
+    const std::string engine = dir / "silent-engine.sh";
+    std::ofstream(engine) << "#!/bin/sh\necho $$ > " << (dir / "pid") << "\nexec sleep 600\n";
+    std::filesystem::permissions(engine, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const pid_t cli = fork();
+    if (cli == 0) {
+      freopen("/dev/null", "w", stdout);
+      execl(Cli().c_str(), "reversi-cli", "match", "1", ("gtp:" + engine).c_str(), "-n", "1",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ReadAll(dir / "pid").empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const pid_t child = std::atoi(ReadAll(dir / "pid").c_str());
+    ASSERT_GT(child, 0) << "the engine did not start";
+    kill(cli, signal);
+    int status = 0;
+    waitpid(cli, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
+    const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Ended(child) && std::chrono::steady_clock::now() < gone) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(Ended(child)) << "signal " << signal << " left the engine running";
+    if (!Ended(child)) kill(child, SIGKILL);
+  }
 }
 
 }  // namespace
