@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -192,7 +193,7 @@ class GtpPlayer : public MatchEngine {
       reply += "\n" + text;
     }
     if (!started) {
-      problem_ = "no reply to \"" + command + "\"";
+      problem_ = "no reply to \"" + command + "\"" + HowItEnded();
       return std::nullopt;
     }
     if (!ok) {
@@ -200,6 +201,19 @@ class GtpPlayer : public MatchEngine {
       return std::nullopt;
     }
     return reply;
+  }
+
+  // How the program ended, if it did, without reaping it (Stop does).
+  std::string HowItEnded() const {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid != pid_) {
+      return "";
+    }
+    if (info.si_code != CLD_EXITED)
+      return ": the program ended by signal " + std::to_string(info.si_status);
+    return ": the program ended with exit status " + std::to_string(info.si_status) +
+           (info.si_status == 127 ? " (command not found)" : "");
   }
 
   std::string command_;
@@ -389,6 +403,9 @@ struct MatchArgs {
 };
 
 void RunMatch(const MatchArgs& o) {
+  // A GTP program that ends closes its pipe: writing to it is then a forfeit
+  // of that game, not the end of the match.
+  std::signal(SIGPIPE, SIG_IGN);
   const EngineSpec a = ParseEngine(o.a);
   const EngineSpec b = ParseEngine(o.b);
   const int pairs = (o.games + 1) / 2;

@@ -137,6 +137,16 @@ TEST(MatchCommand, AgainstAGtpProgram) {
   EXPECT_NE(r.out.find("summary:"), std::string::npos) << r.out;
 }
 
+TEST(MatchCommand, AProgramThatCannotStartForfeitsWithTheReason) {
+  ScratchDir dir("cli-match-missing");
+  const CliRun r = Shell("match 4 \"gtp:no-such-gtp-program\" -n 2 --quiet", dir);
+  EXPECT_EQ(r.status, 0) << r.out;  // not killed by writing to its closed pipe
+  EXPECT_NE(r.out.find("forfeit by no-such-gtp-program: no reply to \"genmove"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("exit status 127 (command not found)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2 wins, 0 losses, 0 draws for A (100.0 %)"), std::string::npos) << r.out;
+}
+
 // A GTP program that never answers and never reads: stopping the match must
 // end it too, for SIGTERM and Ctrl-C alike.
 bool Ended(pid_t pid) {
