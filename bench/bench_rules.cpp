@@ -17,8 +17,8 @@ void BM_Perft(benchmark::State& state) {
     leaves = Perft(start.Own(true), start.Opponent(true), depth);
     benchmark::DoNotOptimize(leaves);
   }
-  state.counters["leaves/s"] =
-      benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["leaves/s"] = benchmark::Counter(static_cast<double>(leaves),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Perft)->Arg(9)->Arg(11)->Unit(benchmark::kMillisecond);
 

@@ -46,20 +46,20 @@ void RunPerft(const PerftOptions& options) {
               seconds > 0 ? static_cast<double>(leaves) / seconds / 1e6 : 0.0);
 }
 
-const bool registeredPerft = RegisterCommand({
-    "perft", "Count the leaf positions DEPTH plies ahead (passes count as plies)",
-    [](CLI::App& app) {
-      auto options = std::make_shared<PerftOptions>();
-      app.add_option("DEPTH", options->depth, "plies to look ahead")
-          ->required()
-          ->check(CLI::Range(0, 60));
-      app.add_option("--position", options->position, POSITION_HELP);
-      app.add_option("--board", options->board,
-                     "which board generates the moves: game (bitboards) or search (the "
-                     "computer player's line-index board)")
-          ->check(CLI::IsMember({"game", "search"}));
-      app.callback([options] { RunPerft(*options); });
-    }});
+const bool registeredPerft = RegisterCommand(
+    {"perft", "Count the leaf positions DEPTH plies ahead (passes count as plies)",
+     [](CLI::App& app) {
+       auto options = std::make_shared<PerftOptions>();
+       app.add_option("DEPTH", options->depth, "plies to look ahead")
+           ->required()
+           ->check(CLI::Range(0, 60));
+       app.add_option("--position", options->position, POSITION_HELP);
+       app.add_option("--board", options->board,
+                      "which board generates the moves: game (bitboards) or search (the "
+                      "computer player's line-index board)")
+           ->check(CLI::IsMember({"game", "search"}));
+       app.callback([options] { RunPerft(*options); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

@@ -23,8 +23,8 @@ struct PlayOptions {
 };
 
 void ShowPosition(const Match& match) {
-  const auto marks = match.isFinished ? std::nullopt
-                                      : match.reversi.GetMobilityPositions(match.isBlackTurn);
+  const auto marks =
+      match.isFinished ? std::nullopt : match.reversi.GetMobilityPositions(match.isBlackTurn);
   std::cout << "\n" << DrawBoard(match.reversi, marks);
   std::cout << "black (X) " << match.countBlack << "  white (O) " << match.countWhite << "\n";
 }
@@ -90,23 +90,22 @@ void RunPlay(const PlayOptions& options) {
   AnnounceEnd(match);
 }
 
-const bool registeredPlay = RegisterCommand({
-    "play", "Play a match in the terminal (squares written like d3)", [](CLI::App& app) {
-      auto options = std::make_shared<PlayOptions>();
-      app.add_option("--black", options->black, PLAYER_KINDS_HELP)->capture_default_str();
-      app.add_option("--white", options->white, PLAYER_KINDS_HELP)->capture_default_str();
-      app.add_option("--seed", options->seed, "seed of the random players")
-          ->capture_default_str();
-      app.add_option("--lang", options->lang, "language of the tactic names after each move")
-          ->check(CLI::IsMember({"ja", "en"}))
-          ->capture_default_str();
-      app.add_option("--moves", options->moves,
-                     std::string("start after these moves: ") + TRANSCRIPT_HELP);
-      app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", played on from its end");
-      app.add_option("--game", options->game, "the game of the --ggf file, from 1")
-          ->capture_default_str();
-      app.callback([options] { RunPlay(*options); });
-    }});
+const bool registeredPlay = RegisterCommand(
+    {"play", "Play a match in the terminal (squares written like d3)", [](CLI::App& app) {
+       auto options = std::make_shared<PlayOptions>();
+       app.add_option("--black", options->black, PLAYER_KINDS_HELP)->capture_default_str();
+       app.add_option("--white", options->white, PLAYER_KINDS_HELP)->capture_default_str();
+       app.add_option("--seed", options->seed, "seed of the random players")->capture_default_str();
+       app.add_option("--lang", options->lang, "language of the tactic names after each move")
+           ->check(CLI::IsMember({"ja", "en"}))
+           ->capture_default_str();
+       app.add_option("--moves", options->moves,
+                      std::string("start after these moves: ") + TRANSCRIPT_HELP);
+       app.add_option("--ggf", options->ggf, std::string(GGF_HELP) + ", played on from its end");
+       app.add_option("--game", options->game, "the game of the --ggf file, from 1")
+           ->capture_default_str();
+       app.callback([options] { RunPlay(*options); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

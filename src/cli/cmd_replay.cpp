@@ -56,8 +56,8 @@ void PrintEnd(const GameReplay& replay, bool json) {
               << "\n";
     return;
   }
-  std::cout << (replay.IsFinished() ? "game over: " : "game not finished: ") << "black "
-            << f.mine << ", white " << f.other << ", ";
+  std::cout << (replay.IsFinished() ? "game over: " : "game not finished: ") << "black " << f.mine
+            << ", white " << f.other << ", ";
   if (f.outcome == Outcome::DRAW) {
     std::cout << "draw\n";
   } else {
@@ -80,18 +80,18 @@ void RunReplay(const ReplayOptions& options) {
   PrintEnd(replay, options.json);
 }
 
-const bool registeredReplay = RegisterCommand({
-    "replay", "Play a move list such as f5d6c3 or a GGF game and report each move",
-    [](CLI::App& app) {
-      auto options = std::make_shared<ReplayOptions>();
-      app.add_option("MOVES", options->moves, TRANSCRIPT_HELP);
-      app.add_option("--position", options->position, POSITION_HELP);
-      app.add_option("--ggf", options->ggf, GGF_HELP);
-      app.add_option("--game", options->game, "the game of the --ggf file, from 1")
-          ->capture_default_str();
-      app.add_flag("--json", options->json, "one JSON object per move and one for the end");
-      app.callback([options] { RunReplay(*options); });
-    }});
+const bool registeredReplay = RegisterCommand(
+    {"replay", "Play a move list such as f5d6c3 or a GGF game and report each move",
+     [](CLI::App& app) {
+       auto options = std::make_shared<ReplayOptions>();
+       app.add_option("MOVES", options->moves, TRANSCRIPT_HELP);
+       app.add_option("--position", options->position, POSITION_HELP);
+       app.add_option("--ggf", options->ggf, GGF_HELP);
+       app.add_option("--game", options->game, "the game of the --ggf file, from 1")
+           ->capture_default_str();
+       app.add_flag("--json", options->json, "one JSON object per move and one for the end");
+       app.callback([options] { RunReplay(*options); });
+     }});
 
 }  // namespace
 }  // namespace reversi::cli

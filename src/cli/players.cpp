@@ -22,7 +22,8 @@ class HumanPlayer : public MovePlayer {
       if (!std::getline(in_, line)) return std::nullopt;
       const auto first = line.find_first_not_of(" \t\r");
       const auto last = line.find_last_not_of(" \t\r");
-      const std::string word = first == std::string::npos ? "" : line.substr(first, last - first + 1);
+      const std::string word =
+          first == std::string::npos ? "" : line.substr(first, last - first + 1);
       const auto square = ParseSquare(word);
       if (!square) {
         out_ << "\"" << word << "\" is not a square: write a column a-h and a row 1-8, like d3\n";

@@ -19,8 +19,8 @@ class MovePlayer {
 };
 
 // "human" or "random"; the error names the accepted kinds.
-std::unique_ptr<MovePlayer> MakePlayer(const std::string& kind, std::istream& in,
-                                       std::ostream& out, std::uint64_t seed);
+std::unique_ptr<MovePlayer> MakePlayer(const std::string& kind, std::istream& in, std::ostream& out,
+                                       std::uint64_t seed);
 extern const char* const PLAYER_KINDS_HELP;
 
 }  // namespace reversi::cli

@@ -11,8 +11,8 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/script_number.h"
 #include "platform/object_path.h"
+#include "platform/script_number.h"
 
 namespace platform {
 namespace {
@@ -44,8 +44,9 @@ void ScriptDriver::Frames(int n) {
     if (realTime) {
       const auto now = std::chrono::steady_clock::now();
       if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
-      nextFrame_ = std::max(now, nextFrame_) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                   std::chrono::duration<double>(dt_));
+      nextFrame_ = std::max(now, nextFrame_) +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(dt_));
     }
     e_.input().SetPointer(pointer_, down_);
     e_.Step(dt_);
@@ -99,7 +100,8 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     const auto s = ScriptSeconds(a[0], "seconds", err);
     if (!s) return 1;
     Frames(static_cast<int>(std::lround(std::ceil(*s / dt_ - 1e-9))));
-  } else if (cmd == "press" || cmd == "move" || cmd == "hover" || cmd == "release" || cmd == "tap") {
+  } else if (cmd == "press" || cmd == "move" || cmd == "hover" || cmd == "release" ||
+             cmd == "tap") {
     Vec2 p;
     if (!Point(a, &p, err)) return *err = cmd + " " + *err, 1;
     if (cmd == "press") Press(p);
@@ -143,7 +145,8 @@ int ScriptDriver::RunLine(const std::string& raw, std::string* err) {
     e_.input().AddWheel(static_cast<float>(*steps));
     Frames(1);
   } else if (cmd == "real-time") {
-    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return *err = "real-time expects on or off", 1;
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off"))
+      return *err = "real-time expects on or off", 1;
     realTime = a[0] == "on";
   } else if (cmd == "pause") {
     e_.SetPaused(true);

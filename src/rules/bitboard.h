@@ -20,14 +20,22 @@ enum Dir { UP, DOWN, LEFT, RIGHT, UP_LEFT, UP_RIGHT, DOWN_RIGHT, DOWN_LEFT };
 
 constexpr Bits Shift(Bits b, Dir d) {
   switch (d) {
-    case UP: return b >> 8;
-    case DOWN: return b << 8;
-    case LEFT: return (b >> 1) & NOT_COL_H;
-    case RIGHT: return (b << 1) & NOT_COL_A;
-    case UP_LEFT: return (b >> 9) & NOT_COL_H;
-    case UP_RIGHT: return (b >> 7) & NOT_COL_A;
-    case DOWN_RIGHT: return (b << 9) & NOT_COL_A;
-    case DOWN_LEFT: return (b << 7) & NOT_COL_H;
+    case UP:
+      return b >> 8;
+    case DOWN:
+      return b << 8;
+    case LEFT:
+      return (b >> 1) & NOT_COL_H;
+    case RIGHT:
+      return (b << 1) & NOT_COL_A;
+    case UP_LEFT:
+      return (b >> 9) & NOT_COL_H;
+    case UP_RIGHT:
+      return (b >> 7) & NOT_COL_A;
+    case DOWN_RIGHT:
+      return (b << 9) & NOT_COL_A;
+    case DOWN_LEFT:
+      return (b << 7) & NOT_COL_H;
   }
   return 0;
 }
@@ -66,10 +74,10 @@ constexpr Bits Step(Bits b) {
 inline Bits Mobility(Bits own, Bits opp) {
   const Bits inner = opp & NOT_COL_A & NOT_COL_H;  // guards the horizontal wrap
   auto dir = [&]<int S>(Bits pro) { return Step<S>(Fill<S>(own, pro) & pro); };
-  const Bits moves = dir.operator()<1>(inner) | dir.operator()<-1>(inner) |
-                     dir.operator()<8>(opp) | dir.operator()<-8>(opp) |
-                     dir.operator()<7>(inner) | dir.operator()<-7>(inner) |
-                     dir.operator()<9>(inner) | dir.operator()<-9>(inner);
+  const Bits moves = dir.operator()<1>(inner) | dir.operator()<-1>(inner) | dir.operator()<8>(opp) |
+                     dir.operator()<-8>(opp) | dir.operator()<7>(inner) |
+                     dir.operator()<-7>(inner) | dir.operator()<9>(inner) |
+                     dir.operator()<-9>(inner);
   return moves & ~(own | opp);
 }
 

@@ -66,7 +66,9 @@ FinalCounts FinalCountsFor(int mine, int other, bool mineIsBlack) {
   } else if (mine == 0) {
     other = 64;
   }
-  const Outcome outcome = mine > other ? Outcome::WIN : mine < other ? Outcome::LOSE : Outcome::DRAW;
+  const Outcome outcome = mine > other   ? Outcome::WIN
+                          : mine < other ? Outcome::LOSE
+                                         : Outcome::DRAW;
   return {mine, other, outcome, mineIsBlack};
 }
 

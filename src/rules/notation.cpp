@@ -48,12 +48,22 @@ Parsed<BoardSetup> ParseBoardSetup(std::string_view text) {
     if (c == '/' || std::isspace(static_cast<unsigned char>(c))) continue;
     Stone stone;
     switch (c) {
-      case 'X': case 'x': case '*': stone = Stone::BLACK; break;
-      case 'O': case 'o': stone = Stone::WHITE; break;
-      case '-': case '.': stone = Stone::NONE; break;
+      case 'X':
+      case 'x':
+      case '*':
+        stone = Stone::BLACK;
+        break;
+      case 'O':
+      case 'o':
+        stone = Stone::WHITE;
+        break;
+      case '-':
+      case '.':
+        stone = Stone::NONE;
+        break;
       default:
-        return {std::nullopt, std::string("position: unexpected character '") + c +
-                                  "' (use X, O, - or .)"};
+        return {std::nullopt,
+                std::string("position: unexpected character '") + c + "' (use X, O, - or .)"};
     }
     setup.board.SetStone(square / 8, square % 8, stone);
     ++square;
@@ -70,8 +80,8 @@ Parsed<BoardSetup> ParseBoardSetup(std::string_view text) {
   } else if (side == "O" || side == "o") {
     setup.isBlackToMove = false;
   } else {
-    return {std::nullopt, "position: side to move must be X or O after the 64 squares, got \"" +
-                              side + "\""};
+    return {std::nullopt,
+            "position: side to move must be X or O after the 64 squares, got \"" + side + "\""};
   }
   return {setup, ""};
 }

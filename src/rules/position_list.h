@@ -1,11 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <algorithm>
 #include <optional>
 
 #include "rules/position.h"
@@ -40,7 +40,8 @@ class PositionList {
   // Appends every square of a bit set in ascending order (row-major).
   void AppendSquares(std::uint64_t bits) {
     std::size_t n = count_;
-    for (; bits; bits &= bits - 1) storage_.items[n++] = Position::FromSquare(std::countr_zero(bits));
+    for (; bits; bits &= bits - 1)
+      storage_.items[n++] = Position::FromSquare(std::countr_zero(bits));
     count_ = n;
   }
   std::size_t size() const { return count_; }

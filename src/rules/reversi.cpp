@@ -86,19 +86,30 @@ void Reversi::SetStone(int row, int col, Stone stone) {
   white_ &= ~b;
   other_ &= ~b;
   switch (stone) {
-    case Stone::NONE: break;
-    case Stone::BLACK: black_ |= b; break;
-    case Stone::WHITE: white_ |= b; break;
-    default: other_ |= b; break;
+    case Stone::NONE:
+      break;
+    case Stone::BLACK:
+      black_ |= b;
+      break;
+    case Stone::WHITE:
+      white_ |= b;
+      break;
+    default:
+      other_ |= b;
+      break;
   }
 }
 
 int Reversi::Count(Stone stone) const {
   switch (stone) {
-    case Stone::BLACK: return bitboard::Count(black_);
-    case Stone::WHITE: return bitboard::Count(white_);
-    case Stone::NONE: return 64 - bitboard::Count(black_ | white_ | other_);
-    default: return bitboard::Count(other_);
+    case Stone::BLACK:
+      return bitboard::Count(black_);
+    case Stone::WHITE:
+      return bitboard::Count(white_);
+    case Stone::NONE:
+      return 64 - bitboard::Count(black_ | white_ | other_);
+    default:
+      return bitboard::Count(other_);
   }
 }
 

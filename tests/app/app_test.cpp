@@ -51,9 +51,10 @@ int DistinctColours(const fs::path& png) {
 
 TEST(App, ScriptTapsThroughTheEngineTestScene) {
   fs::path d = TempDir("script");
-  Result r = Reversi("--scene EngineTest --data-dir data --lang ja --seed 3 --script '" REVERSI_APP_TEST_DIR
-                     "/engine_test.script'",
-                     d);
+  Result r = Reversi(
+      "--scene EngineTest --data-dir data --lang ja --seed 3 --script '" REVERSI_APP_TEST_DIR
+      "/engine_test.script'",
+      d);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("EngineTest: button tapped 1"), std::string::npos) << r.output;
   for (const char* f : {"start.png", "end.png"}) {
@@ -93,7 +94,8 @@ TEST(App, NarrowScreenAndEnglish) {
   fs::path d = TempDir("narrow");
   std::ofstream(d / "s.txt")
       << "frames 3\ntap-object Button\nexpect-text TapCount Taps: 1\nshot narrow.png\n";
-  Result r = Reversi("--scene EngineTest --data-dir data --lang en --size 480x960 --script s.txt", d);
+  Result r =
+      Reversi("--scene EngineTest --data-dir data --lang en --size 480x960 --script s.txt", d);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_GT(DistinctColours(d / "narrow.png"), 200);
   fs::remove_all(d);

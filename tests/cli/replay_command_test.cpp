@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "rules/wthor.h"
 #include "json_lines.h"
+#include "rules/wthor.h"
 #include "run_command.h"
 
 namespace reversi::test {
@@ -14,8 +14,9 @@ TEST(ReplayCommandTest, JsonLinesPerMoveAndAtTheEnd) {
   ASSERT_EQ(r.status, 0) << r.out;
   const auto lines = JsonLines(r.out);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0].dump(),
-            R"({"black":4,"color":"black","flips":["e5"],"move":"f5","pass":false,"ply":1,"white":1})");
+  EXPECT_EQ(
+      lines[0].dump(),
+      R"({"black":4,"color":"black","flips":["e5"],"move":"f5","pass":false,"ply":1,"white":1})");
   EXPECT_EQ(lines[1]["color"], "white");
   EXPECT_EQ(lines[4]["move"], "c4");
   EXPECT_EQ(lines[5]["end"], false);
@@ -39,8 +40,7 @@ TEST(ReplayCommandTest, IllegalMovesExitWithStatusTwo) {
 // Replays real tournament games and checks the end line against byte 6
 // (black's discs with the empties credited to the winner).
 TEST(ReplayCommandTest, RealGamesEndWithTheirStoredCounts) {
-  const auto db =
-      wthor::ReadFile(std::string(REVERSI_SHARED_DIR) + "/data/wthor/WTH_2004.wtb");
+  const auto db = wthor::ReadFile(std::string(REVERSI_SHARED_DIR) + "/data/wthor/WTH_2004.wtb");
   ASSERT_TRUE(db) << db.error;
   for (std::size_t g : {0u, 1u, 500u, 4000u, 9112u}) {
     std::string moves;

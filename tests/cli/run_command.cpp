@@ -1,12 +1,11 @@
 #include "run_command.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <random>
-
-#include <gtest/gtest.h>
 
 namespace reversi::test {
 
@@ -14,8 +13,8 @@ CommandResult RunCli(const std::string& args, const std::string& input) {
   const std::string inputPath =
       ::testing::TempDir() + "/cli-input-" + std::to_string(std::random_device{}()) + ".txt";
   std::ofstream(inputPath) << input;
-  const std::string command = std::string(REVERSI_BIN_DIR) + "/reversi-cli " + args + " < " +
-                              inputPath + " 2>&1";
+  const std::string command =
+      std::string(REVERSI_BIN_DIR) + "/reversi-cli " + args + " < " + inputPath + " 2>&1";
   CommandResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

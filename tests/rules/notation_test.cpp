@@ -32,7 +32,8 @@ TEST(NotationTest, BoardSetupRoundTripAndErrors) {
   EXPECT_EQ(parsed.value->board.GetStone(3, 3), Stone::WHITE);
   EXPECT_EQ(parsed.value->Discs(), 4);
   EXPECT_EQ(BoardSetupText(*parsed.value), start);
-  EXPECT_TRUE(ParseBoardSetup("XXXXXXXX/.OXXXXXX/OOXOXXXX/.OOXXXXX/XOXXXXXX/OOXOXXXX/O.XOOXXX/.X.O.... O"));
+  EXPECT_TRUE(
+      ParseBoardSetup("XXXXXXXX/.OXXXXXX/OOXOXXXX/.OOXXXXX/XOXXXXXX/OOXOXXXX/O.XOOXXX/.X.O.... O"));
   EXPECT_FALSE(ParseBoardSetup("XO"));
   EXPECT_FALSE(ParseBoardSetup(start.substr(0, 64) + " Z"));
   EXPECT_FALSE(ParseBoardSetup(std::string(63, '-') + "Q X"));
@@ -57,8 +58,8 @@ TEST(ReplayTest, ReportsFlipsCountsAndErrors) {
 
 TEST(ReplayTest, ImpliedPassFromAGivenPosition) {
   // White to move has no move; black plays c1 as the record implies.
-  const auto setup = ParseBoardSetup(
-      "XO--------------XO---------------------------------------------- O");
+  const auto setup =
+      ParseBoardSetup("XO--------------XO---------------------------------------------- O");
   ASSERT_TRUE(setup);
   GameReplay replay(*setup.value);
   const auto move = replay.Play({0, 2});

@@ -19,8 +19,8 @@ TEST(PerftTest, PassesCountAsPliesAndFinishedGamesAreLeaves) {
   // White to move has no move, black has exactly c1 and c3 (see the pass test
   // of the match); after c1 white passes again and black plays c3, which ends
   // the game.
-  const auto setup = ParseBoardSetup(
-      "XO--------------XO---------------------------------------------- O");
+  const auto setup =
+      ParseBoardSetup("XO--------------XO---------------------------------------------- O");
   ASSERT_TRUE(setup);
   const Reversi& b = setup.value->board;
   EXPECT_EQ(Perft(b.Own(false), b.Opponent(false), 1), 1u);  // the pass

@@ -53,14 +53,23 @@ TEST(ReversiTest, FlipsListDirectionByDirectionNearestFirst) {
   });
   const auto flips = board.GetFlipPositions(3, 3, true);
   EXPECT_EQ(flips, L({
-                       {2, 3}, {1, 3},          // up
-                       {4, 3}, {5, 3},          // down
-                       {3, 2}, {3, 1},          // left
-                       {3, 4}, {3, 5}, {3, 6},  // right
-                       {2, 2}, {1, 1},          // up-left
-                       {2, 4}, {1, 5},          // up-right
-                       {4, 4}, {5, 5},          // down-right
-                       {4, 2}, {5, 1},          // down-left
+                       {2, 3},
+                       {1, 3},  // up
+                       {4, 3},
+                       {5, 3},  // down
+                       {3, 2},
+                       {3, 1},  // left
+                       {3, 4},
+                       {3, 5},
+                       {3, 6},  // right
+                       {2, 2},
+                       {1, 1},  // up-left
+                       {2, 4},
+                       {1, 5},  // up-right
+                       {4, 4},
+                       {5, 5},  // down-right
+                       {4, 2},
+                       {5, 1},  // down-left
                    }));
 }
 
@@ -72,17 +81,25 @@ TEST(ReversiTest, LinesThatFlipNothing) {
   };
   const Case cases[] = {
       // Own disc adjacent: nothing flips even with opponent discs beyond.
-      {"own disc adjacent", {"XXOX....", "........", "........", "........", "........",
-                             "........", "........", "........"}, {0, 0}},
+      {"own disc adjacent",
+       {"XXOX....", "........", "........", "........", "........", "........", "........",
+        "........"},
+       {0, 0}},
       // Opponent discs up to the edge without an own disc.
-      {"run to the edge", {".OOOOOOO", "........", "........", "........", "........",
-                           "........", "........", "........"}, {0, 0}},
+      {"run to the edge",
+       {".OOOOOOO", "........", "........", "........", "........", "........", "........",
+        "........"},
+       {0, 0}},
       // An empty square breaks the line.
-      {"gap in the line", {".O.X....", "........", "........", "........", "........",
-                           "........", "........", "........"}, {0, 0}},
+      {"gap in the line",
+       {".O.X....", "........", "........", "........", "........", "........", "........",
+        "........"},
+       {0, 0}},
       // A corner move whose long diagonal of opponent discs runs into the far corner.
-      {"diagonal to the far corner", {"O.......", ".O......", "..O.....", "...O....",
-                                      "....O...", ".....O..", "......O.", "........"}, {7, 7}},
+      {"diagonal to the far corner",
+       {"O.......", ".O......", "..O.....", "...O....", "....O...", ".....O..", "......O.",
+        "........"},
+       {7, 7}},
   };
   for (const Case& c : cases) {
     const Reversi board = BoardOf(c.rows);
@@ -172,8 +189,8 @@ TEST(ReversiTest, ClonesAreIndependent) {
 // A plain eight-direction scan beside the bit-parallel board, compared over
 // random games.
 PositionList ReferenceFlips(const Reversi& b, int row, int col, bool isBlack) {
-  static const int steps[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1},
-                                  {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  static const int steps[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                  {-1, -1}, {-1, 1}, {1, 1},  {1, -1}};
   const Stone own = OwnStone(isBlack);
   PositionList flips;
   for (const auto& s : steps) {
