@@ -32,6 +32,7 @@ struct TrainOptions {
   learning::SelfPlaySettings selfPlay;
   std::string reuse;
   int heldOut = 5;
+  bool onTraining = false;  // mae: on the training positions
   std::uint64_t seed = 1;
   // label
   int exact = 14;
@@ -161,9 +162,10 @@ void SelfPlay(const TrainOptions& o) {
 }
 
 void PrintErrors(const learning::FitData& data, const std::vector<float>& weights,
-                 const learning::JobContext& job) {
-  const auto errors = learning::HeldOutErrors(data, weights, job);
-  std::printf("stage  turns  held-out  mae  exact (n)  outcome (n)\n");
+                 const learning::JobContext& job, bool training = false) {
+  const auto errors = learning::Errors(training ? data.train : data.heldOut, weights, job);
+  std::printf("stage  turns  %s  mae  exact (n)  outcome (n)\n",
+              training ? "training" : "held-out");
   for (int s = 0; s < learning::STAGE_COUNT; ++s) {
     const auto& e = errors[s];
     std::printf("%5d  %2d-%2d  %8lld  %5.2f  %5.2f (%lld)  %5.2f (%lld)\n", s, 4 * s + 1, 4 * s + 4,
@@ -194,7 +196,7 @@ void Mae(const TrainOptions& o) {
   }
   if (o.dropOutcome) learning::DropOutcomeOnly(set);
   const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
-  PrintErrors(data, learning::WeightFloats(Weights(o.weights).bytes), job);
+  PrintErrors(data, learning::WeightFloats(Weights(o.weights).bytes), job, o.onTraining);
 }
 
 void AddData(CLI::App& app, TrainOptions& o) {
@@ -328,6 +330,10 @@ const bool registeredTrain = RegisterCommand(
                        "only positions first met in this game or later (games counted from 0 in "
                        "the order collected), e.g. games newer than a weight file's data")
            ->capture_default_str();
+       mae->add_flag("--training", o->onTraining,
+                     "the error on the training positions instead (each twice, once with "
+                     "the colours exchanged): near the held-out error, the model is too "
+                     "simple for the data; far below it, the data too few for the model");
        mae->callback([o] { Mae(*o); });
      }});
 

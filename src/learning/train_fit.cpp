@@ -156,13 +156,13 @@ float Predict(const std::vector<float>& weights, int stage, const FeatureIndices
   return pattern + w[SLOT_OFFSET[42] + f[42]] + w[SLOT_OFFSET[43] + f[43]];
 }
 
-std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
-                                                   const std::vector<float>& weights,
-                                                   const JobContext& job) {
+std::array<StageErrors, STAGE_COUNT> Errors(
+    const std::array<std::vector<FitData::Sample>, STAGE_COUNT>& samples,
+    const std::vector<float>& weights, const JobContext& job) {
   std::array<StageErrors, STAGE_COUNT> errors{};
   ParallelFor(STAGE_COUNT, job.Threads(), [&](int stage) {
     StageErrors& e = errors[stage];
-    for (const FitData::Sample& s : data.heldOut[stage]) {
+    for (const FitData::Sample& s : samples[stage]) {
       const double d = std::abs(Predict(weights, stage, s.features) - s.target);
       (s.exact ? e.exactSum : e.otherSum) += d;
       ++(s.exact ? e.exactCount : e.otherCount);

@@ -45,7 +45,8 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
 // Black's predicted value of a sample under a flat weight file image.
 float Predict(const std::vector<float>& weights, int stage, const FeatureIndices& f);
 
-// Mean absolute errors of the held-out positions, per stage, split by label.
+// Mean absolute errors of samples (the held-out ones, or the training ones to
+// tell a model too simple from too little data), per stage, split by label.
 struct StageErrors {
   double exactSum = 0;
   long long exactCount = 0;
@@ -55,9 +56,14 @@ struct StageErrors {
   double ExactMae() const;
   double OtherMae() const;
 };
-std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
-                                                   const std::vector<float>& weights,
-                                                   const JobContext& job);
+std::array<StageErrors, STAGE_COUNT> Errors(
+    const std::array<std::vector<FitData::Sample>, STAGE_COUNT>& samples,
+    const std::vector<float>& weights, const JobContext& job);
+inline std::array<StageErrors, STAGE_COUNT> HeldOutErrors(const FitData& data,
+                                                          const std::vector<float>& weights,
+                                                          const JobContext& job) {
+  return Errors(data.heldOut, weights, job);
+}
 
 // Fits from zero; progress after every epoch with the held-out error.
 // Deterministic for the same data, settings and seed, whatever the threads.

@@ -79,6 +79,15 @@ TEST(TrainCommand, CollectLabelFitMae) {
   ASSERT_EQ(deep.status, 0) << deep.out;
   EXPECT_FALSE(Has(mae, "    5  21-24         0 ")) << mae.out;
   EXPECT_TRUE(Has(deep, "    5  21-24         0 ")) << deep.out;
+  // On the training positions: each twice, and far more than held out.
+  const TrainRun training = Train("mae --training --weights " + (dir / "a.evl") + data, dir);
+  ASSERT_EQ(training.status, 0) << training.out;
+  EXPECT_TRUE(Has(training, "stage  turns  training  mae")) << training.out;
+  const auto positionsOfStage13 = [](const std::string& out) {
+    const auto at = out.find("   13  53-56 ");
+    return at == std::string::npos ? -1L : std::stol(out.substr(at + 13));
+  };
+  EXPECT_GT(positionsOfStage13(training.out), 10 * positionsOfStage13(mae.out)) << training.out;
 }
 
 TEST(TrainCommand, UsageAndInputErrors) {
