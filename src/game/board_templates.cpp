@@ -5,6 +5,7 @@
 #include "game/board_touch.h"
 #include "game/fix_effect_controller.h"
 #include "game/suicide_effect.h"
+#include "layout/kit.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/render.h"
@@ -18,6 +19,8 @@ using platform::Mesh;
 using platform::MeshRenderer;
 using platform::Template;
 using platform::Vec3;
+using layout::ThemeColour;
+using layout::ThemeNumber;
 
 namespace {
 
@@ -87,23 +90,30 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
 // Both halves have the black face up and the white face down, also where
 // they meet inside the disc: a pixel left open between two triangles of the
 // face in view then shows the same colour from the half beneath.
-std::shared_ptr<Mesh> HalfDisc(Color side) {
-  return Mesh::Cylinder(0.165f, 0.026f, 48, Color::Rgb(0x181818), Color::Rgb(0xf4f3ee), side);
+std::shared_ptr<Mesh> HalfDisc(const char* side) {
+  return Mesh::Cylinder(ThemeNumber("board3d.disc.radius"), ThemeNumber("board3d.disc.half"),
+                        static_cast<int>(ThemeNumber("board3d.disc.segments")),
+                        ThemeColour("board3d.disc.black"), ThemeColour("board3d.disc.white"),
+                        ThemeColour(side));
 }
+
+std::string Joined(const std::string& a, const char* b) { return a + "." + b; }
 
 }  // namespace
 
 Template StoneTemplate() {
   return {"Reversi_Stone", [](GameObject& o) {
             o.localScale = {0, 0, 0};  // the drop clip scales it in
-            static auto black = HalfDisc(Color::Rgb(0x2a2a2a));
-            static auto white = HalfDisc(Color::Rgb(0xd8d6cf));
+            static auto black = HalfDisc("board3d.disc.blackSide");
+            static auto white = HalfDisc("board3d.disc.whiteSide");
+            const float half = ThemeNumber("board3d.disc.half") / 2;
             GameObject* top = o.engine().CreateObject("Black", &o);
-            top->localPosition = {0, 0.013f, 0};
-            top->AddComponent<MeshRenderer>(black)->order = 2;
+            top->localPosition = {0, half, 0};
+            const int order = static_cast<int>(ThemeNumber("board3d.order.disc"));
+            top->AddComponent<MeshRenderer>(black)->order = order;
             GameObject* bottom = o.engine().CreateObject("White", &o);
-            bottom->localPosition = {0, -0.013f, 0};
-            bottom->AddComponent<MeshRenderer>(white)->order = 2;
+            bottom->localPosition = {0, -half, 0};
+            bottom->AddComponent<MeshRenderer>(white)->order = order;
             o.AddComponent<platform::Animator>(StoneController());
           }};
 }
@@ -112,32 +122,37 @@ Template MobilityTemplate() {
   return {"Mobility", [](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
             dot->localPosition = {0, 0.012f, 0};
-            dot->AddComponent<Glow>(0.24f, Color::Rgb(0xffe38a, 0.45f), true);
-            static auto ring = Mesh::Ring(0.07f, 0.095f, 32, Color::Rgb(0xffe38a, 0.9f));
+            dot->AddComponent<Glow>(ThemeNumber("board3d.mobility.glow"),
+                                    ThemeColour("board3d.mobility.glow"), true);
+            static auto ring =
+                Mesh::Ring(ThemeNumber("board3d.mobility.inner"), ThemeNumber("board3d.mobility.outer"),
+                           32, ThemeColour("board3d.mobility.ring"));
             GameObject* mark = o.engine().CreateObject("Ring", &o);
             mark->localPosition = {0, 0.006f, 0};
-            mark->AddComponent<MeshRenderer>(ring)->order = 1;
+            mark->AddComponent<MeshRenderer>(ring)->order =
+                static_cast<int>(ThemeNumber("board3d.order.mobility"));
           }};
 }
 
-Template SquareTemplate() {
-  return {"LocalPos", [](GameObject& o) {
+Template SquareTemplate(float side) {
+  return {"LocalPos", [side](GameObject& o) {
             platform::Engine& e = o.engine();
             GameObject* touch = e.CreateObject("Touch", &o);
-            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, platform::Vec2{0.4f, 0.4f});
+            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, platform::Vec2{side, side});
             touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
             // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
             // square.
-            static auto diamondBlack = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x7fd0ff));
-            static auto diamondWhite = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x1d5fae));
+            const float diamond = ThemeNumber("board3d.stable.size");
+            static auto diamondBlack = Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
+            static auto diamondWhite = Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
             for (bool black : {true, false}) {
               GameObject* mark = e.CreateObject(black ? "FixBlack" : "FixWhite", fix);
-              mark->localPosition = {0, 0.059f, 0};
+              mark->localPosition = {0, ThemeNumber("board3d.stable.lift"), 0};
               mark->localRotation = platform::Quat::AxisAngle({0, 1, 0}, 45);
               auto* mr = mark->AddComponent<MeshRenderer>(black ? diamondBlack : diamondWhite);
-              mr->order = 4;
+              mr->order = static_cast<int>(ThemeNumber("board3d.order.stable"));
               mr->lit = false;
               mark->SetActive(false);
               (black ? controller->renderBlack : controller->renderWhite) = mark;
@@ -147,17 +162,23 @@ Template SquareTemplate() {
           }};
 }
 
-Template BurstTemplate(Color from, Color to, int count, float speed) {
-  return {"Burst", [from, to, count, speed](GameObject& o) {
+Template BurstTemplate(const std::string& colours, const std::string& motion) {
+  const Color from = ThemeColour(Joined(colours, "from").c_str());
+  const Color to = ThemeColour(Joined(colours, "to").c_str());
+  const int count = static_cast<int>(ThemeNumber(Joined(motion, "count").c_str()));
+  const float speed = ThemeNumber(Joined(motion, "speed").c_str());
+  const float size = ThemeNumber("board3d.burst.size");
+  const float life = ThemeNumber("board3d.burst.life");
+  return {"Burst", [from, to, count, speed, size, life](GameObject& o) {
             GameObject* emitter = o.engine().CreateObject("Particles", &o);
             emitter->SetLocalEulerAngles({90, 0, 0});
             auto* p = emitter->AddComponent<platform::ParticleSystem>();
             p->burstCount = count;
             p->startColor = from;
             p->endColor = to;
-            p->startSize = 0.06f;
+            p->startSize = size;
             p->startSpeed = speed;
-            p->startLifetime = 0.45f;
+            p->startLifetime = life;
             p->coneAngle = 80;
             p->gravity = 3;
             p->duration = 0.1f;
@@ -169,72 +190,42 @@ Template WaveTemplate() {
   return {"FlipWave", [](GameObject& o) {
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->playOnAwake = false;
-            p->burstCount = 6;
+            p->burstCount = static_cast<int>(ThemeNumber("board3d.wave.count"));
             p->ratePerSecond = 0;
             p->coneAngle = 6;
             p->startSpeed = 4.0f;  // one square per 0.1 s
             p->speedSpread = 0.25f;  // a trail along the line rather than one blob
             p->lifetimeSpread = 0.05f;
-            p->startSize = 0.16f;
+            p->startSize = ThemeNumber("board3d.wave.size");
             p->endSizeFactor = 0.6f;
-            p->startColor = Color::Rgb(0xfff6c0, 0.95f);
-            p->endColor = Color::Rgb(0xffd54a, 0.2f);
+            p->startColor = ThemeColour("board3d.wave.from");
+            p->endColor = ThemeColour("board3d.wave.to");
             p->duration = 0.05f;
             o.AddComponent<SuicideEffect>();
           }};
 }
 
-Template GuideTemplate(Color color) {
-  return {"Guide", [color](GameObject& o) { o.AddComponent<Glow>(0.3f, color, true); }};
+Template GuideTemplate(const char* colour) {
+  const Color c = ThemeColour(colour);
+  const float size = ThemeNumber("board3d.guide.size");
+  return {"Guide", [c, size](GameObject& o) { o.AddComponent<Glow>(size, c, true); }};
 }
 
 Template EmphasizeTemplate() {
   return {"Emphasize", [](GameObject& o) {
-            o.AddComponent<Glow>(0.42f, Color::Rgb(0xff6b5a, 0.6f), true);
+            o.AddComponent<Glow>(ThemeNumber("board3d.emphasize.size"),
+                                 ThemeColour("board3d.emphasize.glow"), true);
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->burstCount = 0;
             p->ratePerSecond = 30;
             p->duration = 1.0f;
             p->startSpeed = 0.5f;
             p->coneAngle = 20;
-            p->startSize = 0.05f;
-            p->startColor = Color::Rgb(0xffb0a0);
-            p->endColor = Color::Rgb(0xff6b5a, 0);
+            p->startSize = ThemeNumber("board3d.emphasize.particle");
+            p->startColor = ThemeColour("board3d.emphasize.from");
+            p->endColor = ThemeColour("board3d.emphasize.to");
             o.AddComponent<SuicideEffect>();
           }};
-}
-
-void BuildBoardMesh(platform::Engine& e, GameObject* board, float s) {
-  const float half = 4 * s;
-  GameObject* frame = e.CreateObject("Frame", board);
-  frame->localPosition = {0, -0.08f, 0};
-  frame->AddComponent<MeshRenderer>(Mesh::Box({2 * half + 0.24f, 0.12f, 2 * half + 0.24f}, Color::Rgb(0x5b3a1f)))->order = -2;
-  GameObject* felt = e.CreateObject("Felt", board);
-  felt->localPosition = {0, -0.015f, 0};
-  felt->AddComponent<MeshRenderer>(Mesh::Box({2 * half, 0.02f, 2 * half}, Color::Rgb(0x1f7a45)))->order = -1;
-  static auto line = Mesh::Box({2 * half, 0.002f, 0.012f}, Color::Rgb(0x0e3a22));
-  static auto column = Mesh::Box({0.012f, 0.002f, 2 * half}, Color::Rgb(0x0e3a22));
-  for (int i = 0; i <= 8; ++i) {
-    const float at = -half + static_cast<float>(i) * s;
-    GameObject* h = e.CreateObject("Line", board);
-    h->localPosition = {0, 0.0f, at};
-    auto* mh = h->AddComponent<MeshRenderer>(line);
-    mh->order = 0;
-    mh->lit = false;
-    GameObject* v = e.CreateObject("Column", board);
-    v->localPosition = {at, 0.0f, 0};
-    auto* mv = v->AddComponent<MeshRenderer>(column);
-    mv->order = 0;
-    mv->lit = false;
-  }
-  static auto star = Mesh::Cylinder(0.03f, 0.004f, 16, Color::Rgb(0x0e3a22), Color::Rgb(0x0e3a22), Color::Rgb(0x0e3a22));
-  for (float x : {-2 * s, 2 * s}) {
-    for (float z : {-2 * s, 2 * s}) {
-      GameObject* dot = e.CreateObject("Star", board);
-      dot->localPosition = {x, 0.002f, z};
-      dot->AddComponent<MeshRenderer>(star)->order = 0;
-    }
-  }
 }
 
 }  // namespace reversi::game
