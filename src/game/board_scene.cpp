@@ -18,9 +18,8 @@ namespace {
 
 template <class T>
 void Register(const char* name) {
-  layout::RegisterComponent(name, [](layout::LayoutNode&, const layout::Made& m) {
-    m.object->AddComponent<T>();
-  });
+  layout::RegisterComponent(
+      name, [](layout::LayoutNode&, const layout::Made& m) { m.object->AddComponent<T>(); });
 }
 
 void RegisterBoardKinds() {

@@ -13,14 +13,14 @@
 
 namespace reversi::game {
 
+using layout::ThemeColour;
+using layout::ThemeNumber;
 using platform::Color;
 using platform::GameObject;
 using platform::Mesh;
 using platform::MeshRenderer;
 using platform::Template;
 using platform::Vec3;
-using layout::ThemeColour;
-using layout::ThemeNumber;
 
 namespace {
 
@@ -40,7 +40,8 @@ class Glow : public platform::Component {
   bool pulse_;
 };
 
-std::shared_ptr<platform::AnimationClip> Clip(float length, std::vector<std::pair<float, Vec3>> euler,
+std::shared_ptr<platform::AnimationClip> Clip(float length,
+                                              std::vector<std::pair<float, Vec3>> euler,
                                               std::vector<std::pair<float, Vec3>> position) {
   auto clip = std::make_shared<platform::AnimationClip>();
   clip->length = length;
@@ -55,10 +56,15 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
     auto c = std::make_shared<platform::AnimatorController>();
     const float rest = 0.03f;
     auto drop = [rest](float x) {
-      return Clip(0.32f, {{0, {x, 0, 0}}}, {{0, {0, 0.55f, 0}}, {0.18f, {0, rest, 0}}, {0.24f, {0, rest + 0.04f, 0}}, {0.32f, {0, rest, 0}}});
+      return Clip(0.32f, {{0, {x, 0, 0}}},
+                  {{0, {0, 0.55f, 0}},
+                   {0.18f, {0, rest, 0}},
+                   {0.24f, {0, rest + 0.04f, 0}},
+                   {0.32f, {0, rest, 0}}});
     };
     auto turn = [rest](float from, float to) {
-      return Clip(0.34f, {{0, {from, 0, 0}}, {0.34f, {to, 0, 0}}}, {{0, {0, rest, 0}}, {0.17f, {0, 0.28f, 0}}, {0.34f, {0, rest, 0}}});
+      return Clip(0.34f, {{0, {from, 0, 0}}, {0.34f, {to, 0, 0}}},
+                  {{0, {0, rest, 0}}, {0.17f, {0, 0.28f, 0}}, {0.34f, {0, rest, 0}}});
     };
     const int empty = c->AddState("Empty");
     const int black = c->AddState("Black");
@@ -68,7 +74,8 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
     const int toBlack = c->AddState("FlipToBlack", turn(180, 360));
     const int toWhite = c->AddState("FlipToWhite", turn(0, 180));
     for (int s : {putBlack, putWhite, toBlack, toWhite}) {
-      c->states[static_cast<size_t>(s)].behaviours.push_back(std::make_shared<services::AnimatorCallback>());
+      c->states[static_cast<size_t>(s)].behaviours.push_back(
+          std::make_shared<services::AnimatorCallback>());
     }
     c->defaultState = empty;
     c->bools["IsAnimating"] = false;
@@ -124,9 +131,9 @@ Template MobilityTemplate() {
             dot->localPosition = {0, 0.012f, 0};
             dot->AddComponent<Glow>(ThemeNumber("board3d.mobility.glow"),
                                     ThemeColour("board3d.mobility.glow"), true);
-            static auto ring =
-                Mesh::Ring(ThemeNumber("board3d.mobility.inner"), ThemeNumber("board3d.mobility.outer"),
-                           32, ThemeColour("board3d.mobility.ring"));
+            static auto ring = Mesh::Ring(ThemeNumber("board3d.mobility.inner"),
+                                          ThemeNumber("board3d.mobility.outer"), 32,
+                                          ThemeColour("board3d.mobility.ring"));
             GameObject* mark = o.engine().CreateObject("Ring", &o);
             mark->localPosition = {0, 0.006f, 0};
             mark->AddComponent<MeshRenderer>(ring)->order =
@@ -138,15 +145,18 @@ Template SquareTemplate(float side) {
   return {"LocalPos", [side](GameObject& o) {
             platform::Engine& e = o.engine();
             GameObject* touch = e.CreateObject("Touch", &o);
-            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, platform::Vec2{side, side});
+            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World,
+                                                     platform::Vec2{side, side});
             touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
             // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
             // square.
             const float diamond = ThemeNumber("board3d.stable.size");
-            static auto diamondBlack = Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
-            static auto diamondWhite = Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
+            static auto diamondBlack =
+                Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
+            static auto diamondWhite =
+                Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
             for (bool black : {true, false}) {
               GameObject* mark = e.CreateObject(black ? "FixBlack" : "FixWhite", fix);
               mark->localPosition = {0, ThemeNumber("board3d.stable.lift"), 0};
@@ -193,7 +203,7 @@ Template WaveTemplate() {
             p->burstCount = static_cast<int>(ThemeNumber("board3d.wave.count"));
             p->ratePerSecond = 0;
             p->coneAngle = 6;
-            p->startSpeed = 4.0f;  // one square per 0.1 s
+            p->startSpeed = 4.0f;    // one square per 0.1 s
             p->speedSpread = 0.25f;  // a trail along the line rather than one blob
             p->lifetimeSpread = 0.05f;
             p->startSize = ThemeNumber("board3d.wave.size");

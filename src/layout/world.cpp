@@ -83,7 +83,9 @@ std::shared_ptr<platform::Mesh> ShapeOf(const LayoutNode& n) {
   const Color colour = n.Colour("colour", {});
   std::ostringstream key;
   key.precision(9);  // the shortest that tells every float apart
-  const auto keyed = [&key](Color c) { key << ' ' << c.r << ' ' << c.g << ' ' << c.b << ' ' << c.a; };
+  const auto keyed = [&key](Color c) {
+    key << ' ' << c.r << ' ' << c.g << ' ' << c.b << ' ' << c.a;
+  };
   std::function<std::shared_ptr<platform::Mesh>()> make;
   if (shape == "box") {
     if (!n.Has("size")) n.Error("size: a box needs [x, y, z]");
