@@ -1,5 +1,6 @@
 // The engine test scene ("EngineTest"): shows every piece of the engine the
 // screens use, and is what the program opens until the game screens exist.
+// Its objects are assets/layouts/engine_test.json; here is their behaviour.
 #include <cmath>
 #include <string>
 
@@ -212,7 +213,8 @@ void BuildEngineTest(Engine& e) {
   layout::Built built = layout::Build(e, "engine_test.json", options);
   GameObject* board = built.Find("Board");
   GameObject* ui = built.Find("Canvas");
-  if (!board || !ui) return;
+  GameObject* toggle = built.Find("Toggle");
+  if (!board || !ui || !toggle) return;
   AddSquares(built, board);
   if (auto* angle = built.Get<services::AngleManager>("Main Camera")) {
     angle->board = board;
@@ -228,7 +230,6 @@ void BuildEngineTest(Engine& e) {
   ctl->ended = built.Get<Text>("Ended");
   ctl->status = built.Get<Text>("Status");
   ctl->toggleCaption = built.Get<Text>("ToggleCaption");
-  GameObject* toggle = built.Find("Toggle");
   auto* tg = toggle->AddComponent<Toggle>();
   tg->checkmark = built.Find("Knob");
   tg->onValueChanged.AddListener([ctl](bool on) { ctl->OnToggle(on); });

@@ -108,15 +108,17 @@ std::string Joined(const std::string& a, const char* b) { return a + "." + b; }
 
 }  // namespace
 
+// The theme's values are read when a template is made (the board's are made
+// with the screen), not each time one is copied.
 Template StoneTemplate() {
-  return {"Reversi_Stone", [](GameObject& o) {
+  static auto black = HalfDisc("board3d.disc.blackSide");
+  static auto white = HalfDisc("board3d.disc.whiteSide");
+  const float half = ThemeNumber("board3d.disc.half") / 2;
+  const int order = static_cast<int>(ThemeNumber("board3d.order.disc"));
+  return {"Reversi_Stone", [half, order](GameObject& o) {
             o.localScale = {0, 0, 0};  // the drop clip scales it in
-            static auto black = HalfDisc("board3d.disc.blackSide");
-            static auto white = HalfDisc("board3d.disc.whiteSide");
-            const float half = ThemeNumber("board3d.disc.half") / 2;
             GameObject* top = o.engine().CreateObject("Black", &o);
             top->localPosition = {0, half, 0};
-            const int order = static_cast<int>(ThemeNumber("board3d.order.disc"));
             top->AddComponent<MeshRenderer>(black)->order = order;
             GameObject* bottom = o.engine().CreateObject("White", &o);
             bottom->localPosition = {0, -half, 0};
@@ -126,43 +128,46 @@ Template StoneTemplate() {
 }
 
 Template MobilityTemplate() {
-  return {"Mobility", [](GameObject& o) {
+  static auto ring =
+      Mesh::Ring(ThemeNumber("board3d.mobility.inner"), ThemeNumber("board3d.mobility.outer"), 32,
+                 ThemeColour("board3d.mobility.ring"));
+  const float glow = ThemeNumber("board3d.mobility.glowSize");
+  const Color glowColour = ThemeColour("board3d.mobility.glow");
+  const int order = static_cast<int>(ThemeNumber("board3d.order.mobility"));
+  return {"Mobility", [glow, glowColour, order](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
             dot->localPosition = {0, 0.012f, 0};
-            dot->AddComponent<Glow>(ThemeNumber("board3d.mobility.glow"),
-                                    ThemeColour("board3d.mobility.glow"), true);
-            static auto ring = Mesh::Ring(ThemeNumber("board3d.mobility.inner"),
-                                          ThemeNumber("board3d.mobility.outer"), 32,
-                                          ThemeColour("board3d.mobility.ring"));
+            dot->AddComponent<Glow>(glow, glowColour, true);
             GameObject* mark = o.engine().CreateObject("Ring", &o);
             mark->localPosition = {0, 0.006f, 0};
-            mark->AddComponent<MeshRenderer>(ring)->order =
-                static_cast<int>(ThemeNumber("board3d.order.mobility"));
+            mark->AddComponent<MeshRenderer>(ring)->order = order;
           }};
 }
 
 Template SquareTemplate(float side) {
-  return {"LocalPos", [side](GameObject& o) {
+  // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty square.
+  const float diamond = ThemeNumber("board3d.stable.size");
+  static auto diamondBlack =
+      Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
+  static auto diamondWhite =
+      Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
+  const float lift = ThemeNumber("board3d.stable.lift");
+  const int order = static_cast<int>(ThemeNumber("board3d.order.stable"));
+  const Template mobility = MobilityTemplate();
+  return {"LocalPos", [side, lift, order, mobility](GameObject& o) {
             platform::Engine& e = o.engine();
             GameObject* touch = e.CreateObject("Touch", &o);
             touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World,
                                                      platform::Vec2{side, side});
-            touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
+            touch->AddComponent<BoardTouch>()->mobilityEffect = mobility;
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
-            // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
-            // square.
-            const float diamond = ThemeNumber("board3d.stable.size");
-            static auto diamondBlack =
-                Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
-            static auto diamondWhite =
-                Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
             for (bool black : {true, false}) {
               GameObject* mark = e.CreateObject(black ? "FixBlack" : "FixWhite", fix);
-              mark->localPosition = {0, ThemeNumber("board3d.stable.lift"), 0};
+              mark->localPosition = {0, lift, 0};
               mark->localRotation = platform::Quat::AxisAngle({0, 1, 0}, 45);
               auto* mr = mark->AddComponent<MeshRenderer>(black ? diamondBlack : diamondWhite);
-              mr->order = static_cast<int>(ThemeNumber("board3d.order.stable"));
+              mr->order = order;
               mr->lit = false;
               mark->SetActive(false);
               (black ? controller->renderBlack : controller->renderWhite) = mark;
@@ -197,19 +202,22 @@ Template BurstTemplate(const std::string& colours, const std::string& motion) {
 }
 
 Template WaveTemplate() {
-  return {"FlipWave", [](GameObject& o) {
+  const int count = static_cast<int>(ThemeNumber("board3d.wave.count"));
+  const float size = ThemeNumber("board3d.wave.size");
+  const Color from = ThemeColour("board3d.wave.from"), to = ThemeColour("board3d.wave.to");
+  return {"FlipWave", [count, size, from, to](GameObject& o) {
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->playOnAwake = false;
-            p->burstCount = static_cast<int>(ThemeNumber("board3d.wave.count"));
+            p->burstCount = count;
             p->ratePerSecond = 0;
             p->coneAngle = 6;
             p->startSpeed = 4.0f;    // one square per 0.1 s
             p->speedSpread = 0.25f;  // a trail along the line rather than one blob
             p->lifetimeSpread = 0.05f;
-            p->startSize = ThemeNumber("board3d.wave.size");
+            p->startSize = size;
             p->endSizeFactor = 0.6f;
-            p->startColor = ThemeColour("board3d.wave.from");
-            p->endColor = ThemeColour("board3d.wave.to");
+            p->startColor = from;
+            p->endColor = to;
             p->duration = 0.05f;
             o.AddComponent<SuicideEffect>();
           }};
@@ -222,18 +230,22 @@ Template GuideTemplate(const char* colour) {
 }
 
 Template EmphasizeTemplate() {
-  return {"Emphasize", [](GameObject& o) {
-            o.AddComponent<Glow>(ThemeNumber("board3d.emphasize.size"),
-                                 ThemeColour("board3d.emphasize.glow"), true);
+  const float glow = ThemeNumber("board3d.emphasize.size");
+  const Color glowColour = ThemeColour("board3d.emphasize.glow");
+  const float size = ThemeNumber("board3d.emphasize.particle");
+  const Color from = ThemeColour("board3d.emphasize.from"),
+              to = ThemeColour("board3d.emphasize.to");
+  return {"Emphasize", [glow, glowColour, size, from, to](GameObject& o) {
+            o.AddComponent<Glow>(glow, glowColour, true);
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->burstCount = 0;
             p->ratePerSecond = 30;
             p->duration = 1.0f;
             p->startSpeed = 0.5f;
             p->coneAngle = 20;
-            p->startSize = ThemeNumber("board3d.emphasize.particle");
-            p->startColor = ThemeColour("board3d.emphasize.from");
-            p->endColor = ThemeColour("board3d.emphasize.to");
+            p->startSize = size;
+            p->startColor = from;
+            p->endColor = to;
             o.AddComponent<SuicideEffect>();
           }};
 }
