@@ -134,12 +134,14 @@ Template MobilityTemplate() {
   const float glow = ThemeNumber("board3d.mobility.glowSize");
   const Color glowColour = ThemeColour("board3d.mobility.glow");
   const int order = static_cast<int>(ThemeNumber("board3d.order.mobility"));
-  return {"Mobility", [glow, glowColour, order](GameObject& o) {
+  const float glowLift = ThemeNumber("board3d.mobility.glowLift");
+  const float ringLift = ThemeNumber("board3d.mobility.ringLift");
+  return {"Mobility", [glow, glowColour, order, glowLift, ringLift](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
-            dot->localPosition = {0, 0.012f, 0};
+            dot->localPosition = {0, glowLift, 0};
             dot->AddComponent<Glow>(glow, glowColour, true);
             GameObject* mark = o.engine().CreateObject("Ring", &o);
-            mark->localPosition = {0, 0.006f, 0};
+            mark->localPosition = {0, ringLift, 0};
             mark->AddComponent<MeshRenderer>(ring)->order = order;
           }};
 }
@@ -153,8 +155,9 @@ Template SquareTemplate(float side) {
       Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
   const float lift = ThemeNumber("board3d.stable.lift");
   const int order = static_cast<int>(ThemeNumber("board3d.order.stable"));
+  const float waveLift = ThemeNumber("board3d.wave.lift");
   const Template mobility = MobilityTemplate();
-  return {"LocalPos", [side, lift, order, mobility](GameObject& o) {
+  return {"LocalPos", [side, lift, order, waveLift, mobility](GameObject& o) {
             platform::Engine& e = o.engine();
             GameObject* touch = e.CreateObject("Touch", &o);
             touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World,
@@ -173,7 +176,7 @@ Template SquareTemplate(float side) {
               (black ? controller->renderBlack : controller->renderWhite) = mark;
             }
             GameObject* wave = e.CreateObject("Eff_Wave_Pos", &o);
-            wave->localPosition = {0, 0.03f, 0};
+            wave->localPosition = {0, waveLift, 0};
           }};
 }
 
