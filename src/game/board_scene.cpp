@@ -3,6 +3,7 @@
 #include "game/board_controller.h"
 #include "game/board_templates.h"
 #include "game/game_scene.h"
+#include "game/suicide_effect.h"
 #include "game/tactics_list_component.h"
 #include "game/thread_manager_component.h"
 #include "game/view_shift.h"
@@ -34,12 +35,17 @@ void RegisterBoardKinds() {
   (void)once;
 }
 
-void SetTemplates(BoardController& board) {
+void SetTemplates(platform::Engine& e, BoardController& board) {
   board.objStone = StoneTemplate();
   board.objLocalPos = SquareTemplate(board.boardScale);
-  board.effectPutStone = BurstTemplate("board3d.burst.put", "board3d.burst.put");
-  board.effectFlipStoneBlack = BurstTemplate("board3d.burst.flipBlack", "board3d.burst.flip");
-  board.effectFlipStoneWhite = BurstTemplate("board3d.burst.flipWhite", "board3d.burst.flip");
+  // The sparks of a move: gone once they have faded.
+  const auto burst = [&e](const char* name) {
+    return layout::TemplateOf(e, "game_effects.json", name,
+                              [](platform::GameObject& o) { o.AddComponent<SuicideEffect>(); });
+  };
+  board.effectPutStone = burst("PutBurst");
+  board.effectFlipStoneBlack = burst("FlipBurstBlack");
+  board.effectFlipStoneWhite = burst("FlipBurstWhite");
   board.effectGuideBlack = GuideTemplate("board3d.guide.black");
   board.effectGuideWhite = GuideTemplate("board3d.guide.white");
   board.effectFlipWave = WaveTemplate();
@@ -58,7 +64,7 @@ BoardScene BuildBoardScene(platform::Engine& e) {
     camera->GetComponent<platform::Camera>()->fieldOfView = MainCameraFieldOfView(e);
     camera->GetComponent<services::AngleManager>()->board = built.Find("Board");
   }
-  if (scene.board) SetTemplates(*scene.board);
+  if (scene.board) SetTemplates(e, *scene.board);
   return scene;
 }
 

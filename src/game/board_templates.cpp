@@ -104,8 +104,6 @@ std::shared_ptr<Mesh> HalfDisc(const char* side) {
                         ThemeColour(side));
 }
 
-std::string Joined(const std::string& a, const char* b) { return a + "." + b; }
-
 }  // namespace
 
 // The theme's values are read when a template is made (the board's are made
@@ -177,30 +175,6 @@ Template SquareTemplate(float side) {
             }
             GameObject* wave = e.CreateObject("Eff_Wave_Pos", &o);
             wave->localPosition = {0, waveLift, 0};
-          }};
-}
-
-Template BurstTemplate(const std::string& colours, const std::string& motion) {
-  const Color from = ThemeColour(Joined(colours, "from").c_str());
-  const Color to = ThemeColour(Joined(colours, "to").c_str());
-  const int count = static_cast<int>(ThemeNumber(Joined(motion, "count").c_str()));
-  const float speed = ThemeNumber(Joined(motion, "speed").c_str());
-  const float size = ThemeNumber("board3d.burst.size");
-  const float life = ThemeNumber("board3d.burst.life");
-  return {"Burst", [from, to, count, speed, size, life](GameObject& o) {
-            GameObject* emitter = o.engine().CreateObject("Particles", &o);
-            emitter->SetLocalEulerAngles({90, 0, 0});
-            auto* p = emitter->AddComponent<platform::ParticleSystem>();
-            p->burstCount = count;
-            p->startColor = from;
-            p->endColor = to;
-            p->startSize = size;
-            p->startSpeed = speed;
-            p->startLifetime = life;
-            p->coneAngle = 80;
-            p->gravity = 3;
-            p->duration = 0.1f;
-            o.AddComponent<SuicideEffect>();
           }};
 }
 

@@ -1,11 +1,14 @@
 #include "layout/world.h"
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 
 #include "layout/node.h"
 #include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/particles.h"
 #include "platform/render.h"
 #include "services/angle.h"
 #include "services/animation_manager.h"
@@ -130,13 +133,53 @@ Made MeshKind(LayoutNode& n, GameObject* parent) {
   return made;
 }
 
+Made Particles(LayoutNode& n, GameObject* parent) {
+  Made made = Object3D(n, parent);
+  auto* p = made.object->AddComponent<platform::ParticleSystem>();
+  p->burstCount = n.Order("count", p->burstCount);
+  p->ratePerSecond = n.Number("rate", p->ratePerSecond);
+  p->startLifetime = n.Number("life", p->startLifetime);
+  p->startSpeed = n.Number("speed", p->startSpeed);
+  p->startSize = n.Number("size", p->startSize);
+  p->startColor = n.Colour("from", p->startColor);
+  p->endColor = n.Colour("to", p->endColor);
+  p->coneAngle = n.Number("cone", p->coneAngle);
+  p->gravity = n.Number("gravity", p->gravity);
+  p->duration = n.Number("duration", p->duration);
+  return made;
+}
+
 }  // namespace
+
+platform::Template TemplateOf(platform::Engine& e, const std::string& file, const std::string& name,
+                              std::function<void(GameObject&)> behaviour) {
+  RegisterWorldKinds();
+  std::ifstream in(e.settings().assetsDir + "/layouts/" + file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json copy;  // the object's children, with the file's own values
+  if (j.is_object() && j.contains("objects") && j["objects"].is_array())
+    for (const nlohmann::json& o : j["objects"])
+      if (o.is_object() && o.value("name", std::string()) == name)
+        copy = {{"values", j.value("values", nlohmann::json::object())},
+                {"objects", o.value("children", nlohmann::json::array())}};
+  if (copy.is_null()) {
+    platform::Log::Error("layout " + file + ": no template \"" + name + "\"");
+    return {name, std::move(behaviour)};
+  }
+  return {name, [file, text = copy.dump(), behaviour](GameObject& o) {
+            BuildOptions options;
+            options.parent = &o;
+            BuildText(o.engine(), file, text, options);
+            if (behaviour) behaviour(o);
+          }};
+}
 
 void RegisterWorldKinds() {
   static const bool once = [] {
     RegisterKind("worldCamera", WorldCamera);
     RegisterKind("object3d", Object3D);
     RegisterKind("mesh", MeshKind);
+    RegisterKind("particles", Particles);
     RegisterComponent("AngleManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<services::AngleManager>();
     });

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "game_env.h"
@@ -13,6 +15,7 @@
 #include "layout/theme.h"
 #include "layout/world.h"
 #include "platform/camera.h"
+#include "platform/particles.h"
 #include "platform/render.h"
 
 namespace reversi::testing_env {
@@ -109,6 +112,51 @@ TEST_F(WorldLayoutTest, AWorldLayoutBuildsTheCamerasObjectsAndMeshesItDescribes)
   EXPECT_NEAR(hoopHi.x - hoopLo.x, 0.6f, 1e-4f);
 }
 
+// A template of a layout: each copy gets the children its object describes
+// (here sparks of the file's own values), then the behaviour.
+TEST_F(WorldLayoutTest, ATemplateOfALayoutGivesEachCopyItsChildrenThenItsBehaviour) {
+  const std::string file = "templates.json";
+  const std::string assets = e().settings().assetsDir;
+  e().settings().assetsDir = dataDir() + "/assets";  // a folder of the test's own
+  std::filesystem::create_directories(e().settings().assetsDir + "/layouts");
+  {
+    std::ofstream out(e().settings().assetsDir + "/layouts/" + file);
+    out << R"({"values": {"numbers": {"spark": 0.25}}, "objects": [
+      {"name": "Other", "children": [{"name": "Wrong"}]},
+      {"name": "Sparks", "children": [
+        {"name": "Emitter", "kind": "particles", "rotation": [90, 0, 0], "count": 7, "life": 0.5,
+         "size": "spark", "from": "#ff0000", "to": ["#00ff00", 0], "cone": 10}]}]})";
+  }
+  int behaviours = 0;
+  const platform::Template sparks =
+      layout::TemplateOf(e(), file, "Sparks", [&](platform::GameObject& o) {
+        EXPECT_NE(o.FindChild("Emitter"), nullptr) << "the children come first";
+        ++behaviours;
+      });
+  platform::LogCapture log;
+  const platform::Template missing = layout::TemplateOf(e(), file, "Nothing");
+  EXPECT_TRUE(log.Contains("layout templates.json: no template \"Nothing\""));
+
+  for (int copy = 0; copy < 2; ++copy) {
+    platform::GameObject* o = e().Instantiate(sparks, nullptr, {1, 0, 0}, {});
+    EXPECT_EQ(o->name(), "Sparks(Clone)");
+    ASSERT_EQ(o->children().size(), 1u);
+    auto* p = o->FindChild("Emitter")->GetComponent<platform::ParticleSystem>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->burstCount, 7);
+    EXPECT_FLOAT_EQ(p->startLifetime, 0.5f);
+    EXPECT_FLOAT_EQ(p->startSize, 0.25f);
+    EXPECT_EQ(p->startColor, platform::Color::Rgb(0xff0000));
+    EXPECT_EQ(p->endColor, platform::Color::Rgb(0x00ff00, 0));
+    EXPECT_FLOAT_EQ(p->coneAngle, 10);
+    EXPECT_FLOAT_EQ(p->duration, platform::ParticleSystem().duration) << "left to the engine";
+  }
+  EXPECT_EQ(behaviours, 2);
+  EXPECT_FALSE(log.Contains("layout templates.json: object")) << "built without a fault";
+  EXPECT_TRUE(e().Instantiate(missing, nullptr, {}, {})->children().empty());
+  e().settings().assetsDir = assets;
+}
+
 // Each case: one object with one fault; the error names the file, the
 // object and the fault, and the object is still built.
 TEST_F(WorldLayoutTest, AFaultOfAWorldObjectIsAnErrorNamingTheFileAndTheObject) {
@@ -142,11 +190,12 @@ TEST_F(WorldLayoutTest, AFaultOfAWorldObjectIsAnErrorNamingTheFileAndTheObject) 
 }
 
 // The grid lines of the board's layout bound the squares the controller
-// places (at its boardScale), and the layout builds without a fault.
+// places (at its boardScale), and the layouts and templates of the board
+// build without a fault.
 TEST_F(GameScreenTest, TheBoardsGridLinesBoundTheSquaresItsControllerPlaces) {
   platform::LogCapture log;
   StartMatch("2p");
-  ASSERT_TRUE(Script("wait-idle 30\n"));
+  ASSERT_TRUE(Script(TapSquares("f5 d6")));  // the sparks and the wave of two moves too
   EXPECT_FALSE(log.Contains("layout ")) << "a fault in the game's layouts";
   EXPECT_FALSE(log.Contains("theme: ")) << "a theme name missing";
   const game::BoardController* board = game::BoardController::Instance();
