@@ -1,9 +1,12 @@
 // The engine test scene ("EngineTest"): shows every piece of the engine the
 // screens use, and is what the program opens until the game screens exist.
+// Its objects are assets/layouts/engine_test.json; here is their behaviour.
 #include <cmath>
 #include <string>
 
 #include "app/scenes.h"
+#include "layout/layout.h"
+#include "layout/world.h"
 #include "platform/anim2d.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -20,17 +23,6 @@ namespace {
 
 using namespace platform;
 using services::SoundManager;
-
-constexpr float kBoardScale = 0.4f;
-
-std::shared_ptr<Mesh> DiscMesh() {
-  static auto m = [] {
-    auto d = Mesh::Cylinder(0.17f, 0.05f, 48, Color::Rgb(0x1c1c1c), Color::Rgb(0xf2f2ee),
-                            Color::Rgb(0x777777));
-    return d;
-  }();
-  return m;
-}
 
 // The disc's state machine: put black/white, flip; AnimatorCallback on the animated states.
 std::shared_ptr<AnimatorController> DiscController() {
@@ -87,17 +79,35 @@ class RemoveWhenDone : public Component {
   }
 };
 
-Template Burst() {
-  return {"Burst", [](GameObject& o) {
-            auto* p = o.AddComponent<ParticleSystem>();
-            p->burstCount = 24;
-            p->startColor = Color::Rgb(0xffe9a0);
-            p->endColor = Color::Rgb(0xff9a3c, 0);
-            p->startSize = 0.07f;
-            p->gravity = 2;
-            p->duration = 0.1f;
-            o.AddComponent<RemoveWhenDone>();
-          }};
+// The disc a square puts and the sparks of each move, of the layout's values.
+struct Pieces {
+  Template disc;
+  Template burst;
+};
+
+std::shared_ptr<const Pieces> PiecesOf(layout::Built& built) {
+  auto mesh = Mesh::Cylinder(built.Number("disc.radius"), built.Number("disc.height"), 48,
+                             built.Colour("disc.black"), built.Colour("disc.white"),
+                             built.Colour("disc.side"));
+  const int order = static_cast<int>(built.Number("order.disc"));
+  const Color from = built.Colour("burst.from"), to = built.Colour("burst.to");
+  const float size = built.Number("burst.size");
+  auto pieces = std::make_shared<Pieces>();
+  pieces->disc = {"Disc", [mesh, order](GameObject& d) {
+                    d.AddComponent<MeshRenderer>(mesh)->order = order;
+                    d.AddComponent<Animator>(DiscController());
+                  }};
+  pieces->burst = {"Burst", [from, to, size](GameObject& o) {
+                     auto* p = o.AddComponent<ParticleSystem>();
+                     p->burstCount = 24;
+                     p->startColor = from;
+                     p->endColor = to;
+                     p->startSize = size;
+                     p->gravity = 2;
+                     p->duration = 0.1f;
+                     o.AddComponent<RemoveWhenDone>();
+                   }};
+  return pieces;
 }
 
 // A square: world touch area; a press and release on it places or flips its disc.
@@ -105,6 +115,7 @@ class Square : public Component {
  public:
   int row = 0, col = 0;
   bool pressed = false;
+  std::shared_ptr<const Pieces> pieces;
   void OnPointerDown(const PointerEvent&) override { pressed = true; }
   void OnPointerExit(const PointerEvent&) override { pressed = false; }
   void OnPointerUp(const PointerEvent& e) override {
@@ -114,11 +125,7 @@ class Square : public Component {
   void Put(bool sound) {
     GameObject* disc = object().FindChild("Disc(Clone)");
     if (!disc) {
-      Template t{"Disc", [](GameObject& d) {
-                   d.AddComponent<MeshRenderer>(DiscMesh())->order = 2;
-                   d.AddComponent<Animator>(DiscController());
-                 }};
-      disc = engine().Instantiate(t, gameObject(), {0, 0.03f, 0});
+      disc = engine().Instantiate(pieces->disc, gameObject(), {0, 0.03f, 0});
       disc->GetComponent<Animator>()->SetTrigger((row + col) % 2 ? "PutWhite" : "PutBlack");
       if (auto* sm = SoundManager::Instance(); sm && sound)
         sm->PlaySE(SoundManager::PUT, object().position());
@@ -126,13 +133,14 @@ class Square : public Component {
       disc->GetComponent<Animator>()->SetTrigger("Flip");
       if (auto* sm = SoundManager::Instance()) sm->PlaySE(SoundManager::FLIP, object().position());
     }
-    engine().Instantiate(Burst(), nullptr, object().position() + Vec3{0, 0.05f, 0},
+    engine().Instantiate(pieces->burst, nullptr, object().position() + Vec3{0, 0.05f, 0},
                          Quat::Euler(0, 0, 0));
   }
 };
 
 class TestController : public Component {
  public:
+  Text* sampleEn = nullptr;
   Text* count = nullptr;
   Text* greeting = nullptr;
   Text* toggleCaption = nullptr;
@@ -142,6 +150,11 @@ class TestController : public Component {
   int taps = 0, endings = 0;
   bool japanese = true;
 
+  void Awake() override {
+    sampleEn->text = services::Texts("engine.sample").en;  // beside the Japanese one
+    count->text = services::Texts("engine.taps").en + "0";
+    ended->text = services::Texts("engine.ended").en + "0";
+  }
   void Start() override {
     if (auto* sm = SoundManager::Instance()) sm->PlayBGM(0);
   }
@@ -168,88 +181,59 @@ class TestController : public Component {
   }
 };
 
-}  // namespace
-
-void BuildEngineTest(Engine& e) {
-  // Cameras and services.
-  GameObject* camObj = e.CreateObject("Main Camera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->isMain = true;
-  cam->fieldOfView = 60;
-  cam->background = Color::Rgb(0x16302a);
-  camObj->AddComponent<services::CameraViewSetting>()->perspective = true;
-  auto* angle = camObj->AddComponent<services::AngleManager>();
-  GameObject* canvasCam = e.CreateObject("SSCamera");
-  auto* cc = canvasCam->AddComponent<Camera>();
-  cc->orthographic = true;
-  cc->canvas = true;
-  cc->orthographicSize = 480;
-  canvasCam->AddComponent<services::CameraViewSetting>()->perspective = false;
-  e.CreateObject("SoundManager")->AddComponent<SoundManager>();
-  e.CreateObject("AnimationManager")->AddComponent<services::AnimationManager>();
-
-  // The board: 8x8 squares hit-tested through the camera.
-  GameObject* board = e.CreateObject("Board");
-  GameObject* base = e.CreateObject("Base", board);
-  base->localPosition = {0, -0.06f, 0};
-  base->AddComponent<MeshRenderer>(Mesh::Box({3.5f, 0.1f, 3.5f}, Color::Rgb(0x2f6b3a)));
+// The board's 8x8 squares, hit-tested through the camera.
+void AddSquares(layout::Built& built, GameObject* board) {
+  Engine& e = board->engine();
+  const float side = built.Number("square");
+  const float plate = side * built.Number("square.fill");
+  const int order = static_cast<int>(built.Number("order.square"));
+  const std::shared_ptr<const Pieces> pieces = PiecesOf(built);
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) {
       GameObject* sq = e.CreateObject("Square_" + std::to_string(r) + std::to_string(c), board);
-      sq->localPosition = {(c - 3.5f) * kBoardScale, 0, (3.5f - r) * kBoardScale};
-      auto* mr =
-          sq->AddComponent<MeshRenderer>(Mesh::Quad({kBoardScale * 0.94f, kBoardScale * 0.94f},
-                                                    Color::Rgb((r + c) % 2 ? 0x2e8b4c : 0x339956)));
-      mr->order = 1;
-      sq->AddComponent<TouchArea>(TouchArea::Space::World, Vec2{kBoardScale, kBoardScale});
+      sq->localPosition = {(c - 3.5f) * side, 0, (3.5f - r) * side};
+      const Color colour = built.Colour((r + c) % 2 ? "square.dark" : "square.light");
+      sq->AddComponent<MeshRenderer>(Mesh::Quad(Vec2{plate, plate}, colour))->order = order;
+      sq->AddComponent<TouchArea>(TouchArea::Space::World, Vec2{side, side});
       auto* s = sq->AddComponent<Square>();
       s->row = r;
       s->col = c;
+      s->pieces = pieces;
     }
-  angle->board = board;
-  angle->ChangeAngle(35);
+}
 
-  // 2D layer.
-  GameObject* ui = e.CreateObject("Canvas");
+}  // namespace
+
+void BuildEngineTest(Engine& e) {
+  layout::RegisterWorldKinds();
+  layout::BuildOptions options;
+  options.handlers["OnTap"] = [](GameObject& button) {
+    if (auto* ctl = button.GetComponentInParent<TestController>()) ctl->OnTap();
+  };
+  layout::Built built = layout::Build(e, "engine_test.json", options);
+  GameObject* board = built.Find("Board");
+  GameObject* ui = built.Find("Canvas");
+  GameObject* toggle = built.Find("Toggle");
+  if (!board || !ui || !toggle) return;
+  AddSquares(built, board);
+  if (auto* angle = built.Get<services::AngleManager>("Main Camera")) {
+    angle->board = board;
+    angle->ChangeAngle(35);
+  }
+
+  // The 2D layer's behaviour.
   auto* ctl = ui->AddComponent<TestController>();
-  CreateText(e, "Title", ui, {0, 430}, services::Texts("engine.title").jp, 34, Color::Rgb(0xffffff))
-      ->GetComponent<Text>()
-      ->style.bold = true;
-  CreateText(e, "TextJa", ui, {0, 380}, services::Texts("engine.sample").jp, 26,
-             Color::Rgb(0xffe9a0));
-  CreateText(e, "TextEn", ui, {0, 340}, services::Texts("engine.sample").en, 26,
-             Color::Rgb(0xcfe8ff));
-  ctl->greeting = CreateText(e, "Greeting", ui, {0, 290}, services::Texts("engine.greeting").jp, 30,
-                             Color::Rgb(0xffffff))
-                      ->GetComponent<Text>();
-  GameObject* badge = CreateAnimation(e, "Badge", ui, "anim/engine_test.json", {180, -240}, 0, 0);
-  (void)badge;
-  GameObject* cut = CreateAnimation(e, "CutIn", ui, "anim/engine_test.json", {0, 0});
-  ctl->cutin = cut->GetComponent<AnimationRoot>();
-  ctl->cutin->order = 10;
-  ctl->count = CreateText(e, "TapCount", ui, {-130, -300}, services::Texts("engine.taps").en + "0",
-                          26, Color::Rgb(0xffffff))
-                   ->GetComponent<Text>();
-  ctl->ended = CreateText(e, "Ended", ui, {-130, -260}, services::Texts("engine.ended").en + "0",
-                          22, Color::Rgb(0xbbd6c8))
-                   ->GetComponent<Text>();
-  GameObject* button = CreateButton(e, "Button", ui, {-130, -370}, {220, 76},
-                                    services::Texts("engine.tap").jp, Color::Rgb(0x2f7bd8));
-  button->GetComponent<Button>()->onClick.AddListener([ctl] { ctl->OnTap(); });
-  GameObject* toggle =
-      CreateImage(e, "Toggle", ui, {130, -370}, {220, 76}, Color::Rgb(0x444c56), 38);
-  toggle->AddComponent<TouchArea>(TouchArea::Space::Canvas, Vec2{220, 76});
+  ctl->greeting = built.Get<Text>("Greeting");
+  ctl->sampleEn = built.Get<Text>("TextEn");
+  ctl->cutin = built.Get<AnimationRoot>("CutIn");
+  ctl->count = built.Get<Text>("TapCount");
+  ctl->ended = built.Get<Text>("Ended");
+  ctl->status = built.Get<Text>("Status");
+  ctl->toggleCaption = built.Get<Text>("ToggleCaption");
   auto* tg = toggle->AddComponent<Toggle>();
-  GameObject* knob = CreateImage(e, "Knob", toggle, {60, 0}, {64, 64}, Color::Rgb(0x6fd08c));
-  knob->GetComponent<Image>()->ellipse = true;
-  tg->checkmark = knob;
-  ctl->toggleCaption = CreateText(e, "ToggleCaption", toggle, {-30, 0},
-                                  services::Texts("engine.language").jp, 26, Color::Rgb(0xffffff))
-                           ->GetComponent<Text>();
+  tg->checkmark = built.Find("Knob");
   tg->onValueChanged.AddListener([ctl](bool on) { ctl->OnToggle(on); });
   tg->SetIsOnWithoutNotify(false);
-  ctl->status =
-      CreateText(e, "Status", ui, {0, -450}, "", 18, Color::Rgb(0x88a898))->GetComponent<Text>();
 
   // Four starting discs.
   for (auto [r, c] : {std::pair{3, 3}, {3, 4}, {4, 3}, {4, 4}})

@@ -4,6 +4,7 @@
 
 #include "game/board_controller.h"
 #include "game/preferences_holder.h"
+#include "layout/kit.h"
 #include "platform/camera.h"
 
 namespace reversi::game {
@@ -49,11 +50,14 @@ void BoardCoordinates::Update() {
 void BuildBoardCoordinates(platform::Engine& e, platform::GameObject* ui) {
   platform::GameObject* o = e.CreateObject("BoardCoordinates", ui);
   auto* coordinates = o->AddComponent<BoardCoordinates>();
+  const float size = layout::ThemeNumber("board3d.coordinates.font");
+  const platform::Color colour = layout::ThemeColour("board3d.coordinates");
+  const int order = static_cast<int>(layout::ThemeNumber("board3d.coordinates.order"));
   auto label = [&](const std::string& text) {
-    platform::GameObject* t = platform::CreateText(e, "Coordinate" + text, o, {0, 0}, text, 17,
-                                                   platform::Color::Rgb(0xe8d9b0, 0.9f));
+    platform::GameObject* t =
+        platform::CreateText(e, "Coordinate" + text, o, {}, text, size, colour);
     auto* component = t->GetComponent<platform::Text>();
-    component->order = 8;  // under the panels and dialogs
+    component->order = order;  // under the panels and dialogs
     component->style.bold = true;
     return platform::Handle<platform::Text>(component);
   };

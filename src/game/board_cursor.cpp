@@ -5,27 +5,27 @@
 #include "game/board_controller.h"
 #include "game/dialog_focus.h"
 #include "game/game_controller.h"
+#include "layout/kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
 namespace reversi::game {
 
-namespace {
-
-constexpr float BAR = 0.025f;
-
-}  // namespace
-
 void BoardCursor::Awake() {
   const float side = object().GetComponent<BoardController>()->boardScale;
-  static auto across = platform::Mesh::Box({side, 0.02f, BAR}, platform::Color::Rgb(0x7fe3ff));
-  static auto along = platform::Mesh::Box({BAR, 0.02f, side}, platform::Color::Rgb(0x7fe3ff));
+  const float thickness = layout::ThemeNumber("board3d.cursor.bar");
+  const float height = layout::ThemeNumber("board3d.cursor.height");
+  lift_ = height;
+  const platform::Color colour = layout::ThemeColour("board3d.cursor");
+  const int order = static_cast<int>(layout::ThemeNumber("board3d.order.cursor"));
+  static auto across = platform::Mesh::Box({side, height, thickness}, colour);
+  static auto along = platform::Mesh::Box({thickness, height, side}, colour);
   platform::GameObject* frame = engine().CreateObject("BoardCursor", gameObject());
   for (int i = 0; i < 4; ++i) {
     platform::GameObject* bar = engine().CreateObject("Side", frame);
-    const float offset = (i % 2 ? 0.5f : -0.5f) * (side - BAR);
+    const float offset = (i % 2 ? 0.5f : -0.5f) * (side - thickness);
     bar->localPosition = i < 2 ? platform::Vec3{0, 0, offset} : platform::Vec3{offset, 0, 0};
-    bar->AddComponent<platform::MeshRenderer>(i < 2 ? across : along)->order = 1;
+    bar->AddComponent<platform::MeshRenderer>(i < 2 ? across : along)->order = order;
   }
   frame->SetActive(false);
   frame_ = frame;
@@ -55,7 +55,7 @@ void BoardCursor::Update() {
     frame->SetActive(shown_);
     const BoardController* board = object().GetComponent<BoardController>();
     frame->localPosition =
-        board->SquareLocalPosition(square_.row, square_.col) + platform::Vec3{0, 0.02f, 0};
+        board->SquareLocalPosition(square_.row, square_.col) + platform::Vec3{0, lift_, 0};
   }
 }
 

@@ -17,6 +17,7 @@ class BoardCursor : public platform::Component {
  private:
   void Step(int rows, int cols);
   platform::Handle<platform::GameObject> frame_;
+  float lift_ = 0;  // over the board's face
   Position square_{3, 3};
   bool shown_ = false;
 };

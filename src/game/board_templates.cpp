@@ -5,6 +5,7 @@
 #include "game/board_touch.h"
 #include "game/fix_effect_controller.h"
 #include "game/suicide_effect.h"
+#include "layout/kit.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/render.h"
@@ -12,6 +13,8 @@
 
 namespace reversi::game {
 
+using layout::ThemeColour;
+using layout::ThemeNumber;
 using platform::Color;
 using platform::GameObject;
 using platform::Mesh;
@@ -37,7 +40,8 @@ class Glow : public platform::Component {
   bool pulse_;
 };
 
-std::shared_ptr<platform::AnimationClip> Clip(float length, std::vector<std::pair<float, Vec3>> euler,
+std::shared_ptr<platform::AnimationClip> Clip(float length,
+                                              std::vector<std::pair<float, Vec3>> euler,
                                               std::vector<std::pair<float, Vec3>> position) {
   auto clip = std::make_shared<platform::AnimationClip>();
   clip->length = length;
@@ -52,10 +56,15 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
     auto c = std::make_shared<platform::AnimatorController>();
     const float rest = 0.03f;
     auto drop = [rest](float x) {
-      return Clip(0.32f, {{0, {x, 0, 0}}}, {{0, {0, 0.55f, 0}}, {0.18f, {0, rest, 0}}, {0.24f, {0, rest + 0.04f, 0}}, {0.32f, {0, rest, 0}}});
+      return Clip(0.32f, {{0, {x, 0, 0}}},
+                  {{0, {0, 0.55f, 0}},
+                   {0.18f, {0, rest, 0}},
+                   {0.24f, {0, rest + 0.04f, 0}},
+                   {0.32f, {0, rest, 0}}});
     };
     auto turn = [rest](float from, float to) {
-      return Clip(0.34f, {{0, {from, 0, 0}}, {0.34f, {to, 0, 0}}}, {{0, {0, rest, 0}}, {0.17f, {0, 0.28f, 0}}, {0.34f, {0, rest, 0}}});
+      return Clip(0.34f, {{0, {from, 0, 0}}, {0.34f, {to, 0, 0}}},
+                  {{0, {0, rest, 0}}, {0.17f, {0, 0.28f, 0}}, {0.34f, {0, rest, 0}}});
     };
     const int empty = c->AddState("Empty");
     const int black = c->AddState("Black");
@@ -65,7 +74,8 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
     const int toBlack = c->AddState("FlipToBlack", turn(180, 360));
     const int toWhite = c->AddState("FlipToWhite", turn(0, 180));
     for (int s : {putBlack, putWhite, toBlack, toWhite}) {
-      c->states[static_cast<size_t>(s)].behaviours.push_back(std::make_shared<services::AnimatorCallback>());
+      c->states[static_cast<size_t>(s)].behaviours.push_back(
+          std::make_shared<services::AnimatorCallback>());
     }
     c->defaultState = empty;
     c->bools["IsAnimating"] = false;
@@ -87,154 +97,134 @@ std::shared_ptr<platform::AnimatorController> StoneController() {
 // Both halves have the black face up and the white face down, also where
 // they meet inside the disc: a pixel left open between two triangles of the
 // face in view then shows the same colour from the half beneath.
-std::shared_ptr<Mesh> HalfDisc(Color side) {
-  return Mesh::Cylinder(0.165f, 0.026f, 48, Color::Rgb(0x181818), Color::Rgb(0xf4f3ee), side);
+std::shared_ptr<Mesh> HalfDisc(const char* side) {
+  return Mesh::Cylinder(ThemeNumber("board3d.disc.radius"), ThemeNumber("board3d.disc.half"),
+                        static_cast<int>(ThemeNumber("board3d.disc.segments")),
+                        ThemeColour("board3d.disc.black"), ThemeColour("board3d.disc.white"),
+                        ThemeColour(side));
 }
 
 }  // namespace
 
+// The theme's values are read when a template is made (the board's are made
+// with the screen), not each time one is copied.
 Template StoneTemplate() {
-  return {"Reversi_Stone", [](GameObject& o) {
+  static auto black = HalfDisc("board3d.disc.blackSide");
+  static auto white = HalfDisc("board3d.disc.whiteSide");
+  const float half = ThemeNumber("board3d.disc.half") / 2;
+  const int order = static_cast<int>(ThemeNumber("board3d.order.disc"));
+  return {"Reversi_Stone", [half, order](GameObject& o) {
             o.localScale = {0, 0, 0};  // the drop clip scales it in
-            static auto black = HalfDisc(Color::Rgb(0x2a2a2a));
-            static auto white = HalfDisc(Color::Rgb(0xd8d6cf));
             GameObject* top = o.engine().CreateObject("Black", &o);
-            top->localPosition = {0, 0.013f, 0};
-            top->AddComponent<MeshRenderer>(black)->order = 2;
+            top->localPosition = {0, half, 0};
+            top->AddComponent<MeshRenderer>(black)->order = order;
             GameObject* bottom = o.engine().CreateObject("White", &o);
-            bottom->localPosition = {0, -0.013f, 0};
-            bottom->AddComponent<MeshRenderer>(white)->order = 2;
+            bottom->localPosition = {0, -half, 0};
+            bottom->AddComponent<MeshRenderer>(white)->order = order;
             o.AddComponent<platform::Animator>(StoneController());
           }};
 }
 
 Template MobilityTemplate() {
-  return {"Mobility", [](GameObject& o) {
+  static auto ring =
+      Mesh::Ring(ThemeNumber("board3d.mobility.inner"), ThemeNumber("board3d.mobility.outer"), 32,
+                 ThemeColour("board3d.mobility.ring"));
+  const float glow = ThemeNumber("board3d.mobility.glowSize");
+  const Color glowColour = ThemeColour("board3d.mobility.glow");
+  const int order = static_cast<int>(ThemeNumber("board3d.order.mobility"));
+  const float glowLift = ThemeNumber("board3d.mobility.glowLift");
+  const float ringLift = ThemeNumber("board3d.mobility.ringLift");
+  return {"Mobility", [glow, glowColour, order, glowLift, ringLift](GameObject& o) {
             GameObject* dot = o.engine().CreateObject("Dot", &o);
-            dot->localPosition = {0, 0.012f, 0};
-            dot->AddComponent<Glow>(0.24f, Color::Rgb(0xffe38a, 0.45f), true);
-            static auto ring = Mesh::Ring(0.07f, 0.095f, 32, Color::Rgb(0xffe38a, 0.9f));
+            dot->localPosition = {0, glowLift, 0};
+            dot->AddComponent<Glow>(glow, glowColour, true);
             GameObject* mark = o.engine().CreateObject("Ring", &o);
-            mark->localPosition = {0, 0.006f, 0};
-            mark->AddComponent<MeshRenderer>(ring)->order = 1;
+            mark->localPosition = {0, ringLift, 0};
+            mark->AddComponent<MeshRenderer>(ring)->order = order;
           }};
 }
 
-Template SquareTemplate() {
-  return {"LocalPos", [](GameObject& o) {
+Template SquareTemplate(float side) {
+  // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty square.
+  const float diamond = ThemeNumber("board3d.stable.size");
+  static auto diamondBlack =
+      Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.black"));
+  static auto diamondWhite =
+      Mesh::Quad(platform::Vec2{diamond, diamond}, ThemeColour("board3d.stable.white"));
+  const float lift = ThemeNumber("board3d.stable.lift");
+  const int order = static_cast<int>(ThemeNumber("board3d.order.stable"));
+  const float waveLift = ThemeNumber("board3d.wave.lift");
+  const Template mobility = MobilityTemplate();
+  return {"LocalPos", [side, lift, order, waveLift, mobility](GameObject& o) {
             platform::Engine& e = o.engine();
             GameObject* touch = e.CreateObject("Touch", &o);
-            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, platform::Vec2{0.4f, 0.4f});
-            touch->AddComponent<BoardTouch>()->mobilityEffect = MobilityTemplate();
+            touch->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World,
+                                                     platform::Vec2{side, side});
+            touch->AddComponent<BoardTouch>()->mobilityEffect = mobility;
             GameObject* fix = e.CreateObject("Fix", &o);
             auto* controller = fix->AddComponent<FixEffectController>();
-            // A filled blue diamond on the disc: nothing like the yellow ring of a hint on an empty
-            // square.
-            static auto diamondBlack = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x7fd0ff));
-            static auto diamondWhite = Mesh::Quad({0.1f, 0.1f}, Color::Rgb(0x1d5fae));
             for (bool black : {true, false}) {
               GameObject* mark = e.CreateObject(black ? "FixBlack" : "FixWhite", fix);
-              mark->localPosition = {0, 0.059f, 0};
+              mark->localPosition = {0, lift, 0};
               mark->localRotation = platform::Quat::AxisAngle({0, 1, 0}, 45);
               auto* mr = mark->AddComponent<MeshRenderer>(black ? diamondBlack : diamondWhite);
-              mr->order = 4;
+              mr->order = order;
               mr->lit = false;
               mark->SetActive(false);
               (black ? controller->renderBlack : controller->renderWhite) = mark;
             }
             GameObject* wave = e.CreateObject("Eff_Wave_Pos", &o);
-            wave->localPosition = {0, 0.03f, 0};
-          }};
-}
-
-Template BurstTemplate(Color from, Color to, int count, float speed) {
-  return {"Burst", [from, to, count, speed](GameObject& o) {
-            GameObject* emitter = o.engine().CreateObject("Particles", &o);
-            emitter->SetLocalEulerAngles({90, 0, 0});
-            auto* p = emitter->AddComponent<platform::ParticleSystem>();
-            p->burstCount = count;
-            p->startColor = from;
-            p->endColor = to;
-            p->startSize = 0.06f;
-            p->startSpeed = speed;
-            p->startLifetime = 0.45f;
-            p->coneAngle = 80;
-            p->gravity = 3;
-            p->duration = 0.1f;
-            o.AddComponent<SuicideEffect>();
+            wave->localPosition = {0, waveLift, 0};
           }};
 }
 
 Template WaveTemplate() {
-  return {"FlipWave", [](GameObject& o) {
+  const int count = static_cast<int>(ThemeNumber("board3d.wave.count"));
+  const float size = ThemeNumber("board3d.wave.size");
+  const Color from = ThemeColour("board3d.wave.from"), to = ThemeColour("board3d.wave.to");
+  return {"FlipWave", [count, size, from, to](GameObject& o) {
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->playOnAwake = false;
-            p->burstCount = 6;
+            p->burstCount = count;
             p->ratePerSecond = 0;
             p->coneAngle = 6;
-            p->startSpeed = 4.0f;  // one square per 0.1 s
+            p->startSpeed = 4.0f;    // one square per 0.1 s
             p->speedSpread = 0.25f;  // a trail along the line rather than one blob
             p->lifetimeSpread = 0.05f;
-            p->startSize = 0.16f;
+            p->startSize = size;
             p->endSizeFactor = 0.6f;
-            p->startColor = Color::Rgb(0xfff6c0, 0.95f);
-            p->endColor = Color::Rgb(0xffd54a, 0.2f);
+            p->startColor = from;
+            p->endColor = to;
             p->duration = 0.05f;
             o.AddComponent<SuicideEffect>();
           }};
 }
 
-Template GuideTemplate(Color color) {
-  return {"Guide", [color](GameObject& o) { o.AddComponent<Glow>(0.3f, color, true); }};
+Template GuideTemplate(const char* colour) {
+  const Color c = ThemeColour(colour);
+  const float size = ThemeNumber("board3d.guide.size");
+  return {"Guide", [c, size](GameObject& o) { o.AddComponent<Glow>(size, c, true); }};
 }
 
 Template EmphasizeTemplate() {
-  return {"Emphasize", [](GameObject& o) {
-            o.AddComponent<Glow>(0.42f, Color::Rgb(0xff6b5a, 0.6f), true);
+  const float glow = ThemeNumber("board3d.emphasize.size");
+  const Color glowColour = ThemeColour("board3d.emphasize.glow");
+  const float size = ThemeNumber("board3d.emphasize.particle");
+  const Color from = ThemeColour("board3d.emphasize.from"),
+              to = ThemeColour("board3d.emphasize.to");
+  return {"Emphasize", [glow, glowColour, size, from, to](GameObject& o) {
+            o.AddComponent<Glow>(glow, glowColour, true);
             auto* p = o.AddComponent<platform::ParticleSystem>();
             p->burstCount = 0;
             p->ratePerSecond = 30;
             p->duration = 1.0f;
             p->startSpeed = 0.5f;
             p->coneAngle = 20;
-            p->startSize = 0.05f;
-            p->startColor = Color::Rgb(0xffb0a0);
-            p->endColor = Color::Rgb(0xff6b5a, 0);
+            p->startSize = size;
+            p->startColor = from;
+            p->endColor = to;
             o.AddComponent<SuicideEffect>();
           }};
-}
-
-void BuildBoardMesh(platform::Engine& e, GameObject* board, float s) {
-  const float half = 4 * s;
-  GameObject* frame = e.CreateObject("Frame", board);
-  frame->localPosition = {0, -0.08f, 0};
-  frame->AddComponent<MeshRenderer>(Mesh::Box({2 * half + 0.24f, 0.12f, 2 * half + 0.24f}, Color::Rgb(0x5b3a1f)))->order = -2;
-  GameObject* felt = e.CreateObject("Felt", board);
-  felt->localPosition = {0, -0.015f, 0};
-  felt->AddComponent<MeshRenderer>(Mesh::Box({2 * half, 0.02f, 2 * half}, Color::Rgb(0x1f7a45)))->order = -1;
-  static auto line = Mesh::Box({2 * half, 0.002f, 0.012f}, Color::Rgb(0x0e3a22));
-  static auto column = Mesh::Box({0.012f, 0.002f, 2 * half}, Color::Rgb(0x0e3a22));
-  for (int i = 0; i <= 8; ++i) {
-    const float at = -half + static_cast<float>(i) * s;
-    GameObject* h = e.CreateObject("Line", board);
-    h->localPosition = {0, 0.0f, at};
-    auto* mh = h->AddComponent<MeshRenderer>(line);
-    mh->order = 0;
-    mh->lit = false;
-    GameObject* v = e.CreateObject("Column", board);
-    v->localPosition = {at, 0.0f, 0};
-    auto* mv = v->AddComponent<MeshRenderer>(column);
-    mv->order = 0;
-    mv->lit = false;
-  }
-  static auto star = Mesh::Cylinder(0.03f, 0.004f, 16, Color::Rgb(0x0e3a22), Color::Rgb(0x0e3a22), Color::Rgb(0x0e3a22));
-  for (float x : {-2 * s, 2 * s}) {
-    for (float z : {-2 * s, 2 * s}) {
-      GameObject* dot = e.CreateObject("Star", board);
-      dot->localPosition = {x, 0.002f, z};
-      dot->AddComponent<MeshRenderer>(star)->order = 0;
-    }
-  }
 }
 
 }  // namespace reversi::game

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board_controller.h"
-#include "game/board_templates.h"
+#include "game/board_scene.h"
 #include "game/comfort_parts.h"
 #include "game/cut_in_priority_component.h"
 #include "game/game_controller.h"
@@ -22,20 +22,13 @@
 #include "game/ss6_situation.h"
 #include "game/ss6_turn_effect.h"
 #include "game/tactics_help_manager.h"
-#include "game/tactics_list_component.h"
 #include "game/tactics_text_panel.h"
-#include "game/thread_manager_component.h"
-#include "game/view_shift.h"
 #include "layout/kit.h"
 #include "online/ad_manager.h"
 #include "online/network_manager.h"
 #include "platform/anim2d.h"
-#include "platform/camera.h"
-#include "screens/scene_fade.h"
 #include "screens/scene_names.h"
 #include "services/angle.h"
-#include "services/animation_manager.h"
-#include "services/sound_manager.h"
 #include "services/texts.h"
 
 namespace reversi::game {
@@ -359,46 +352,9 @@ void BuildGame(Engine& e) {
   const bool ai = Setting().IsAIMode();
   const bool personBlack = !ai || Setting().IsPrevious();
 
-  GameObject* rig = e.CreateObject("CameraRig");
-  GameObject* cameraObject = e.CreateObject("Main Camera", rig);
-  rig->AddComponent<ViewShift>()->camera = cameraObject;
-  auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->isMain = true;
-  camera->fieldOfView = MainCameraFieldOfView(e);
-  camera->background = Color::Rgb(0x10261f);
-  cameraObject->AddComponent<services::CameraViewSetting>()->perspective = true;
-  auto* angle = cameraObject->AddComponent<services::AngleManager>();
-  GameObject* canvasCamera = e.CreateObject("SSCamera");
-  auto* cc = canvasCamera->AddComponent<platform::Camera>();
-  cc->orthographic = true;
-  cc->canvas = true;
-  cc->orthographicSize = 480;
-  cc->clearBackground = false;
-  canvasCamera->AddComponent<services::CameraViewSetting>()->perspective = false;
-  e.CreateObject("SoundManager")->AddComponent<services::SoundManager>();
-  e.CreateObject("AnimationManager")->AddComponent<services::AnimationManager>();
-  e.CreateObject("ThreadManager")->AddComponent<ThreadManagerComponent>();
-  e.CreateObject("TacticsList")->AddComponent<TacticsListComponent>();
-
-  GameObject* board = e.CreateObject("Board");
-  angle->board = board;
-  auto* boardController = board->AddComponent<BoardController>();
-  BuildBoardMesh(e, board, boardController->boardScale);
-  boardController->objStone = StoneTemplate();
-  boardController->objLocalPos = SquareTemplate();
-  boardController->effectPutStone =
-      BurstTemplate(Color::Rgb(0xfff2b0), Color::Rgb(0xffb347, 0), 18, 1.2f);
-  boardController->effectFlipStoneBlack =
-      BurstTemplate(Color::Rgb(0x9ad1ff), Color::Rgb(0x3f7fbf, 0), 8, 0.8f);
-  boardController->effectFlipStoneWhite =
-      BurstTemplate(Color::Rgb(0xffffff), Color::Rgb(0xc8ffe0, 0), 8, 0.8f);
-  boardController->effectGuideBlack = GuideTemplate(Color::Rgb(0x63b3ff, 0.6f));
-  boardController->effectGuideWhite = GuideTemplate(Color::Rgb(0xff9f5a, 0.6f));
-  boardController->effectFlipWave = WaveTemplate();
-  boardController->effectEmphasize = EmphasizeTemplate();
-  GameObject* filter = e.CreateObject("BoardFilter", board);
-  filter->localPosition = {0, 0.3f, 0};
-  filter->AddComponent<platform::TouchArea>(platform::TouchArea::Space::World, Vec2{3.6f, 3.6f});
+  const BoardScene world = BuildBoardScene(e);
+  BoardController* boardController = world.board;
+  GameObject* filter = world.filter;
 
   GameObject* ui = e.CreateObject("Canvas");
   GameObject* controllerObject = e.CreateObject("GameController");
@@ -442,7 +398,7 @@ void BuildGame(Engine& e) {
   BuildMoveRecord(e, ui, -half + HELP_SHOWN_Y);
   AddComfortParts(e, ui, half, controllerObject);
 
-  screens::CreateSceneFade(e, Color::Rgb(0x000000));
+  layout::Build(e, "game_fade.json", GameLayoutOptions());
 }
 
 float PersonPanelY() { return layout::ThemeNumber("gameScreen.personPanel"); }

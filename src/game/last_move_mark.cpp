@@ -2,24 +2,22 @@
 
 #include "game/board_controller.h"
 #include "game/game_controller.h"
+#include "layout/kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "rules/notation.h"
 
 namespace reversi::game {
 
-namespace {
-
-constexpr float ABOVE_DISC = 0.075f;  // the disc's top face lies at about 0.056
-
-}  // namespace
-
 void LastMoveMark::Awake() {
-  static auto dot = platform::Mesh::Ring(0.0f, 0.05f, 24, platform::Color::Rgb(0xe5383b));
+  static auto dot = platform::Mesh::Ring(0.0f, layout::ThemeNumber("board3d.lastMove.radius"), 24,
+                                         layout::ThemeColour("board3d.lastMove"));
   platform::GameObject* o = engine().CreateObject("LastMoveMark", gameObject());
-  o->AddComponent<platform::MeshRenderer>(dot)->order = 3;  // over the discs
+  o->AddComponent<platform::MeshRenderer>(dot)->order =  // over the discs
+      static_cast<int>(layout::ThemeNumber("board3d.order.lastMove"));
   o->SetActive(false);
   dot_ = o;
+  lift_ = layout::ThemeNumber("board3d.lastMove.lift");
 }
 
 void LastMoveMark::Update() {
@@ -35,7 +33,7 @@ void LastMoveMark::Update() {
   dot->SetActive(shown);
   if (shown)
     dot->localPosition =
-        board->SquareLocalPosition(last->row, last->col) + platform::Vec3{0, ABOVE_DISC, 0};
+        board->SquareLocalPosition(last->row, last->col) + platform::Vec3{0, lift_, 0};
 }
 
 }  // namespace reversi::game

@@ -13,6 +13,7 @@ class LastMoveMark : public platform::Component {
 
  private:
   platform::Handle<platform::GameObject> dot_;
+  float lift_ = 0;  // above the disc's top face (about 0.056)
 };
 
 }  // namespace reversi::game

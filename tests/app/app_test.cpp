@@ -57,6 +57,7 @@ TEST(App, ScriptTapsThroughTheEngineTestScene) {
       d);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("EngineTest: button tapped 1"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("error: "), std::string::npos) << "its layout builds without a fault";
   for (const char* f : {"start.png", "end.png"}) {
     ASSERT_TRUE(fs::exists(d / f)) << f;
     EXPECT_GT(DistinctColours(d / f), 200) << f << " looks blank";
