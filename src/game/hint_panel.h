@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/hint_job.h"
+#include "layout/layout.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -45,6 +46,7 @@ class HintPanel : public platform::Component {
       std::make_shared<std::shared_ptr<ai::WeightSource>>();
 };
 
-void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half);
+// The panel's parts and the hint button, of the layout built.
+void WireHintPanel(layout::Built built);
 
 }  // namespace reversi::game

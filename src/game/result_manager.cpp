@@ -144,8 +144,9 @@ void ResultManager::SetUpEmpties() {
   // The counts credit a wipe-out's empty squares to the winner: say so.
   const bool credited =
       match && result.countWin + result.countLose != match->countBlack + match->countWhite;
-  const std::string score =
-      std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
+  const std::string score = std::to_string(result.countWin) +
+                            services::Texts("game.score.dash").jp +
+                            std::to_string(result.countLose);
   const services::Wording& empties = services::Texts("game.empties");
   if (emptiesJp) emptiesJp->text = credited ? score + empties.jp : "";
   if (emptiesEn) emptiesEn->text = credited ? score + empties.en : "";

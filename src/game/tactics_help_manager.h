@@ -38,7 +38,7 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   float showY = -975;
   float hideY = -1575;
   float minFlick = 0;
-  float width = 460;
+  float width{};  // the distance between two pages
 
   void Awake() override;
   void Start() override;
