@@ -154,7 +154,7 @@ void WireHintPanel(layout::Built built) {
   if (!hints) return;
   hints->panel = built.Find("HintPanel");
   hints->title = built.Get<platform::Text>("HintTitle");
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= HintPanel::LINES; ++i) {
     const std::string n = std::to_string(i);
     hints->lines.emplace_back(built.Get<platform::Text>("HintLine" + n));
     hints->reasons.emplace_back(built.Get<platform::Text>("HintWhy" + n));

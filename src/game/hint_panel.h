@@ -18,6 +18,7 @@ namespace reversi::game {
 class HintPanel : public platform::Component {
  public:
   enum class State { OFF, RUNNING, SHOWN };
+  static constexpr int LINES = 3;  // the best moves listed, each with its mark
 
   platform::Handle<platform::GameObject> panel;  // plate and lines, shown with the hints
   platform::Handle<platform::Text> title;
