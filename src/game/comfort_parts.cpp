@@ -4,7 +4,6 @@
 #include "game/board_coordinates.h"
 #include "game/board_cursor.h"
 #include "game/board_hover.h"
-#include "game/comfort_button.h"
 #include "game/game_keys.h"
 #include "game/hint_panel.h"
 #include "game/last_move_mark.h"
@@ -12,14 +11,14 @@
 
 namespace reversi::game {
 
-void AddComfortParts(platform::Engine& e, platform::GameObject* ui, float half,
+void AddComfortParts(platform::Engine& e, const layout::BuildOptions& onCanvas,
                      platform::GameObject* controller) {
-  // In the top bar, left of the pause icon.
-  BuildTakeBackButton(e, ui, {70, half - 44}, {84, 52});
   controller->AddComponent<GameKeys>();
   controller->AddComponent<PaceControl>();
-  BuildBoardCoordinates(e, ui);
-  BuildHintPanel(e, ui, half);
+  BuildBoardCoordinates(e, onCanvas.parent);
+  // The take-back and hint buttons in the top bar, the hints' panel in the
+  // help window's place.
+  WireHintPanel(layout::Build(e, "comforts.json", onCanvas));
   if (BoardController* board = BoardController::Instance()) {
     board->object().AddComponent<LastMoveMark>();
     board->object().AddComponent<BoardCursor>();

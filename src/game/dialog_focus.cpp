@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/key_press.h"
+#include "layout/kit.h"
 #include "platform/camera.h"
 
 namespace reversi::game {
@@ -21,19 +22,20 @@ platform::Vec2 CanvasCentre(const platform::GameObject* o) {
   return platform::ScreenToCanvas(o->GetComponent<platform::TouchArea>()->ScreenCenter());
 }
 
-constexpr float RING = 4;  // the ring's width in canvas units
-const platform::Color RING_COLOUR = platform::Color::Rgb(0x7fe3ff);
-
 }  // namespace
 
 bool DialogFocus::AnyOpen() { return !Open().empty(); }
 
 void DialogFocus::Awake() {
   Open().emplace_back(this);
+  ringWidth_ = layout::ThemeNumber("gameScreen.focusRing.width");
+  const platform::Color colour = layout::ThemeColour("gameScreen.focusRing");
   for (int side = 0; side < 4; ++side) {
-    platform::GameObject* bar = platform::CreateImage(engine(), "FocusRing", gameObject(), {0, 0},
-                                                      {RING, RING}, RING_COLOUR);
-    bar->GetComponent<platform::Image>()->order = 460;  // over every dialog's widgets
+    platform::GameObject* bar = platform::CreateImage(engine(), "FocusRing", gameObject(), {},
+                                                      {ringWidth_, ringWidth_}, colour);
+    // Over every dialog's widgets.
+    bar->GetComponent<platform::Image>()->order =
+        static_cast<int>(layout::ThemeNumber("gameScreen.order.focusRing"));
     bar->SetActive(false);
     ring_.emplace_back(bar);
   }
@@ -77,7 +79,7 @@ void DialogFocus::ShowRing() {
   const platform::Vec2 centre = shown ? CanvasCentre(target) : platform::Vec2{};
   const platform::Vec3 origin = object().position();
   const platform::Vec2 half =
-      shown ? area->size * 0.5f + platform::Vec2{RING, RING} : platform::Vec2{};
+      shown ? area->size * 0.5f + platform::Vec2{ringWidth_, ringWidth_} : platform::Vec2{};
   const platform::Vec2 offsets[4] = {{0, half.y}, {0, -half.y}, {-half.x, 0}, {half.x, 0}};
   for (int side = 0; side < 4; ++side) {
     platform::GameObject* bar = ring_[static_cast<size_t>(side)].get();
@@ -86,8 +88,9 @@ void DialogFocus::ShowRing() {
     if (!shown) continue;
     const platform::Vec2 at = centre + offsets[side];
     bar->localPosition = {at.x - origin.x, at.y - origin.y, 0};
-    bar->GetComponent<platform::Image>()->size = side < 2 ? platform::Vec2{half.x * 2 + RING, RING}
-                                                          : platform::Vec2{RING, half.y * 2 + RING};
+    bar->GetComponent<platform::Image>()->size =
+        side < 2 ? platform::Vec2{half.x * 2 + ringWidth_, ringWidth_}
+                 : platform::Vec2{ringWidth_, half.y * 2 + ringWidth_};
   }
 }
 

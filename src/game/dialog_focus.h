@@ -23,6 +23,7 @@ class DialogFocus : public platform::Component {
   void ShowRing();
   platform::Handle<platform::GameObject> focused_;
   std::vector<platform::Handle<platform::GameObject>> ring_;  // four sides
+  float ringWidth_ = 0;                                       // canvas units
 };
 
 void AddDialogFocus(platform::GameObject* dialogRoot);

@@ -23,13 +23,6 @@ struct MatchOptions {
 };
 void ApplyMatchOptions(const MatchOptions& options);
 
-// A text shown by the animation player (so that it can be hidden like
-// every other part), with an optional pill behind it.
-platform::AnimationRoot* Label(platform::Engine& e, const std::string& name,
-                               platform::GameObject* parent, platform::Vec2 at,
-                               const std::string& text, float size, const std::string& color,
-                               const std::string& align = "center", const std::string& pill = "");
-
 // The canvas's visible half-height on this screen (480 on a 9:16 screen,
 // more on narrower ones).
 float CanvasHalfHeight(const platform::Engine& engine);

@@ -19,9 +19,6 @@ namespace reversi::game {
 
 namespace {
 
-constexpr int ORDER = 45;  // over the help window, under the dialogs
-const platform::Color MARK = platform::Color::Rgb(0xb48cff);
-
 std::string Signed(double value) {
   char text[16];
   std::snprintf(text, sizeof text, "%+.0f", value);
@@ -41,9 +38,23 @@ std::string Shortened(const std::string& text, bool japanese) {
   std::size_t chars = 0;
   for (std::size_t at = 0; at < text.size();
        at += std::max<std::size_t>(1, data::Utf8CharLength(text, at))) {
-    if (++chars > limit) return text.substr(0, at) + "…";
+    if (++chars > limit) return text.substr(0, at) + services::Texts("game.hint.cut").In(japanese);
   }
   return text;
+}
+
+// The spinner: a dot running round, six steps a second, while the search works.
+std::string Spinner(double seconds) {
+  const std::string& steps = services::Texts("game.hint.spinner").jp;
+  std::vector<std::string> glyphs;
+  for (std::size_t at = 0; at < steps.size();) {
+    const std::size_t n = std::max<std::size_t>(1, data::Utf8CharLength(steps, at));
+    glyphs.push_back(steps.substr(at, n));
+    at += n;
+  }
+  if (glyphs.empty()) return "";
+  const double count = static_cast<double>(glyphs.size());
+  return glyphs[static_cast<std::size_t>(std::fmod(seconds * 6, count))];
 }
 
 ThreadManagerComponent* Worker(platform::Engine& e) {
@@ -108,11 +119,8 @@ void HintPanel::Place() {
   const bool japanese = Option().IsLanguageJapanese();
   if (platform::GameObject* p = panel.get()) p->SetActive(state_ != State::OFF);
   if (platform::Text* t = title.get()) {
-    // The spinner: a dot running round while the search works.
-    static const char* const SPIN[] = {"◐", "◓", "◑", "◒"};
-    const int step = static_cast<int>(std::fmod(engine().time() * 6, 4.0));
     t->text = services::Texts("game.hint").In(japanese) +
-              (state_ == State::RUNNING ? std::string("  ") + SPIN[step] + " " +
+              (state_ == State::RUNNING ? "  " + Spinner(engine().time()) + " " +
                                               services::Texts("game.thinking").In(japanese)
                                         : "");
   }
@@ -141,56 +149,24 @@ void HintPanel::Place() {
   }
 }
 
-void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half) {
-  platform::GameObject* root = e.CreateObject("Hints", ui);
-  auto* hints = root->AddComponent<HintPanel>();
-  platform::GameObject* plate = platform::CreateImage(
-      e, "HintPanel", root, {0, -half + 92}, {520, 184}, platform::Color::Rgb(0x1c1533), 18);
-  plate->GetComponent<platform::Image>()->order = ORDER;
-  plate
-      ->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas,
-                                          platform::Vec2{520, 184})
-      ->order = ORDER;
-  hints->panel = plate;
-  platform::GameObject* title =
-      platform::CreateText(e, "HintTitle", plate, {-240, 72}, "", 18, MARK);
-  title->GetComponent<platform::Text>()->order = ORDER + 1;
-  title->GetComponent<platform::Text>()->style.align = platform::TextStyle::Align::Left;
-  title->GetComponent<platform::Text>()->style.bold = true;
-  hints->title = title->GetComponent<platform::Text>();
-  for (int i = 0; i < 3; ++i) {
-    platform::GameObject* line = platform::CreateText(e, "HintLine" + std::to_string(i + 1), plate,
-                                                      {-240, 42.0f - 48.0f * static_cast<float>(i)},
-                                                      "", 17, platform::Color::Rgb(0xffffff));
-    auto* text = line->GetComponent<platform::Text>();
-    text->order = ORDER + 1;
-    text->style.align = platform::TextStyle::Align::Left;
-    hints->lines.emplace_back(text);
-    platform::GameObject* reason = platform::CreateText(
-        e, "HintWhy" + std::to_string(i + 1), plate, {-222, 21.0f - 48.0f * static_cast<float>(i)},
-        "", 13, platform::Color::Rgb(0xc9bfe8));
-    auto* why = reason->GetComponent<platform::Text>();
-    why->order = ORDER + 1;
-    why->style.align = platform::TextStyle::Align::Left;
-    hints->reasons.emplace_back(why);
-    platform::GameObject* mark = platform::CreateImage(e, "HintMark" + std::to_string(i + 1), root,
-                                                       {0, 0}, {34, 34}, MARK, 17);
-    mark->GetComponent<platform::Image>()->order = 9;  // over the board, under the panels
-    platform::GameObject* number = platform::CreateText(
-        e, "Number", mark, {0, 0}, std::to_string(i + 1), 22, platform::Color::Rgb(0x1b1030));
-    number->GetComponent<platform::Text>()->order = 10;
-    number->GetComponent<platform::Text>()->style.bold = true;
-    mark->SetActive(false);
-    hints->marks.emplace_back(mark);
+void WireHintPanel(layout::Built built) {
+  auto* hints = built.Get<HintPanel>("Hints");
+  if (!hints) return;
+  hints->panel = built.Find("HintPanel");
+  hints->title = built.Get<platform::Text>("HintTitle");
+  for (int i = 1; i <= HintPanel::LINES; ++i) {
+    const std::string n = std::to_string(i);
+    hints->lines.emplace_back(built.Get<platform::Text>("HintLine" + n));
+    hints->reasons.emplace_back(built.Get<platform::Text>("HintWhy" + n));
+    hints->marks.emplace_back(built.Find("HintMark" + n));
   }
-  plate->SetActive(false);
-  platform::Handle<HintPanel> self(hints);
-  BuildComfortButton(
-      e, ui, {"HintButton", "game.hint", {-138, half - 44}, {84, 52}},
-      [self] { return self && self->CanAsk(); },
-      [self] {
-        if (HintPanel* h = self.get()) h->Toggle();
-      });
+  if (auto* button = built.Get<ComfortButton>("HintButton")) {
+    platform::Handle<HintPanel> self(hints);
+    button->Bind([self] { return self && self->CanAsk(); },
+                 [self] {
+                   if (HintPanel* h = self.get()) h->Toggle();
+                 });
+  }
 }
 
 }  // namespace reversi::game

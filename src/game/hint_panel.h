@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/hint_job.h"
+#include "layout/layout.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -17,6 +18,7 @@ namespace reversi::game {
 class HintPanel : public platform::Component {
  public:
   enum class State { OFF, RUNNING, SHOWN };
+  static constexpr int LINES = 3;  // the best moves listed, each with its mark
 
   platform::Handle<platform::GameObject> panel;  // plate and lines, shown with the hints
   platform::Handle<platform::Text> title;
@@ -45,6 +47,7 @@ class HintPanel : public platform::Component {
       std::make_shared<std::shared_ptr<ai::WeightSource>>();
 };
 
-void BuildHintPanel(platform::Engine& e, platform::GameObject* ui, float half);
+// The panel's parts and the hint button, of the layout built.
+void WireHintPanel(layout::Built built);
 
 }  // namespace reversi::game

@@ -2,21 +2,31 @@
 
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "data/save_records.h"
 #include "game/comfort_button.h"
 #include "game/game_scene.h"
+#include "game/help_window_caption.h"
+#include "game/hint_panel.h"
 #include "game/holders.h"
 #include "game/information_panels.h"
+#include "game/move_record_sheet.h"
 #include "game/name_labels.h"
 #include "game/option_choice.h"
 #include "game/result_comforts.h"
 #include "game/result_manager.h"
 #include "game/ss6_button_game.h"
 #include "game/ss6_counter.h"
+#include "game/ss6_information_think.h"
 #include "game/ss6_situation.h"
+#include "game/ss6_turn_effect.h"
+#include "game/tactics_help_manager.h"
+#include "game/tactics_text_panel.h"
 #include "layout/kit.h"
 #include "layout/node.h"
+#include "platform/anim2d.h"
+#include "platform/input.h"
 #include "platform/ui.h"
 #include "screens/layout_components.h"
 #include "screens/scene_unload.h"
@@ -205,6 +215,79 @@ std::string Hex(platform::Color c) {
   return text;
 }
 
+struct LabelLook {
+  float size;
+  std::string colour;
+  std::string align;
+  std::string pill;  // the badge's colour behind the text, none when empty
+  int order;
+};
+
+// A one-frame animation showing a text, so that it hides and shows as the
+// pictures do; a badge's pill is sized from the text's size.
+platform::AnimationRoot* Label(platform::Engine& e, const std::string& name, GameObject* parent,
+                               Vec2 at, const std::string& text, const LabelLook& look) {
+  nlohmann::json parts = nlohmann::json::array();
+  if (!look.pill.empty()) {
+    parts.push_back({{"name", "pill"},
+                     {"type", "rect"},
+                     {"size", {look.size * 3.2f, look.size * 1.5f}},
+                     {"radius", look.size * 0.75f},
+                     {"color", look.pill}});
+  }
+  parts.push_back({{"name", "text"},
+                   {"type", "text"},
+                   {"text", text},
+                   {"fontSize", look.size},
+                   {"bold", true},
+                   {"color", look.colour},
+                   {"align", look.align}});
+  nlohmann::json data = {
+      {"fps", 60}, {"parts", parts}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
+  std::string error;
+  auto parsed = platform::AnimationData::Parse(data.dump(), &error);
+  GameObject* o = e.CreateObject(name, parent);
+  o->localPosition = {at.x, at.y, 0};
+  auto* root = o->AddComponent<platform::AnimationRoot>(parsed);
+  root->order = look.order;
+  root->Play(0);
+  return root;
+}
+
+LabelLook LabelLookOf(LayoutNode& n) {
+  const std::string pill = n.Has("pill") ? Hex(n.Colour("pill", {})) : "";
+  return {n.Number("fontSize", layout::ThemeNumber("gameScreen.font.button")),
+          Hex(n.Colour("colour", layout::ThemeColour("text"))), n.String("align", "center"), pill,
+          n.Order("order", 0)};
+}
+
+// "text" drawn by the animation player: NAME in Japanese; with "pair",
+// NAMEJp and NAMEEn; with "levels", NAME1 ... one badge per computer
+// level, the level's number after the text.
+Made LabelKind(LayoutNode& n, GameObject* parent) {
+  const LabelLook look = LabelLookOf(n);
+  const services::Wording& words = n.Text();
+  const Vec2 at = n.Vec("at");
+  if (n.Bool("levels", false)) {
+    GameObject* first = nullptr;
+    for (int level = 1; level <= data::MAX_LEVEL; ++level) {
+      const std::string name = n.name() + std::to_string(level);
+      GameObject* o =
+          &Label(n.engine(), name, parent, at, words.jp + std::to_string(level), look)->object();
+      n.built().Add(name, o);
+      if (!first) first = o;
+    }
+    return {first};
+  }
+  if (!n.Bool("pair", false))
+    return {&Label(n.engine(), n.name(), parent, at, words.jp, look)->object()};
+  GameObject* jp = &Label(n.engine(), n.name() + "Jp", parent, at, words.jp, look)->object();
+  GameObject* en = &Label(n.engine(), n.name() + "En", parent, at, words.en, look)->object();
+  n.built().Add(n.name() + "Jp", jp);
+  n.built().Add(n.name() + "En", en);
+  return {jp};
+}
+
 // The result dialog's name of a side: every name it may show, hidden until
 // the manager names the side; the level and player badges on the "subline".
 Made NameLabelKind(LayoutNode& n, GameObject* parent) {
@@ -212,15 +295,13 @@ Made NameLabelKind(LayoutNode& n, GameObject* parent) {
   const Vec2 at = n.Vec("at");
   o->localPosition = {at.x, at.y, 0};
   auto* label = o->AddComponent<SS6TextName>();
-  const float size = n.Number("fontSize", layout::ThemeNumber("gameScreen.font.button"));
-  const std::string colour = Hex(n.Colour("colour", layout::ThemeColour("text")));
-  const int order = n.Order("order", 0);
+  const LabelLook look = {n.Number("fontSize", layout::ThemeNumber("gameScreen.font.button")),
+                          Hex(n.Colour("colour", layout::ThemeColour("text"))), "center", "",
+                          n.Order("order", 0)};
   const Vec2 subline = n.Vec("subline");
   auto text = [&](const std::string& name, const std::string& t, Vec2 where) {
-    platform::AnimationRoot* root = Label(n.engine(), name, o, {}, t, size, colour);
-    root->order = order;
+    platform::AnimationRoot* root = Label(n.engine(), name, o, where, t, look);
     root->Hide(true);
-    root->object().localPosition = {where.x, where.y, 0};
     return root;
   };
   const auto words = [](const char* key) -> const services::Wording& {
@@ -264,8 +345,129 @@ Made CounterKind(LayoutNode& n, GameObject* parent) {
   return {o};
 }
 
+// The disc of a side: "picture" when the side plays black, else
+// "pictureWhite"; "side" is the person's or the opponent's.
+Made DiscKind(LayoutNode& n, GameObject* parent) {
+  const bool personBlack = !Setting().IsAIMode() || Setting().IsPrevious();
+  const std::string side = n.String("side");
+  if (side != "person" && side != "opponent") n.Error("side: not person or opponent");
+  const bool black = (side == "person") == personBlack;
+  GameObject* o = platform::CreateAnimation(
+      n.engine(), n.name(), parent, n.Picture(black ? "picture" : "pictureWhite", ""), n.Vec("at"));
+  auto* root = o->GetComponent<platform::AnimationRoot>();
+  root->order = n.Order("order", 0);
+  if (n.Has("play")) root->Play(n.Order("play", 0));
+  return {o};
+}
+
+// The tactics help window's text: its pages lie the "touch" width apart, so
+// that the neighbours of the page shown stay off the screen until a drag
+// brings them in; the window (the parent, with its TouchLayer) slides
+// between "shownAt" and "hiddenAt" above the canvas's bottom edge.
+Made TacticsHelpKind(LayoutNode& n, GameObject* parent) {
+  GameObject* text = n.engine().CreateObject(n.name(), parent);
+  const Vec2 at = n.Vec("at");
+  text->localPosition = {at.x, at.y, 0};
+  const Vec2 touch = n.Vec("touch");
+  text->AddComponent<platform::TouchArea>(platform::TouchArea::Space::Canvas, touch)->order =
+      n.Order("order", 0);
+  auto* scroll = text->AddComponent<platform::ScrollView>();
+  auto* help = text->AddComponent<TacticsHelpManager>();
+  help->helpWindow = parent;
+  help->raycaster = parent->GetComponent<platform::TouchLayer>();
+  help->width = touch.x;
+  const float bottom = -CanvasHalfHeight(n.engine());
+  help->showY = bottom + n.Number("shownAt", 0);
+  help->hideY = bottom + n.Number("hiddenAt", 0);
+  help->minFlick = n.Number("minFlick", 0);
+  struct {
+    Vec2 size;
+    platform::Color name, text;
+    int order;
+  } const look = {n.Vec("panelSize"), n.Colour("nameColour", {}), n.Colour("textColour", {}),
+                  n.Order("panelOrder", 0)};
+  help->objTactics = {"TacticsPanel", [look](GameObject& o) {
+                        auto* panel = o.AddComponent<TacticsTextPanel>();
+                        panel->size = look.size;
+                        panel->nameColor = look.name;
+                        panel->textColor = look.text;
+                        panel->order = look.order;
+                      }};
+  scroll->onBeginDrag.AddListener([help](const platform::PointerEvent&) { help->DragBegin(); });
+  scroll->onDrag.AddListener([help](const platform::PointerEvent& d) { help->Dragging(d); });
+  scroll->onEndDrag.AddListener([help](const platform::PointerEvent&) { help->DragEnd(); });
+  return {text};
+}
+
+// The moves sheet's grid in its parent: a row number NumberR at "numberAt"
+// before each row of cells MoveI from "at", "pitch" [x, y] apart.
+Made MoveGridKind(LayoutNode& n, GameObject* parent) {
+  const PairLook cell = {n.TextStyleOf(0, false), n.TextColour({}), n.Order("order", 0)};
+  PairLook number = {cell.style, n.Colour("numberColour", {}), cell.order};
+  number.style.size = n.Number("numberSize", 0);
+  number.style.align = platform::TextStyle::Align::Right;
+  const Vec2 numberAt = n.Vec("numberAt"), at = n.Vec("at"), pitch = n.Vec("pitch");
+  auto text = [&](const std::string& name, Vec2 where, const PairLook& look) {
+    GameObject* o =
+        platform::CreateText(n.engine(), name, parent, where, "", look.style.size, look.colour);
+    auto* t = o->GetComponent<platform::Text>();
+    t->style = look.style;
+    t->order = look.order;
+    return o;
+  };
+  GameObject* first = nullptr;
+  for (int row = 0; row < MoveRecordSheet::ROWS; ++row) {
+    const float y = at.y + pitch.y * static_cast<float>(row);
+    GameObject* o = text("Number" + std::to_string(row), {numberAt.x, y}, number);
+    if (!first) first = o;
+    for (int column = 0; column < MoveRecordSheet::COLUMNS; ++column) {
+      const int index = row * MoveRecordSheet::COLUMNS + column;
+      text("Move" + std::to_string(index), {at.x + pitch.x * static_cast<float>(column), y}, cell);
+    }
+  }
+  return {first};
+}
+
+// A plate of "size", "colour" and "radius" taking touches at its "order",
+// "at" from the canvas's "edge".
+Made PanelKind(LayoutNode& n, GameObject* parent) {
+  return {Plate(n, parent, n.name(), EdgeAt(n), n.Vec("size"), n.Colour("colour", {}),
+                n.Number("radius", 0), n.Order("order", 0))};
+}
+
+// A comfort button: the engine's plain button of "size", lit in "colour"
+// while it may be tapped, dimmed otherwise, its caption the "text" key.
+ComfortButton* Comfort(LayoutNode& n, GameObject* parent, const char* textKey) {
+  const Vec2 size = n.Vec("size");
+  const int order = n.Order("order", 0);
+  const platform::Color lit = n.Colour("colour", layout::ThemeColour("gameScreen.button.green"));
+  GameObject* b = platform::CreateButton(n.engine(), n.name(), parent, EdgeAt(n), size, "", lit);
+  b->GetComponent<platform::Image>()->order = order;
+  b->GetComponent<platform::TouchArea>()->order = order;
+  auto* comfort = b->AddComponent<ComfortButton>();
+  comfort->textKey = textKey;
+  if (n.Has("text")) {
+    n.Text();  // reports a key missing from the table
+    comfort->textKey = n.String("text");
+  }
+  comfort->lit = lit;
+  comfort->dimmed = layout::ThemeColour("gameScreen.comfort.dimmed");
+  comfort->plate = b->GetComponent<platform::Image>();
+  if (GameObject* text = b->FindChild("Caption")) {
+    comfort->caption = text->GetComponent<platform::Text>();
+    comfort->caption->style = n.TextStyleOf(layout::ThemeNumber("gameScreen.font.comfort"), true);
+    comfort->caption->order = order + 1;
+  }
+  comfort->Update();
+  return comfort;
+}
+
+Made ComfortKind(LayoutNode& n, GameObject* parent) { return {&Comfort(n, parent, "")->object()}; }
+
 Made TakeBackKind(LayoutNode& n, GameObject* parent) {
-  return {BuildTakeBackButton(n.engine(), parent, n.Vec("at"), n.Vec("size"), n.Order("order", 0))};
+  ComfortButton* button = Comfort(n, parent, "game.takeback");
+  BindTakeBack(*button);
+  return {&button->object()};
 }
 
 // The group; its choices ("items": name, text, at) are its siblings.
@@ -302,11 +504,26 @@ void RegisterGameLayout() {
     layout::RegisterKind("counter", CounterKind);
     layout::RegisterKind("icon", IconKind);
     layout::RegisterKind("anchored", AnchoredKind);
+    layout::RegisterKind("label", LabelKind);
+    layout::RegisterKind("disc", DiscKind);
+    layout::RegisterKind("tacticsHelp", TacticsHelpKind);
+    layout::RegisterKind("moveGrid", MoveGridKind);
+    layout::RegisterKind("panel", PanelKind);
+    layout::RegisterKind("comfort", ComfortKind);
     layout::RegisterComponent("SS6Situation", Adds<SS6Situation>());
     layout::RegisterComponent("SS6InformationStart", Adds<SS6InformationStart>());
     layout::RegisterComponent("SS6InformationPass", Adds<SS6InformationPass>());
     layout::RegisterComponent("SS6InformationEnd", Adds<SS6InformationEnd>());
     layout::RegisterComponent("SS6ControllerResult", Adds<SS6ControllerResult>());
+    layout::RegisterComponent("SS6TurnEffect", Adds<SS6TurnEffect>());
+    layout::RegisterComponent("SS6TextPlayer", Adds<SS6TextPlayer>());
+    layout::RegisterComponent("SS6TextAI", Adds<SS6TextAI>());
+    layout::RegisterComponent("SS6InformationThink", Adds<SS6InformationThink>());
+    layout::RegisterComponent("TouchLayer", Adds<platform::TouchLayer>());
+    layout::RegisterComponent("HelpWindowCaption", Adds<HelpWindowCaption>());
+    layout::RegisterComponent("SpinArrow", Adds<SpinArrow>());
+    layout::RegisterComponent("MoveRecordSheet", Adds<MoveRecordSheet>());
+    layout::RegisterComponent("HintPanel", Adds<HintPanel>());
     RegisterResultComforts();
     return true;
   }();

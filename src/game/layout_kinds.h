@@ -18,6 +18,17 @@
 //               canvas's "edge" (top or bottom) when given
 //   anchored    a group at "at" from the canvas's "edge" (top or bottom)
 //   counter     digit pictures ("picture") at each of "digits" [[x, y], ...]
+//   label       a text drawn by the animation player ("text" in Japanese;
+//               "pair": NAMEJp, NAMEEn; "levels": NAME1... per level), with
+//               a badge's "pill" colour
+//   disc        a side's disc: "picture" if the "side" (person or
+//               opponent) plays black, else "pictureWhite"
+//   tacticsHelp the help window's pages, "touch" wide apart, sliding between
+//               "shownAt" and "hiddenAt" above the bottom edge
+//   moveGrid    the moves sheet's cells and row numbers
+//   panel       a plate taking touches, "at" from the canvas's "edge"
+//   comfort     a take-back or hint button ("text"), dimmed while it may
+//               not be tapped; the screen binds what it does
 //   takeBack    the take-back button
 #include <string>
 

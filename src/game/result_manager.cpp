@@ -8,6 +8,7 @@
 #include "game/name_labels.h"
 #include "game/option_manager.h"
 #include "game/ss6_counter.h"
+#include "layout/kit.h"
 #include "services/sound_manager.h"
 #include "services/texts.h"
 
@@ -144,8 +145,9 @@ void ResultManager::SetUpEmpties() {
   // The counts credit a wipe-out's empty squares to the winner: say so.
   const bool credited =
       match && result.countWin + result.countLose != match->countBlack + match->countWhite;
-  const std::string score =
-      std::to_string(result.countWin) + "–" + std::to_string(result.countLose);
+  const std::string score = std::to_string(result.countWin) +
+                            services::Texts("game.score.dash").jp +
+                            std::to_string(result.countLose);
   const services::Wording& empties = services::Texts("game.empties");
   if (emptiesJp) emptiesJp->text = credited ? score + empties.jp : "";
   if (emptiesEn) emptiesEn->text = credited ? score + empties.en : "";
@@ -155,14 +157,15 @@ void ResultManager::CloseRegisterGap() {
   platform::GameObject* plate = panel.get();
   auto* image = plate ? plate->GetComponent<platform::Image>() : nullptr;
   if (!image) return;
-  constexpr float REGISTER_ROW = 70;
-  image->size.y -= REGISTER_ROW;
-  plate->localPosition.y += REGISTER_ROW / 2;
+  const float row = layout::ThemeNumber("gameScreen.result.registerRow");
+  image->size.y -= row;
+  plate->localPosition.y += row / 2;
 }
 
 void ResultManager::ShowBoard(bool show) {
   showsBoard_ = show;
-  object().localPosition.y = show ? LOWERED_Y : 0;
+  // Low enough for the whole board to show.
+  object().localPosition.y = show ? layout::ThemeNumber("gameScreen.result.lowered") : 0;
   if (platform::GameObject* d = dim.get())
     if (auto* image = d->GetComponent<platform::Image>()) image->enabled = !show;
   // The "game over" band lies over the board.

@@ -4,12 +4,12 @@
 // saved here on a win), confetti unless the person lost to the computer,
 // the title, retry and register buttons, and a button that lowers it to
 // show the final board.
-#include "services/singleton.h"
 #include <string>
 #include <vector>
 
 #include "platform/anim2d.h"
 #include "platform/ui.h"
+#include "services/singleton.h"
 
 namespace reversi::game {
 
@@ -41,7 +41,6 @@ class SS6ControllerResult : public platform::Component {
 
 class ResultManager : public services::SingletonComponent<ResultManager> {
  public:
-
   platform::Handle<SS6ControllerResult> win;
   platform::Handle<SS6ControllerResult> draw;
   platform::Handle<SS6TextName> nameWin;
@@ -58,7 +57,6 @@ class ResultManager : public services::SingletonComponent<ResultManager> {
   platform::Handle<platform::GameObject> dim;    // hidden while the board is looked at
   // Shown when a wipe-out's empty squares went to the winner.
   platform::Handle<platform::Text> emptiesJp, emptiesEn;
-  static constexpr float LOWERED_Y = -560;  // the dialog's place while the board shows
 
   void Start() override;
   void Update() override;

@@ -35,10 +35,12 @@ class TacticsHelpManager : public services::SingletonComponent<TacticsHelpManage
   platform::Handle<SpinArrow> previousButton;
   platform::Handle<platform::ScrollView> leftScroll;
   platform::Handle<platform::ScrollView> rightScroll;
-  float showY = -975;
-  float hideY = -1575;
-  float minFlick = 0;
-  float width = 460;
+  // Given by the help window's layout: the window's places, shown and
+  // hidden, the least drag speed that turns a page, the pages' distance.
+  float showY{};
+  float hideY{};
+  float minFlick{};
+  float width{};
 
   void Awake() override;
   void Start() override;

@@ -12,10 +12,11 @@ class TacticsTextPanel : public platform::Component {
  public:
   // The layer's units are half the font sizes' units.
   static constexpr float LAYER_SCALE = 0.5f;
-  platform::Vec2 size{460, 150};
-  platform::Color nameColor = platform::Color::Rgb(0xffe08a);
-  platform::Color textColor = platform::Color::Rgb(0xf4f1e8);
-  int order = 40;
+  // Given by the help window's layout.
+  platform::Vec2 size;
+  platform::Color nameColor;
+  platform::Color textColor;
+  int order{};
 
   void SetTacticsText(const tactics::TacticsList::TacticsInfo& info);
   const tactics::TacticsText& text() const { return text_; }

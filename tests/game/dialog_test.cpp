@@ -410,21 +410,6 @@ TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard)
   EXPECT_EQ(dialog->localPosition.y, 0) << "the button brings it back too";
 }
 
-// The words an object shows: the texts of its visible animations, depth first.
-std::string Words(platform::GameObject* o) {
-  if (!o || !o->activeInHierarchy()) return "";
-  std::string words;
-  if (auto* anim = o->GetComponent<platform::AnimationRoot>();
-      anim && anim->visible() && anim->data)
-    for (const auto& part : anim->data->parts)
-      if (!part.text.empty()) words += (words.empty() ? "" : " ") + part.text;
-  for (platform::GameObject* child : o->children()) {
-    const std::string more = Words(child);
-    if (!more.empty()) words += (words.empty() ? "" : " ") + more;
-  }
-  return words;
-}
-
 // From the dialog's first drawn frame only the winner's large icon and the
 // loser's small one show, and the two people are named as on their panels.
 TEST_P(ResultDialog, ShowsTheWinnersIconFromTheFirstFrameAndNamesThePeopleAsThePanelsDo) {

@@ -18,6 +18,7 @@
 #include "game/holders.h"
 #include "game/tactics_help_manager.h"
 #include "game/tactics_list_component.h"
+#include "platform/anim2d.h"
 #include "platform/backend.h"
 #include "platform/script.h"
 #include "services/animation_manager.h"
@@ -40,6 +41,21 @@ inline std::string TapSquares(const std::string& moves) {
   std::string s = "wait-idle 60\n";
   for (std::string square; in >> square;) s += "tap-square " + square + "\nwait-idle 60\n";
   return s;
+}
+
+// The words an object shows: the texts of its visible animations, depth first.
+inline std::string Words(platform::GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return "";
+  std::string words;
+  if (auto* anim = o->GetComponent<platform::AnimationRoot>();
+      anim && anim->visible() && anim->data)
+    for (const auto& part : anim->data->parts)
+      if (!part.text.empty()) words += (words.empty() ? "" : " ") + part.text;
+  for (platform::GameObject* child : o->children()) {
+    const std::string more = Words(child);
+    if (!more.empty()) words += (words.empty() ? "" : " ") + more;
+  }
+  return words;
 }
 
 class GameScreenTest : public ProgramTest {

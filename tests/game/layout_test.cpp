@@ -122,5 +122,49 @@ INSTANTIATE_TEST_SUITE_P(Screens, BottomBand,
                                   "Angle" + std::to_string(s.angle);
                          });
 
+// Each side's panel names its player and shows its colour's disc: the
+// computer with the badge of its level, the second person as the rival,
+// the person's disc the colour they play.
+struct Sides {
+  const char* name;
+  const char* mode;
+  int level;
+  const char* first;
+  bool japanese;
+  const char* person;
+  const char* opponent;
+  bool personBlack;
+};
+
+class SidePanels : public GameScreenTest, public ::testing::WithParamInterface<Sides> {};
+
+TEST_P(SidePanels, NameTheirPlayersAndShowTheirColours) {
+  const Sides& c = GetParam();
+  game::Option().SetIsLanguageJapanese(c.japanese);
+  StartMatch(c.mode, c.level, c.first);
+  ASSERT_TRUE(Script("frames 2\n"));
+  EXPECT_EQ(Words(platform::FindByPath(e(), "Game/PlayerSide/Name")), c.person);
+  EXPECT_EQ(Words(platform::FindByPath(e(), "Game/OpponentSide/Name")), c.opponent);
+  auto disc = [&](const char* path) {
+    platform::GameObject* o = platform::FindByPath(e(), path);
+    auto* anim = o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
+    return anim && anim->data ? std::filesystem::path(anim->data->path).filename().string() : "";
+  };
+  const std::string black = "icon_black.json", white = "icon_white.json";
+  EXPECT_EQ(disc("Game/PlayerSide/Disc"), c.personBlack ? black : white);
+  EXPECT_EQ(disc("Game/OpponentSide/Disc"), c.personBlack ? white : black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, SidePanels,
+                         ::testing::Values(Sides{"ComputerLevel1PersonFirst", "ai", 1, "player",
+                                                 false, "YOU", "COMPUTER Lv.1", true},
+                                           Sides{"ComputerLevel12ComputerFirst", "ai", 12, "cpu",
+                                                 false, "YOU", "COMPUTER Lv.12", false},
+                                           Sides{"ComputerJapanese", "ai", 5, "player", true,
+                                                 "あなた", "コンピューター Lv.5", true},
+                                           Sides{"TwoPeopleJapanese", "2p", 1, "player", true,
+                                                 "あなた 1P", "あいて 2P", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace reversi::testing_env
