@@ -42,7 +42,7 @@ std::string ScreenshotPath(const std::string& dataDir) {
 
 }  // namespace
 
-int DevTools::Order() { return static_cast<int>(layout::ThemeNumber("order.devTools")); }
+int DevTools::Order() { return layout::ThemeOrder("order.devTools"); }
 
 Vec2 VisibleCanvasHalfSize(const Engine& e) {
   const float ppu = platform::CanvasPixelsPerUnit();
@@ -176,7 +176,7 @@ void DevTools::Draw(platform::DrawContext& dc) {
   const Vec2 size = dc.MeasureText(toast_, style);
   const platform::Mat4 m = object().LocalToWorld();
   const Vec2 at{0, half.y - ThemeNumber("devTools.toast.below")};  // below the screens' top bars
-  const int order = static_cast<int>(ThemeNumber("devTools.order.toast"));
+  const int order = layout::ThemeOrder("devTools.order.toast");
   dc.Rect2D(m, at,
             {size.x + ThemeNumber("devTools.toast.padding.x"),
              size.y + ThemeNumber("devTools.toast.padding.y")},

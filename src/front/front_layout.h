@@ -8,7 +8,6 @@
 
 #include "platform/anim2d.h"
 #include "platform/engine.h"
-#include "screens/screen_base.h"
 
 namespace reversi::front {
 

@@ -44,7 +44,7 @@ unsigned RgbOf(platform::Color c) {
 CaptionStyle StyleOf(const LayoutNode& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
   return {s.size, RgbOf(n.TextColour(layout::ThemeColour("text"))), s.bold, s.align,
-          n.Order("order", screens::layer::CAPTION)};
+          n.Order("order", layout::ThemeOrder("order.caption"))};
 }
 
 Made CaptionsKind(LayoutNode& n, GameObject* parent) {
@@ -76,7 +76,7 @@ Made TextBlockKind(LayoutNode& n, GameObject* parent) {
     block->style = n.TextStyleOf(block->style.size, false);
     block->color = n.TextColour(block->color);
     block->lineSpacing = n.Number("lineSpacing", block->lineSpacing);
-    block->order = n.Order("order", screens::layer::CAPTION);
+    block->order = n.Order("order", layout::ThemeOrder("order.caption"));
     made[japanese ? 0 : 1] = o;
     if (pair) (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
   }
@@ -175,7 +175,7 @@ Made NumberKind(LayoutNode& n, GameObject* parent) {
 }
 
 Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
-  const int order = n.Order("order", screens::layer::WIDGET);
+  const int order = n.Order("order", layout::ThemeOrder("order.widget"));
   screens::Widget w = screens::WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                                             n.Picture("picture", "front/").substr(6), order);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
@@ -194,7 +194,7 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   const CaptionStyle style{
       layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button"),
       RgbOf(layout::ThemeColour("text")), true, platform::TextStyle::Align::Center,
-      n.Order("captionOrder", screens::layer::CAPTION)};
+      n.Order("captionOrder", layout::ThemeOrder("order.caption"))};
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key

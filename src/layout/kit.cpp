@@ -28,6 +28,8 @@ platform::Color ThemeColour(const char* name) {
   return {};
 }
 
+int ThemeOrder(const char* name) { return static_cast<int>(ThemeNumber(name)); }
+
 namespace {
 
 Vec2 Cover() { return {ThemeNumber("cover.width"), ThemeNumber("cover.height")}; }
@@ -100,7 +102,7 @@ Made Shade(LayoutNode& n, GameObject* parent) {
 
 Made Frame(LayoutNode& n, GameObject* parent) {
   Engine& e = n.engine();
-  const int order = n.Order("order", static_cast<int>(ThemeNumber("order.dialog")));
+  const int order = n.Order("order", ThemeOrder("order.dialog"));
   const Vec2 size = n.Vec("size");
   const float edge = n.Number("edge", ThemeNumber("frame.edge"));
   GameObject* root = Placed(e.CreateObject(n.name(), parent), n);

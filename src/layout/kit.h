@@ -32,5 +32,7 @@ void RegisterKitKinds();
 // A theme number or colour the kit needs; an error and 0 / white when missing.
 float ThemeNumber(const char* name);
 platform::Color ThemeColour(const char* name);
+// A drawing order of the theme (order.dialog, order.widget, order.caption, ...).
+int ThemeOrder(const char* name);
 
 }  // namespace reversi::layout

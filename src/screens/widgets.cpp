@@ -57,7 +57,7 @@ namespace {
 layout::Made ToggleKind(layout::LayoutNode& n, GameObject* parent) {
   Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
                           n.Picture("picture", "front/").substr(6),
-                          n.Order("order", static_cast<int>(layout::ThemeNumber("order.widget"))));
+                          n.Order("order", layout::ThemeOrder("order.widget")));
   const bool group = n.Bool("group", false);
   platform::Toggle* toggle = AddToggle(w, n.Vec("size"), n.Bool("choice", true), group);
   if (group && parent) {
