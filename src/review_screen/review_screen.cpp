@@ -237,9 +237,8 @@ void ReviewScreen::Refresh() {
     Set(description, w ? w->description : "");
   };
   words(r->tactic, played, playedWords, screens::Format("%s: ", T("review.played").c_str()));
-  words(
-      r->bestTactic, bestLine, bestWords,
-      screens::Format("%s %s: ", T("reviewScreen.bestmove").c_str(), SquareName(r->best).c_str()));
+  words(r->bestTactic, bestLine, bestWords,
+        screens::Format("%s %s: ", T("review.bestmove").c_str(), SquareName(r->best).c_str()));
 }
 
 bool ReviewScreen::CanPlayFromHere() const {
