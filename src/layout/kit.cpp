@@ -1,6 +1,8 @@
 #include "layout/kit.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "layout/node.h"
 #include "platform/anim2d.h"
@@ -141,6 +143,37 @@ Made Button(LayoutNode& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
+// Places a row's children along it, `gap` apart, the row's centre at its
+// origin; each child's extent is its touch area's.
+void LayOutRow(GameObject& row, bool vertical, float gap) {
+  std::vector<std::pair<GameObject*, float>> items;
+  float total = 0;
+  for (GameObject* child : row.children()) {
+    const auto* area = child->GetComponent<platform::TouchArea>();
+    const float extent = area ? (vertical ? area->size.y : area->size.x) : 0;
+    if (!items.empty()) total += gap;
+    items.emplace_back(child, extent);
+    total += extent;
+  }
+  float edge = vertical ? total / 2 : -total / 2;  // the top or the left end
+  for (const auto& [child, extent] : items) {
+    if (vertical) {
+      child->localPosition.y = edge - extent / 2;
+      edge -= extent + gap;
+    } else {
+      child->localPosition.x = edge + extent / 2;
+      edge += extent + gap;
+    }
+  }
+}
+
+Made ButtonRow(LayoutNode& n, GameObject* parent) {
+  GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
+  const bool vertical = n.Bool("vertical", false);
+  const float gap = n.Number("gap", ThemeNumber("row.gap"));
+  return {o, o, [o, vertical, gap] { LayOutRow(*o, vertical, gap); }};
+}
+
 Made Camera(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
   auto* camera = o->AddComponent<platform::Camera>();
@@ -165,6 +198,7 @@ void RegisterKitKinds() {
     RegisterKind("shade", Shade);
     RegisterKind("frame", Frame);
     RegisterKind("button", Button);
+    RegisterKind("buttonRow", ButtonRow);
     RegisterKind("camera", Camera);
     RegisterComponent("SoundManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<services::SoundManager>();
