@@ -99,15 +99,6 @@ const std::map<std::string, ControllerMaker, std::less<>>& Controllers() {
   return controllers;
 }
 
-void AddController(LayoutNode& n, GameObject& o) {
-  if (!n.Has("controller")) return;
-  auto it = Controllers().find(n.String("controller"));
-  if (it == Controllers().end())
-    n.Error("no controller \"" + n.String("controller") + "\"");
-  else
-    it->second(o);
-}
-
 screens::SS6Button* AddButton(LayoutNode& n, GameObject& o) {
   const std::string kind = n.String("button");
   if (kind == "title") return o.AddComponent<SS6ButtonTitle>();
@@ -141,7 +132,7 @@ Made WidgetKind(LayoutNode& n, GameObject* parent) {
     if (n.Has("interactable")) button->receiver->interactable = n.Bool("interactable", true);
   }
   GameObject* content = n.Bool("childrenOnPicture", false) ? &w.picture->object() : w.object;
-  return {w.object, content, [&n, o = w.object] { AddController(n, *o); }};
+  return {w.object, content};
 }
 
 // A title button's caption in one language ("lang": "jp" or "en"): an
@@ -201,13 +192,6 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   Captions(n.engine(), "Caption", w.object,
            n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}), n.String("text"), style,
            jp, en);
-  if (n.Has("controller")) {
-    auto it = Controllers().find(n.String("controller"));
-    if (it == Controllers().end())
-      n.Error("no controller \"" + n.String("controller") + "\"");
-    else
-      it->second(*w.object);
-  }
   return {w.object};
 }
 
