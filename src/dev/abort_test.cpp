@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <thread>
 
+#include "dev/dev_layout.h"
 #include "dev/dev_tools.h"
 #include "dev/wall_clock.h"
 #include "game/game_controller.h"
-#include "platform/camera.h"
 #include "platform/log.h"
 #include "rules/notation.h"
+#include "screens/review_texts.h"
 #include "screens/scene_names.h"
 
 namespace reversi::dev {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 
@@ -28,32 +28,15 @@ std::string Ms(double ms) {
 }  // namespace
 
 void BuildAbortTest(Engine& e) {
-  GameObject* camera = e.CreateObject("SSCamera");
-  auto* cc = camera->AddComponent<platform::Camera>();
-  cc->orthographic = true;
-  cc->canvas = true;
-  cc->orthographicSize = 480;
-  cc->background = Color::Rgb(0x14202a);
-  const platform::Vec2 half = VisibleCanvasHalfSize(e);
-  GameObject* root = e.CreateObject("AbortTest");
+  layout::BuildOptions options = DevLayoutOptions();
+  options.handlers["ToTitle"] = [](GameObject&) { Engine::Get().LoadScene(screens::scene::TITLE); };
+  layout::Built built = layout::Build(e, "abort_test.json", options);
+  GameObject* root = built.Root();
+  if (!root) return;
+  AnchorToEdges(e, built);
   auto* test = root->AddComponent<AbortTest>();
-  platform::CreateText(e, "AbortTestTitle", root, {0, half.y - 60}, "AbortTest", 30,
-                       Color::Rgb(0xffffff));
-  platform::CreateText(e, "AbortTestNote", root, {0, half.y - 100},
-                       "level-12 search aborted after 0-500 ms, again and again", 15,
-                       Color::Rgb(0xb0bec5));
-  GameObject* panel = platform::CreateImage(e, "AbortTestPanel", root, {0, 60}, {500, 260},
-                                            Color::Rgb(0x263238), 14);
-  for (int i = 0; i < 5; ++i) {
-    GameObject* line =
-        platform::CreateText(e, "AbortTestLine" + std::to_string(i + 1), panel,
-                             {0, 92 - 46 * static_cast<float>(i)}, "", 19, Color::Rgb(0xffffff));
-    test->lines.emplace_back(line->GetComponent<platform::Text>());
-  }
-  GameObject* back = platform::CreateButton(e, "AbortTestBackButton", root, {0, -half.y + 90},
-                                            {200, 56}, "Title", Color::Rgb(0x37474f));
-  back->GetComponent<platform::Button>()->onClick.AddListener(
-      [] { Engine::Get().LoadScene(screens::scene::TITLE); });
+  for (int i = 1; i <= 5; ++i)
+    test->lines.emplace_back(built.Get<platform::Text>("AbortTestLine" + std::to_string(i)));
 }
 
 AbortTest::Snapshot AbortTest::BoardSnapshot() const {
@@ -141,12 +124,13 @@ void AbortTest::Update() {
 
 std::vector<std::string> AbortTest::PanelLines() const {
   const AbortStats& s = stats_;
-  return {"aborts " + std::to_string(s.aborts),
-          "stopped " + std::to_string(s.stopped) + " (mid-search " +
-              std::to_string(s.abortedMidSearch) + ", done " + std::to_string(s.finished) + ")",
-          "board restored " + std::to_string(s.boardsRestored),
-          "longest abort " + Ms(s.longestAbortMs) + " ms",
-          "longest frame " + Ms(s.longestFrameMs) + " ms (goal " + Ms(FRAME_GOAL_MS) + " ms)"};
+  using screens::Format;
+  return {
+      Format(DevText("dev.abort.aborts"), s.aborts),
+      Format(DevText("dev.abort.stopped"), s.stopped, s.abortedMidSearch, s.finished),
+      Format(DevText("dev.abort.restored"), s.boardsRestored),
+      Format(DevText("dev.abort.longest"), Ms(s.longestAbortMs).c_str()),
+      Format(DevText("dev.abort.frame"), Ms(s.longestFrameMs).c_str(), Ms(FRAME_GOAL_MS).c_str())};
 }
 
 std::string AbortTest::Summary() const {

@@ -3,19 +3,21 @@
 #include <ctime>
 #include <filesystem>
 
+#include "dev/dev_layout.h"
 #include "dev/log_window.h"
 #include "dev/wall_clock.h"
 #include "dev/watch_scene.h"
+#include "layout/kit.h"
 #include "platform/camera.h"
 #include "platform/frame_capture.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "screens/review_texts.h"
 #include "screens/scene_names.h"
 
 namespace reversi::dev {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
@@ -40,12 +42,7 @@ std::string ScreenshotPath(const std::string& dataDir) {
 
 }  // namespace
 
-void RaiseAbove(GameObject& o, int order) {
-  if (auto* img = o.GetComponent<platform::Image>()) img->order = order;
-  if (auto* text = o.GetComponent<platform::Text>()) text->order = order + 1;
-  if (auto* area = o.GetComponent<platform::TouchArea>()) area->order = order;
-  for (GameObject* child : o.children()) RaiseAbove(*child, order);
-}
+int DevTools::Order() { return layout::ThemeOrder("order.devTools"); }
 
 Vec2 VisibleCanvasHalfSize(const Engine& e) {
   const float ppu = platform::CanvasPixelsPerUnit();
@@ -88,20 +85,21 @@ void DevTools::Awake() {
       e.input().AddKeyListener([this](const platform::KeyEvent& key) { return OnKey(key); });
 
   GameObject* window = e.CreateObject(LogWindow::OBJECT, gameObject());
-  window->AddComponent<platform::TouchArea>()->order = ORDER;  // takes the touches over itself only
+  window->AddComponent<platform::TouchArea>()->order =
+      Order();  // takes the touches over itself only
   window_ = window->AddComponent<LogWindow>();
   window->SetActive(false);
 
-  GameObject* buttons = e.CreateObject("DevTitleButtons", gameObject());
-  const float top = VisibleCanvasHalfSize(e).y - 26;
-  GameObject* watch = platform::CreateButton(e, "DevWatchButton", buttons, {-70, top}, {128, 36},
-                                             "Watch", Color::Rgb(0x37474f, 0.9f));
-  watch->GetComponent<platform::Button>()->onClick.AddListener([] { StartWatch(Engine::Get()); });
-  GameObject* abort = platform::CreateButton(e, "DevAbortTestButton", buttons, {70, top}, {128, 36},
-                                             "AbortTest", Color::Rgb(0x37474f, 0.9f));
-  abort->GetComponent<platform::Button>()->onClick.AddListener(
-      [] { Engine::Get().LoadScene(screens::scene::ABORT_TEST); });
-  RaiseAbove(*buttons, ORDER);
+  layout::BuildOptions options = DevLayoutOptions();
+  options.parent = gameObject();
+  options.handlers["Watch"] = [](GameObject&) { StartWatch(Engine::Get()); };
+  options.handlers["AbortTest"] = [](GameObject&) {
+    Engine::Get().LoadScene(screens::scene::ABORT_TEST);
+  };
+  layout::Built built = layout::Build(e, "dev_tools.json", options);
+  AnchorToEdges(e, built);
+  GameObject* buttons = built.Root();
+  if (!buttons) return;
   buttons->SetActive(false);
   titleButtons_ = buttons;
 }
@@ -147,7 +145,8 @@ void DevTools::Screenshot() {
     if (!ok) return;  // the capture has logged why
     platform::Log::Info("screenshot " + file);
     if (DevTools* tools = self.get())
-      tools->Toast("screenshot " + std::filesystem::path(file).filename().string());
+      tools->Toast(screens::Format(DevText("dev.screenshot"),
+                                   std::filesystem::path(file).filename().string().c_str()));
   });
 }
 
@@ -170,14 +169,19 @@ void DevTools::ShowTitleButtons() {
 void DevTools::Draw(platform::DrawContext& dc) {
   timer_.FrameShown();
   if (toastLeft_ <= 0 || toast_.empty()) return;
+  using layout::ThemeNumber;
   platform::TextStyle style;
-  style.size = 16;
+  style.size = ThemeNumber("devTools.toast.font");
   const Vec2 half = VisibleCanvasHalfSize(engine());
   const Vec2 size = dc.MeasureText(toast_, style);
   const platform::Mat4 m = object().LocalToWorld();
-  const Vec2 at{0, half.y - 230};  // below the top bars of the screens
-  dc.Rect2D(m, at, {size.x + 28, size.y + 14}, Color{0, 0, 0, 0.75f}, ORDER + 10, 10);
-  dc.Text2D(m, at, toast_, style, Color::Rgb(0xffffff), ORDER + 11);
+  const Vec2 at{0, half.y - ThemeNumber("devTools.toast.below")};  // below the screens' top bars
+  const int order = layout::ThemeOrder("devTools.order.toast");
+  dc.Rect2D(m, at,
+            {size.x + ThemeNumber("devTools.toast.padding.x"),
+             size.y + ThemeNumber("devTools.toast.padding.y")},
+            layout::ThemeColour("devTools.toast"), order, ThemeNumber("devTools.toast.radius"));
+  dc.Text2D(m, at, toast_, style, layout::ThemeColour("text"), order + 1);
 }
 
 }  // namespace reversi::dev

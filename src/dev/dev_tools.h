@@ -20,7 +20,7 @@ class LogWindow;
 class DevTools : public platform::Component {
  public:
   static constexpr const char* OBJECT = "DevTools";
-  static constexpr int ORDER = 100000;  // above every screen and dialog
+  static int Order();  // the theme's order.devTools, above every screen and dialog
   static constexpr double TOAST_SECONDS = 2.0;
 
   // Creates the tools on an object that survives scene loads and hooks them
@@ -61,7 +61,5 @@ class DevTools : public platform::Component {
 
 // The area of the canvas the screen shows (2D layer units, centred).
 platform::Vec2 VisibleCanvasHalfSize(const platform::Engine& e);
-// Draws a subtree's images and texts, and puts its touch areas, at `order`.
-void RaiseAbove(platform::GameObject& o, int order);
 
 }  // namespace reversi::dev

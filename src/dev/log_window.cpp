@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dev/dev_layout.h"
 #include "dev/dev_tools.h"
+#include "layout/kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "screens/review_texts.h"
 
 namespace reversi::dev {
 
@@ -16,18 +19,22 @@ using platform::Vec2;
 
 namespace {
 
-constexpr float MARGIN = 8;
+using layout::ThemeColour;
+using layout::ThemeNumber;
+
+float Margin() { return ThemeNumber("devTools.log.margin"); }
+float LineHeight() { return ThemeNumber("devTools.log.line"); }
 
 Color ColourOf(platform::LogLevel level) {
   switch (level) {
     case platform::LogLevel::Warning:
-      return Color::Rgb(0xffd54f);
+      return ThemeColour("devTools.log.warning");
     case platform::LogLevel::Error:
-      return Color::Rgb(0xff6e6e);
+      return ThemeColour("devTools.log.error");
     case platform::LogLevel::Info:
       break;
   }
-  return Color::Rgb(0xe6e6e6);
+  return ThemeColour("devTools.log.info");
 }
 
 // At most `bytes` bytes, not cutting a UTF-8 sequence.
@@ -46,8 +53,9 @@ Vec2 LogWindow::PanelSize() const {
 }
 
 int LogWindow::VisibleLines() const {
-  const float table = (TABLE_ROWS + 1) * LINE_HEIGHT + MARGIN;
-  return std::max(1, static_cast<int>((PanelSize().y - table - 2 * MARGIN) / LINE_HEIGHT));
+  const float margin = Margin(), line = LineHeight();
+  const float table = (TABLE_ROWS + 1) * line + margin;
+  return std::max(1, static_cast<int>((PanelSize().y - table - 2 * margin) / line));
 }
 
 void LogWindow::Scroll(int lines) {
@@ -91,58 +99,65 @@ void LogWindow::Update() {
 void LogWindow::Draw(platform::DrawContext& dc) {
   const DevTools* tools = DevTools::Instance();
   if (!tools) return;
+  const float margin = Margin(), lineHeight = LineHeight();
   const platform::Mat4 m = object().LocalToWorld();
   const Vec2 size = PanelSize();
-  const int order = DevTools::ORDER;
-  dc.FillRect2D(m, {0, 0}, size, Color{0.02f, 0.03f, 0.05f, 0.8f}, order);
-  const float top = size.y / 2 - MARGIN;
+  const int order = DevTools::Order();
+  dc.FillRect2D(m, {}, size, ThemeColour("devTools.log.panel"), order);
+  const float top = size.y / 2 - margin;
   DrawTable(dc, m, top, size.x);
-  dc.FillRect2D(m, {0, top - (TABLE_ROWS + 1) * LINE_HEIGHT - MARGIN / 2}, {size.x - 2 * MARGIN, 1},
-                Color{1, 1, 1, 0.3f}, order + 1);
+  dc.FillRect2D(m, {0, top - (TABLE_ROWS + 1) * lineHeight - margin / 2},
+                {size.x - 2 * margin, ThemeNumber("devTools.log.rule")},
+                ThemeColour("devTools.log.rule"), order + 1);
 
   platform::TextStyle style;
-  style.size = TEXT_SIZE;
+  style.size = ThemeNumber("devTools.log.font");
   style.align = platform::TextStyle::Align::Left;
-  const size_t fit = static_cast<size_t>((size.x - 2 * MARGIN) / (TEXT_SIZE * 0.52f));
+  // The bytes of a line that fit the panel, a character being about half as wide as high.
+  const size_t fit = static_cast<size_t>((size.x - 2 * margin) / (style.size * 0.52f));
   const std::vector<LogLine> lines = tools->log().Lines();
-  float y = -size.y / 2 + MARGIN + LINE_HEIGHT / 2;
+  float y = -size.y / 2 + margin + lineHeight / 2;
   const int visible = VisibleLines();
   for (int i = static_cast<int>(lines.size()) - 1 - scroll_, n = 0; i >= 0 && n < visible;
        --i, ++n) {
     const LogLine& line = lines[static_cast<size_t>(i)];
-    dc.Text2D(m, {-size.x / 2 + MARGIN, y}, Fit(line.text, fit), style, ColourOf(line.level),
+    dc.Text2D(m, {-size.x / 2 + margin, y}, Fit(line.text, fit), style, ColourOf(line.level),
               order + 2);
-    y += LINE_HEIGHT;
+    y += lineHeight;
   }
   if (scroll_ > 0) {
     style.align = platform::TextStyle::Align::Right;
-    dc.Text2D(m, {size.x / 2 - MARGIN, -size.y / 2 + MARGIN + LINE_HEIGHT / 2},
-              "▲ " + std::to_string(scroll_), style, Color::Rgb(0x80d8ff), order + 3);
+    dc.Text2D(m, {size.x / 2 - margin, -size.y / 2 + margin + lineHeight / 2},
+              screens::Format(DevText("dev.log.scrolled"), scroll_), style,
+              ThemeColour("devTools.log.heading"), order + 3);
   }
 }
 
 void LogWindow::DrawTable(platform::DrawContext& dc, const platform::Mat4& m, float top,
                           float width) const {
+  const float margin = Margin(), lineHeight = LineHeight();
   platform::TextStyle style;
-  style.size = TEXT_SIZE;
+  style.size = ThemeNumber("devTools.log.font");
   style.bold = true;
   style.align = platform::TextStyle::Align::Left;
-  const float left = -width / 2 + MARGIN;
-  const int order = DevTools::ORDER + 2;
-  dc.Text2D(m, {left, top - LINE_HEIGHT / 2}, "scene loads (ms, newest last)", style,
-            Color::Rgb(0x80d8ff), order);
+  const float left = -width / 2 + margin;
+  const int order = DevTools::Order() + 2;
+  dc.Text2D(m, {left, top - lineHeight / 2}, DevText("dev.log.loads"), style,
+            ThemeColour("devTools.log.heading"), order);
   style.bold = false;
   const auto& recent = DevTools::Instance()->sceneTimer().recent();
-  const float column = (width - 2 * MARGIN) / 2;
+  const float column = (width - 2 * margin) / 2;
+  const size_t scene = static_cast<size_t>(ThemeNumber("devTools.log.scene"));
   for (size_t i = 0; i < recent.size(); ++i) {
     const float x = left + static_cast<float>(i / TABLE_ROWS) * column;
-    const float y = top - LINE_HEIGHT * (1.5f + static_cast<float>(i % TABLE_ROWS));
+    const float y = top - lineHeight * (1.5f + static_cast<float>(i % TABLE_ROWS));
     char ms[32];
     std::snprintf(ms, sizeof ms, "%.1f", recent[i].milliseconds);
     style.align = platform::TextStyle::Align::Left;
-    dc.Text2D(m, {x, y}, Fit(recent[i].scene, 24), style, Color::Rgb(0xe6e6e6), order);
+    dc.Text2D(m, {x, y}, Fit(recent[i].scene, scene), style, ThemeColour("devTools.log.info"),
+              order);
     style.align = platform::TextStyle::Align::Right;
-    dc.Text2D(m, {x + column - 2 * MARGIN, y}, ms, style, Color::Rgb(0xb9f6ca), order);
+    dc.Text2D(m, {x + column - 2 * margin, y}, ms, style, ThemeColour("devTools.log.ms"), order);
   }
 }
 

@@ -17,8 +17,6 @@ namespace reversi::dev {
 class LogWindow : public platform::Component {
  public:
   static constexpr const char* OBJECT = "DevLogWindow";
-  static constexpr float TEXT_SIZE = 12;
-  static constexpr float LINE_HEIGHT = 15;
   static constexpr int TABLE_ROWS = 5;  // ten loads in two columns
 
   // Lines scrolled back from the newest.

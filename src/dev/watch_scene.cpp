@@ -3,22 +3,23 @@
 #include <cstdio>
 #include <optional>
 
+#include "dev/dev_layout.h"
 #include "dev/dev_tools.h"
 #include "game/game_controller.h"
 #include "game/game_scene.h"
 #include "game/holders.h"
 #include "platform/log.h"
+#include "screens/review_texts.h"
 #include "screens/scene_names.h"
 
 namespace reversi::dev {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 
 namespace {
 
-std::string Level(int level) { return "Lv" + std::to_string(level); }
+std::string Level(int level) { return screens::Format(DevText("dev.level"), level); }
 
 // The match settings of the title's dialog, kept while the series borrows
 // them for the game screen, and given back when the series is left.
@@ -59,60 +60,48 @@ void BuildWatch(Engine& e) {
                             series.options().quick ? WatchDirector::MOVE_WAIT_QUICK
                                                    : game::GameController::CPU_WAIT_SECONDS);
 
-  const platform::Vec2 half = VisibleCanvasHalfSize(e);
-  GameObject* panel = platform::CreateImage(e, "WatchPanel", nullptr, {0, half.y - 124}, {520, 96},
-                                            Color::Rgb(0x0b1d16), 12);
-  panel->GetComponent<platform::Image>()->order = 40;
+  layout::BuildOptions options = DevLayoutOptions();
+  options.handlers["LeaveSeries"] = [](GameObject&) { LeaveSeries(); };
+  layout::Built built = layout::Build(e, "watch.json", options);
+  AnchorToEdges(e, built);
+  GameObject* panel = built.Find("WatchPanel");
+  if (!panel) return;
   auto* director = panel->AddComponent<WatchDirector>();
-  auto text = [&](const char* name, float y, float size) {
-    GameObject* o = platform::CreateText(e, name, panel, {0, y}, "", size, Color::Rgb(0xffffff));
-    auto* t = o->GetComponent<platform::Text>();
-    t->order = 41;
-    return platform::Handle<platform::Text>(t);
-  };
-  director->heading = text("WatchHeading", 28, 17);
-  director->counts = text("WatchCounts", 0, 15);
-  director->lastGame = text("WatchLastGame", -28, 14);
+  director->heading = built.Get<platform::Text>("WatchHeading");
+  director->counts = built.Get<platform::Text>("WatchCounts");
+  director->lastGame = built.Get<platform::Text>("WatchLastGame");
   // Over the person's name on the lower side: black's level.
-  GameObject* name =
-      platform::CreateImage(e, "WatchBlackName", nullptr, {-118, -half.y + game::PersonPanelY()},
-                            {120, 46}, Color::Rgb(0x1e3a2e), 10);
-  name->GetComponent<platform::Image>()->order = 40;
-  platform::CreateText(e, "WatchBlackLevel", name, {0, 0}, Level(black), 24, Color::Rgb(0xffffff))
-      ->GetComponent<platform::Text>()
-      ->order = 41;
-  GameObject* back = platform::CreateButton(e, "WatchBackButton", panel, {222, 28}, {64, 28},
-                                            "Title", Color::Rgb(0x37474f));
-  back->GetComponent<platform::Button>()->onClick.AddListener(LeaveSeries);
-  RaiseAbove(*back, 42);
+  if (auto* level = built.Get<platform::Text>("WatchBlackLevel")) level->text = Level(black);
 }
 
 void WatchDirector::ShowSeries() {
+  using screens::Format;
   const WatchSeries& s = Series();
   const WatchOptions& o = s.options();
-  const std::string of = o.games ? " of " + std::to_string(o.games) : "";
+  const std::string of = o.games ? Format(DevText("dev.watch.of"), o.games) : "";
   std::string heading;
   if (!recorded_) {
     const auto* controller = game::GameController::Instance();
     const int black = controller ? controller->GetStoneCount(true) : 2;
     const int white = controller ? controller->GetStoneCount(false) : 2;
-    heading = "game " + std::to_string(s.games() + 1) + of + ":  black " +
-              Level(s.NextBlackLevel()) + " " + std::to_string(black) + " – " +
-              std::to_string(white) + " " + Level(s.NextWhiteLevel()) + " white";
+    heading =
+        Format(DevText("dev.watch.game"), s.games() + 1, of.c_str(),
+               Level(s.NextBlackLevel()).c_str(), black, white, Level(s.NextWhiteLevel()).c_str());
   } else {
-    heading = s.over() ? "series over: " + std::to_string(s.games()) + " games"
-                       : "game " + std::to_string(s.games()) + of + " over; colours exchange";
+    heading = s.over() ? Format(DevText("dev.watch.over"), s.games())
+                       : Format(DevText("dev.watch.exchange"), s.games(), of.c_str());
   }
   char mean[32];
   std::snprintf(mean, sizeof mean, "%+.1f", s.meanDiscs());
   if (this->heading) this->heading->text = heading;
   if (counts)
-    counts->text = Level(o.black) + " wins " + std::to_string(s.firstWins()) + " · " +
-                   Level(o.white) + " wins " + std::to_string(s.secondWins()) + " · draws " +
-                   std::to_string(s.draws()) + " · mean discs " + Level(o.black) + " " + mean;
+    counts->text =
+        Format(DevText("dev.watch.counts"), Level(o.black).c_str(), s.firstWins(),
+               Level(o.white).c_str(), s.secondWins(), s.draws(), Level(o.black).c_str(), mean);
   if (lastGame)
-    lastGame->text =
-        s.last() ? "last: " + WatchSeries::Describe(s.games(), *s.last()) : "last: none yet";
+    lastGame->text = s.last() ? Format(DevText("dev.watch.last"),
+                                       WatchSeries::Describe(s.games(), *s.last()).c_str())
+                              : DevText("dev.watch.none");
 }
 
 void WatchDirector::Update() {

@@ -1,6 +1,7 @@
 #include "front/dialog_builders.h"
 
 #include "front/front_layout.h"
+#include "layout/kit.h"
 #include "platform/ui.h"
 
 namespace reversi::front {
@@ -11,7 +12,7 @@ screens::TextNumber* Number(platform::Engine& e, const std::string& name,
   platform::GameObject* o = platform::CreateText(e, name, parent, at, "", size, colour);
   auto* text = o->GetComponent<platform::Text>();
   text->style.bold = true;
-  text->order = screens::layer::CAPTION;
+  text->order = layout::ThemeOrder("order.caption");
   return o->AddComponent<screens::TextNumber>();
 }
 

@@ -34,14 +34,6 @@ const char* AlignName(platform::TextStyle::Align a) {
 
 }  // namespace
 
-platform::AnimationRoot* Picture(Engine& e, const std::string& name, GameObject* parent,
-                                 const std::string& file, Vec2 at, int order) {
-  GameObject* o = platform::CreateAnimation(e, name, parent, "front/" + file, at);
-  auto* root = o->GetComponent<platform::AnimationRoot>();
-  root->order = order;
-  return root;
-}
-
 platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject* parent, Vec2 at,
                                  const std::string& text, const CaptionStyle& style) {
   const nlohmann::json part = {{"name", "text"},

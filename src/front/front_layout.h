@@ -1,5 +1,5 @@
-// Builders shared by the layouts of the front screens and their dialogs: the
-// pictures of assets/front/, captions drawn by the animation player (so that
+// Builders shared by the layouts of the front screens and their dialogs:
+// captions drawn by the animation player (so that
 // they hide with their widgets) and language pairs of captions.
 #pragma once
 
@@ -8,16 +8,10 @@
 
 #include "platform/anim2d.h"
 #include "platform/engine.h"
-#include "screens/screen_base.h"
 
 namespace reversi::front {
 
 using Objects = std::vector<platform::Handle<platform::GameObject>>;
-
-// A picture of assets/front/ on a new object, not playing.
-platform::AnimationRoot* Picture(platform::Engine& e, const std::string& name,
-                                 platform::GameObject* parent, const std::string& file,
-                                 platform::Vec2 at, int order);
 
 // A caption's look, as a layout object gives it.
 struct CaptionStyle {

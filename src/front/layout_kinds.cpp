@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "front/choice_group.h"
 #include "front/dialog_builders.h"
 #include "front/dialog_controller.h"
 #include "front/front_layout.h"
@@ -16,7 +15,6 @@
 #include "front/terms_manager.h"
 #include "front/text_block.h"
 #include "front/title_manager.h"
-#include "front/widget_builders.h"
 #include "game/dialog_focus.h"
 #include "game/option_manager.h"
 #include "layout/kit.h"
@@ -27,6 +25,7 @@
 #include "screens/ss6_level_selecter.h"
 #include "screens/ss6_record_selecter.h"
 #include "screens/widget_binding.h"
+#include "screens/widgets.h"
 
 namespace reversi::front {
 
@@ -45,7 +44,7 @@ unsigned RgbOf(platform::Color c) {
 CaptionStyle StyleOf(const LayoutNode& n, float size) {
   const platform::TextStyle s = n.TextStyleOf(size, true);
   return {s.size, RgbOf(n.TextColour(layout::ThemeColour("text"))), s.bold, s.align,
-          n.Order("order", screens::layer::CAPTION)};
+          n.Order("order", layout::ThemeOrder("order.caption"))};
 }
 
 Made CaptionsKind(LayoutNode& n, GameObject* parent) {
@@ -77,7 +76,7 @@ Made TextBlockKind(LayoutNode& n, GameObject* parent) {
     block->style = n.TextStyleOf(block->style.size, false);
     block->color = n.TextColour(block->color);
     block->lineSpacing = n.Number("lineSpacing", block->lineSpacing);
-    block->order = n.Order("order", screens::layer::CAPTION);
+    block->order = n.Order("order", layout::ThemeOrder("order.caption"));
     made[japanese ? 0 : 1] = o;
     if (pair) (japanese ? n.built().jpObjects : n.built().enObjects).emplace_back(o);
   }
@@ -85,9 +84,9 @@ Made TextBlockKind(LayoutNode& n, GameObject* parent) {
   return {made[0]};
 }
 
-using Controller = void (*)(GameObject&);
-const std::map<std::string, Controller, std::less<>>& Controllers() {
-  static const std::map<std::string, Controller, std::less<>> controllers = {
+using ControllerMaker = void (*)(GameObject&);
+const std::map<std::string, ControllerMaker, std::less<>>& Controllers() {
+  static const std::map<std::string, ControllerMaker, std::less<>> controllers = {
       {"SS6ControllerSetting", [](GameObject& o) { o.AddComponent<SS6ControllerSetting>(); }},
       {"SS6ControllerOption", [](GameObject& o) { o.AddComponent<SS6ControllerOption>(); }},
       {"SS6ControllerRecord", [](GameObject& o) { o.AddComponent<SS6ControllerRecord>(); }},
@@ -98,15 +97,6 @@ const std::map<std::string, Controller, std::less<>>& Controllers() {
       {"SS6ControllerTitle", [](GameObject& o) { o.AddComponent<SS6ControllerTitle>(); }},
   };
   return controllers;
-}
-
-void AddController(LayoutNode& n, GameObject& o) {
-  if (!n.Has("controller")) return;
-  auto it = Controllers().find(n.String("controller"));
-  if (it == Controllers().end())
-    n.Error("no controller \"" + n.String("controller") + "\"");
-  else
-    it->second(o);
 }
 
 screens::SS6Button* AddButton(LayoutNode& n, GameObject& o) {
@@ -120,8 +110,9 @@ screens::SS6Button* AddButton(LayoutNode& n, GameObject& o) {
 // An object with its picture (a child "Picture" of assets/front/), and
 // optionally a button of the title or the terms calling "handler".
 Made WidgetKind(LayoutNode& n, GameObject* parent) {
-  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
-                          n.Picture("picture", "front/").substr(6), n.Order("order", 0));
+  screens::Widget w =
+      screens::WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                            n.Picture("picture", "front/").substr(6), n.Order("order", 0));
   if (n.String("rest") == "RELEASE_LONG")
     screens::ShowLastFrame(*w.picture, screens::SS6Button::RELEASE_LONG);
   else if (n.Has("rest"))
@@ -141,7 +132,7 @@ Made WidgetKind(LayoutNode& n, GameObject* parent) {
     if (n.Has("interactable")) button->receiver->interactable = n.Bool("interactable", true);
   }
   GameObject* content = n.Bool("childrenOnPicture", false) ? &w.picture->object() : w.object;
-  return {w.object, content, [&n, o = w.object] { AddController(n, *o); }};
+  return {w.object, content};
 }
 
 // A title button's caption in one language ("lang": "jp" or "en"): an
@@ -156,22 +147,6 @@ Made ButtonCaptionKind(LayoutNode& n, GameObject* parent) {
           lang == "jp" ? t.jp : t.en, StyleOf(n, 28));
   o->AddComponent<screens::SS6ButtonText>();
   return {o};
-}
-
-// A toggle of the dialogs: a widget whose picture follows a touch-target
-// toggle of "size" ("choice": ON_T/OFF_T, else ON_B/OFF_B); with "group"
-// a member of its parent's ChoiceGroup (one of them on).
-Made ToggleKind(LayoutNode& n, GameObject* parent) {
-  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
-                          n.Picture("picture", "front/").substr(6),
-                          n.Order("order", screens::layer::WIDGET));
-  const bool group = n.Bool("group", false);
-  platform::Toggle* toggle = AddToggle(w, n.Vec("size"), n.Bool("choice", true), group);
-  if (group && parent) {
-    auto* choices = parent->GetComponent<ChoiceGroup>();
-    (choices ? choices : parent->AddComponent<ChoiceGroup>())->Add(toggle);
-  }
-  return {w.object, w.object, [&n, o = w.object] { AddController(n, *o); }};
 }
 
 // A caption that is not a text of either language (a level's number).
@@ -191,9 +166,9 @@ Made NumberKind(LayoutNode& n, GameObject* parent) {
 }
 
 Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
-  const int order = n.Order("order", screens::layer::WIDGET);
-  Widget w = WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
-                          n.Picture("picture", "front/").substr(6), order);
+  const int order = n.Order("order", layout::ThemeOrder("order.widget"));
+  screens::Widget w = screens::WidgetObject(n.engine(), n.name(), parent, n.Vec("at"),
+                                            n.Picture("picture", "front/").substr(6), order);
   auto* button = w.object->AddComponent<SS6ButtonTitle>();
   button->isLongButton = n.Bool("long", false);
   const platform::Vec2 size = n.Vec("size");
@@ -210,20 +185,13 @@ Made TitleButtonKind(LayoutNode& n, GameObject* parent) {
   const CaptionStyle style{
       layout::ThemeNumber(button->isLongButton ? "font.longButton" : "font.button"),
       RgbOf(layout::ThemeColour("text")), true, platform::TextStyle::Align::Center,
-      n.Order("captionOrder", screens::layer::CAPTION)};
+      n.Order("captionOrder", layout::ThemeOrder("order.caption"))};
   Objects& jp = n.built().jpObjects;
   Objects& en = n.built().enObjects;
   n.Text();  // checks the key
   Captions(n.engine(), "Caption", w.object,
            n.Vec("captionAt", {0, layout::ThemeNumber("caption.lift")}), n.String("text"), style,
            jp, en);
-  if (n.Has("controller")) {
-    auto it = Controllers().find(n.String("controller"));
-    if (it == Controllers().end())
-      n.Error("no controller \"" + n.String("controller") + "\"");
-    else
-      it->second(*w.object);
-  }
   return {w.object};
 }
 
@@ -237,11 +205,12 @@ void RegisterFrontLayout() {
     layout::RegisterKind("titleButton", TitleButtonKind);
     layout::RegisterKind("widget", WidgetKind);
     layout::RegisterKind("buttonCaption", ButtonCaptionKind);
-    layout::RegisterKind("toggle", ToggleKind);
     layout::RegisterKind("label", LabelKind);
     layout::RegisterKind("number", NumberKind);
     layout::RegisterComponent("DialogFocus",
                               [](LayoutNode&, const Made& m) { game::AddDialogFocus(m.object); });
+    for (const auto& [name, add] : Controllers())  // a toggle names its controller among them
+      layout::RegisterComponent(name, [add = add](LayoutNode&, const Made& m) { add(*m.object); });
     layout::RegisterComponent("SplashManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<SplashManager>();
     });

@@ -6,14 +6,14 @@
 //   widget       an object with its picture (assets/front/), and with
 //                "button": "title" or "terms" a button of "size" calling
 //                "handler" ("long", "large", "interactable", "rest");
-//                "controller"; "childrenOnPicture" puts the children under
-//                the picture
+//                "childrenOnPicture" puts the children under the picture
 //   buttonCaption  a title button's caption in one language ("lang")
 //   titleButton  a button of a dialog over the title: its picture (assets/front/), touch target
-//                of "size", caption pair of "text", the handler it calls
-//                and its "controller" (the dialog's controller type)
+//                of "size", caption pair of "text" and the handler it calls
 // and the behaviours DialogFocus (Tab, arrows, Enter, Escape), SplashManager,
-// TermsManager and TitleManager for "components",
+// TermsManager, TitleManager and the widgets' controllers (SS6ControllerTitle,
+// SS6ControllerOption, ...: a widget, title button or pill names its dialog's
+// among its "components") for "components",
 // beside the widget kit's (screens/layout_components.h).
 #pragma once
 

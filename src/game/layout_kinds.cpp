@@ -160,26 +160,6 @@ Made GameButtonKind(LayoutNode& n, GameObject* parent) {
   return {b};
 }
 
-// One choice: a dark pill that lights up while chosen.
-platform::Toggle* Choice(LayoutNode& n, GameObject* parent, const nlohmann::json& item, Vec2 size) {
-  const std::string name = item.value("name", "");
-  const nlohmann::json at = item.value("at", nlohmann::json::array());
-  if (at.size() != 2) n.Error("items: choice \"" + name + "\" has no \"at\" [x, y]");
-  const Vec2 where = at.size() == 2 ? Vec2{at[0].get<float>(), at[1].get<float>()} : Vec2{};
-  const float radius = size.y / 2;
-  GameObject* o = Plate(n, parent, name, where, size, layout::ThemeColour("gameScreen.choice"),
-                        radius, ThemeOrder("gameScreen.order.button"));
-  auto* toggle = o->AddComponent<platform::Toggle>();
-  GameObject* lit =
-      platform::CreateImage(n.engine(), "Chosen", o, {}, size, layout::ThemeColour("gold"), radius);
-  lit->GetComponent<platform::Image>()->order = ThemeOrder("gameScreen.order.chosen");
-  toggle->checkmark = lit;
-  lit->SetActive(false);
-  Pair(n, o, "Caption", {}, services::Texts(item.value("text", "")),
-       CaptionLook(n, "gameScreen.font.choice"));
-  return toggle;
-}
-
 // A text in the language of the moment ("text"), or empty for a behaviour to fill.
 Made NoteKind(LayoutNode& n, GameObject* parent) {
   const PairLook look = NodeLook(n, false);
@@ -470,19 +450,11 @@ Made TakeBackKind(LayoutNode& n, GameObject* parent) {
   return {&button->object()};
 }
 
-// The group; its choices ("items": name, text, at) are its siblings.
+// A row of choice pills: its children of the kind "toggle" with "group".
 Made ChoicesKind(LayoutNode& n, GameObject* parent) {
   GameObject* o = n.engine().CreateObject(n.name(), parent);
-  auto* group = o->AddComponent<OptionChoice>();
-  const Vec2 size = n.Vec("size");
-  if (auto items = n.json().find("items"); items != n.json().end() && items->is_array()) {
-    for (const nlohmann::json& item : *items)
-      if (item.is_object()) group->toggles.emplace_back(Choice(n, parent, item, size));
-  } else {
-    n.Error("items: a list of choices is needed");
-  }
-  group->Bind();
-  return {o};
+  auto* row = o->AddComponent<OptionChoice>();
+  return {o, o, [row] { row->Bind(); }};
 }
 
 // A behaviour that a layout names and that needs nothing more.

@@ -5,9 +5,8 @@
 //               that the dialog's manager shows by the language
 //   gameButton  a plate of "size" and "colour" with a caption pair,
 //               calling one of SS6ButtonGame's handlers ("handler": "OnBack")
-//   choices     an OptionChoice NAME and its pill toggles of "size" beside
-//               it ("items": [{"name", "text", "at"}, ...]); the manager
-//               wires what a choice does
+//   choices     an OptionChoice NAME over its children, pills of the kind
+//               "toggle" with "group"; the manager wires what a choice does
 //   note        one text in the language of the moment, or empty ("text"
 //               left out) for a behaviour to fill
 //   gamePicture an animation ("picture", "pictureEn" in English) at

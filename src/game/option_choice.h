@@ -1,8 +1,9 @@
 #pragma once
-// A group of touch-target toggles of which exactly one is on (an on/off
-// pair, the three viewing angles, the two languages). A touch on another
-// choice moves the selection and reports its index; a touch on the chosen
-// one changes nothing.
+// A row of choice pills of which exactly one is on (an on/off pair, the
+// three viewing angles, the two languages): the pills are the toggles of
+// the row's ChoiceGroup, as in the title's option dialog. A touch on
+// another pill moves the selection and reports its index; the chosen pill
+// takes no touch.
 #include <functional>
 #include <vector>
 
@@ -15,9 +16,10 @@ class OptionChoice : public platform::Component {
   std::vector<platform::Handle<platform::Toggle>> toggles;
   std::function<void(int index)> onChoose;
 
-  // Wires the toggles' listeners (once, after the toggles are set).
+  // Takes the toggles of the row's ChoiceGroup and wires their listeners
+  // (once, after the pills are built).
   void Bind();
-  // Shows `index` as chosen without reporting it.
+  // Shows `index` as chosen, at rest, without reporting it.
   void Select(int index);
   int selected() const { return selected_; }
 

@@ -1,6 +1,8 @@
 #include "layout/kit.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "layout/node.h"
 #include "platform/anim2d.h"
@@ -27,6 +29,8 @@ platform::Color ThemeColour(const char* name) {
   platform::Log::Error(std::string("theme: no colour \"") + name + "\"");
   return {};
 }
+
+int ThemeOrder(const char* name) { return static_cast<int>(ThemeNumber(name)); }
 
 namespace {
 
@@ -100,7 +104,7 @@ Made Shade(LayoutNode& n, GameObject* parent) {
 
 Made Frame(LayoutNode& n, GameObject* parent) {
   Engine& e = n.engine();
-  const int order = n.Order("order", static_cast<int>(ThemeNumber("order.dialog")));
+  const int order = n.Order("order", ThemeOrder("order.dialog"));
   const Vec2 size = n.Vec("size");
   const float edge = n.Number("edge", ThemeNumber("frame.edge"));
   GameObject* root = Placed(e.CreateObject(n.name(), parent), n);
@@ -139,6 +143,37 @@ Made Button(LayoutNode& n, GameObject* parent) {
   return {Placed(o, n)};
 }
 
+// Places a row's children along it, `gap` apart, the row's centre at its
+// origin; each child's extent is its touch area's.
+void LayOutRow(GameObject& row, bool vertical, float gap) {
+  std::vector<std::pair<GameObject*, float>> items;
+  float total = 0;
+  for (GameObject* child : row.children()) {
+    const auto* area = child->GetComponent<platform::TouchArea>();
+    const float extent = area ? (vertical ? area->size.y : area->size.x) : 0;
+    if (!items.empty()) total += gap;
+    items.emplace_back(child, extent);
+    total += extent;
+  }
+  float edge = vertical ? total / 2 : -total / 2;  // the top or the left end
+  for (const auto& [child, extent] : items) {
+    if (vertical) {
+      child->localPosition.y = edge - extent / 2;
+      edge -= extent + gap;
+    } else {
+      child->localPosition.x = edge + extent / 2;
+      edge += extent + gap;
+    }
+  }
+}
+
+Made ButtonRow(LayoutNode& n, GameObject* parent) {
+  GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
+  const bool vertical = n.Bool("vertical", false);
+  const float gap = n.Number("gap", ThemeNumber("row.gap"));
+  return {o, o, [o, vertical, gap] { LayOutRow(*o, vertical, gap); }};
+}
+
 Made Camera(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
   auto* camera = o->AddComponent<platform::Camera>();
@@ -163,6 +198,7 @@ void RegisterKitKinds() {
     RegisterKind("shade", Shade);
     RegisterKind("frame", Frame);
     RegisterKind("button", Button);
+    RegisterKind("buttonRow", ButtonRow);
     RegisterKind("camera", Camera);
     RegisterComponent("SoundManager", [](LayoutNode&, const Made& m) {
       m.object->AddComponent<services::SoundManager>();

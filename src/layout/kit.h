@@ -17,6 +17,10 @@
 //            screens)
 //   button   a rounded plate of "colour" with a caption ("text", "fontSize",
 //            "textColour", "captionOrder") calling "handler" when tapped
+//   buttonRow  its children (buttons of any kind) side by side, or one under
+//            another with "vertical", "gap" apart (default: the theme's
+//            row.gap), centred on "at"; a child's own "at" gives only its
+//            offset across the row
 // Any object may have "at" [x, y], "parent" (an object built before it,
 // instead of the enclosing one), "active": false (built hidden), "stack": "overlay" (over every
 // screen and fade) and "components" (behaviours registered by name; the kit's own: SoundManager).
@@ -32,5 +36,7 @@ void RegisterKitKinds();
 // A theme number or colour the kit needs; an error and 0 / white when missing.
 float ThemeNumber(const char* name);
 platform::Color ThemeColour(const char* name);
+// A drawing order of the theme (order.dialog, order.widget, order.caption, ...).
+int ThemeOrder(const char* name);
 
 }  // namespace reversi::layout

@@ -16,7 +16,7 @@ namespace reversi::review_screen {
 struct GraphFrame {
   float left = 0, right = 0, top = 0, bottom = 0;  // the plot, in canvas units
   float scale = 1;        // of the line, the marks and the labels (1: a 1920 x 960 picture)
-  int order = 0;          // the lowest drawing order used
+  int order{};            // the lowest drawing order used
   bool plyLabels = true;  // the move numbers under the plot
 };
 

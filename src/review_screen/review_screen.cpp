@@ -10,6 +10,7 @@
 #include "holders/option_holder.h"
 #include "holders/review_subject.h"
 #include "holders/setting_holder.h"
+#include "layout/kit.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "records/line_replay.h"
@@ -31,10 +32,15 @@ bool SameDiscs(const BoardSetup& a, const BoardSetup& b) {
 }
 
 Color ClassColour(review::MoveClass c) {
-  static const unsigned rgb[review::MOVE_CLASS_COUNT] = {0x6fdc8c, 0xb5e48c, 0xf4d35e, 0xff9f1c,
-                                                         0xff5a67};
-  return Color::Rgb(rgb[static_cast<std::size_t>(c)]);
+  static const char* const names[review::MOVE_CLASS_COUNT] = {
+      "reviewScreen.class.best", "reviewScreen.class.good", "reviewScreen.class.inaccuracy",
+      "reviewScreen.class.mistake", "reviewScreen.class.blunder"};
+  return layout::ThemeColour(names[static_cast<std::size_t>(c)]);
 }
+
+// The lines' colours: plain, and soft for the progress and a move not yet analysed.
+Color Plain() { return layout::ThemeColour("text"); }
+Color Soft() { return layout::ThemeColour("text.soft"); }
 
 std::string Value(double value, bool exact) {
   char text[16];
@@ -47,7 +53,7 @@ std::string Value(double value, bool exact) {
 }
 
 void Set(const platform::Handle<platform::Text>& text, const std::string& value,
-         Color colour = Color::Rgb(0xffffff)) {
+         Color colour = Plain()) {
   if (platform::Text* t = text.get()) {
     t->text = value;
     t->color = colour;
@@ -164,7 +170,7 @@ void ReviewScreen::ReadAnalysis() {
                                ? services::Texts("review.done").In(japanese_)
                                : screens::Format(services::Texts("review.progress").In(japanese_),
                                                  static_cast<int>(done), static_cast<int>(total));
-  Set(progress, line, Color::Rgb(0xcfe8dc));
+  Set(progress, line, Soft());
   if (platform::Image* bar = progressBar.get()) {
     bar->size.x = total == 0 ? progressWidth
                              : progressWidth * static_cast<float>(done) / static_cast<float>(total);
@@ -202,11 +208,11 @@ void ReviewScreen::Refresh() {
                                 SquareName(square).c_str()));
   if (view) {
     view->played = square;
-    view->playedColour = Color::Rgb(0xffffff);
+    view->playedColour = Plain();
   }
   const std::optional<review::MoveReview>& r = reviews_[index];
   if (!r) {
-    Set(classLine, T("review.waiting"), Color::Rgb(0xcfe8dc));
+    Set(classLine, T("review.waiting"), Soft());
     return;
   }
   const Color colour = ClassColour(r->moveClass);
@@ -227,7 +233,7 @@ void ReviewScreen::Refresh() {
                          const platform::Handle<WrappedText>& description, std::string head) {
     const std::optional<review::TacticWords> w = review::WordsOf(tactic, japanese_);
     head.append(w ? w->name : T("review.notactic"));
-    Set(name, head, Color::Rgb(0xf2c14e));
+    Set(name, head, layout::ThemeColour("gold"));
     Set(description, w ? w->description : "");
   };
   words(r->tactic, played, playedWords, screens::Format("%s: ", T("review.played").c_str()));

@@ -13,12 +13,12 @@ namespace reversi::review_screen {
 class WrappedText : public platform::Component {
  public:
   std::string text;
-  float width = 500;
-  float lineHeight = 20;
+  float width{};  // the layout's
+  float lineHeight{};
   int maxLines = 3;
   platform::TextStyle style;
   platform::Color color{1, 1, 1, 1};
-  int order = 0;
+  int order{};
 
   void Draw(platform::DrawContext& dc) override;
   const std::vector<std::string>& lines() const { return lines_; }

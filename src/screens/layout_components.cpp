@@ -5,11 +5,13 @@
 #include "screens/scene_fade.h"
 #include "screens/scene_unload.h"
 #include "screens/slide_in_out.h"
+#include "screens/widgets.h"
 
 namespace reversi::screens {
 
 void RegisterKitComponents() {
   static const bool once = [] {
+    RegisterWidgetKinds();
     layout::RegisterComponent("SceneUnload", [](layout::LayoutNode&, const layout::Made& m) {
       m.object->AddComponent<SceneUnload>();
     });

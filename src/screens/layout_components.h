@@ -2,7 +2,8 @@
 // dim under its dialogs), SceneUnload (the
 // dialog removes itself and the filter beneath it) and SlideInOut (the
 // frame's panel slides in from the right and out again; the root goes after);
-// and the kind sceneFade (a full screen's fade, of "colour").
+// and the kinds sceneFade (a full screen's fade, of "colour") and toggle
+// (screens/widgets.h).
 #pragma once
 
 namespace reversi::screens {

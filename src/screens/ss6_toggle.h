@@ -20,6 +20,7 @@ class SS6Toggle : public platform::Component {
   platform::AnimationRoot* root = nullptr;  // the first animation root among its children
   platform::Toggle* receiver = nullptr;
   bool isOn = false;
+  bool isChoice = false;  // plays ON_T/OFF_T when its toggle changes, else ON_B/OFF_B
 
   bool IsOn() const { return isOn; }
   void SetIsOn(bool on) { isOn = on; }

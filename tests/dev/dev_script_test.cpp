@@ -216,6 +216,9 @@ TEST_F(DevRun, AWatchSeriesFromTheTitleGivesTheMatchSettingsBackWhenLeft) {
                              "expect-setting level 1\nexpect-setting order random\nquit\n";
   Outcome r = Play(script, "--lang en --dev --black 6 --white 2");
   EXPECT_EQ(r.status, 0) << r.output;
+  // The tools' buttons, the title and the series' panel are built from their layouts.
+  for (const char* fault : {"error: layout ", "texts: no text"})
+    EXPECT_EQ(r.output.find(fault), std::string::npos) << r.output;
 }
 
 TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
@@ -237,6 +240,8 @@ TEST_F(DevRun, AbortTestStopsEverySearchOfTwoHundredAborts) {
   EXPECT_EQ(stopped, 200);
   EXPECT_EQ(mid + done, 200);
   EXPECT_EQ(restored, 200);
+  for (const char* fault : {"error: layout ", "texts: no text"})
+    EXPECT_EQ(r.output.find(fault), std::string::npos) << r.output;
   // The longest frame is reported, not judged here (figures belong to benchmarks).
   std::printf("%s\n", summary.c_str());
 }

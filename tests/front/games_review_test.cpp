@@ -70,6 +70,7 @@ TEST_F(GamesAndReview, ReviewFromTheResultStepsByKeysButtonsAndTheGraph) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(r.Logged({"wait-analysis: ", "touch ReviewGraph 270 816"}));
   EXPECT_EQ(r.output.find("layout "), std::string::npos) << "a fault of a layout: " << r.output;
+  EXPECT_EQ(r.output.find("texts: no text"), std::string::npos) << "a missing text: " << r.output;
 }
 
 // From the fourth move of a game between two people: a match against the

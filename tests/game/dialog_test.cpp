@@ -391,9 +391,9 @@ TEST_P(ResultDialog, ExplainsCreditedSquaresLeavesNoGapAndStepsAsideForTheBoard)
   // The lowest button sits at the panel's bottom, whatever is shown.
   platform::GameObject* panel = Object("Result/Panel");
   const float panelBottom =
-      panel->localPosition.y - panel->GetComponent<platform::Image>()->size.y / 2;
+      panel->position().y - panel->GetComponent<platform::Image>()->size.y / 2;
   const float buttonsBottom =
-      Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->localPosition.y - 32;
+      Object(end.registers ? "Result/RegistButton" : "Result/RetryButton")->position().y - 32;
   EXPECT_LT(buttonsBottom - panelBottom, 30) << "no blank band under the buttons";
   EXPECT_GT(buttonsBottom - panelBottom, 5);
   // The final board: the dialog goes down and the dim off; a tap brings it back.

@@ -2,7 +2,8 @@
 // in both languages; a fault of a layout (a handler, picture, text key,
 // theme name, kind or behaviour that does not exist) is an error at load
 // naming the file and the object; a dialog made of one layout, its texts and
-// its behaviour works over its screen.
+// its behaviour works over its screen; the kit's button row and choice pills
+// place and switch as their dialogs need.
 #include "layout/layout.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "layout/theme.h"
 #include "screens/layout_components.h"
 #include "screens/scene_unload.h"
+#include "screens/ss6_toggle.h"
+#include "screens/widgets.h"
 #include "services/texts.h"
 #include "widget_env.h"
 
@@ -148,6 +151,87 @@ TEST_F(LayoutTest, AnExampleDialogOfOneLayoutTakesTheTouchesOverItsScreenUntilIt
   EXPECT_FALSE(e().IsSceneLoaded(EXAMPLE)) << "its OK button unloaded it";
   Tap("ScreenButton");
   EXPECT_EQ(screenTaps, 1);
+}
+
+// Each case: the row's fields and its buttons' fields; the buttons' centres
+// follow from their sizes, the gap and the row's place.
+TEST_F(LayoutTest, AButtonRowLaysItsButtonsOutAtItsGapCentredOnItsPlace) {
+  struct Case {
+    const char* row;
+    std::vector<const char*> buttons;
+    std::vector<platform::Vec2> centres;
+  };
+  const Case cases[] = {
+      {R"("at": [0, -330], "gap": 30)",
+       {R"("size": [180, 72])", R"("size": [180, 72])"},
+       {{-105, -330}, {105, -330}}},
+      {R"("at": [0, -185])",  // the theme's row.gap
+       {R"("size": [200, 64])", R"("size": [200, 64])"},
+       {{-110, -185}, {110, -185}}},
+      {R"("at": [0, -307], "vertical": true, "gap": 18)",
+       {R"("size": [300, 84])", R"("size": [180, 72])"},
+       {{0, -262}, {0, -358}}},
+      {R"("at": [10, 0], "gap": 10)",
+       {R"("size": [100, 40])", R"("size": [50, 40])", R"("size": [100, 40])"},
+       {{-75, 0}, {10, 0}, {95, 0}}},
+      {R"("at": [0, 5])", {R"("size": [120, 40], "at": [30, 12])"}, {{0, 17}}},  // across: its own
+  };
+  for (const Case& c : cases) {
+    std::string buttons;
+    for (size_t i = 0; i < c.buttons.size(); ++i)
+      buttons += std::string(i ? "," : "") + R"({"name": "B)" + std::to_string(i) +
+                 R"(", "kind": "button", "label": "", "handler": "OnTap", )" + c.buttons[i] + "}";
+    const std::string json = std::string(R"({"objects": [{"name": "Row", "kind": "buttonRow", )") +
+                             c.row + R"(, "children": [)" + buttons + "]}]}";
+    layout::BuildOptions options;
+    options.handlers["OnTap"] = [](platform::GameObject&) {};
+    layout::Built built = layout::BuildText(e(), "row.json", json, options);
+    ASSERT_TRUE(built.ok()) << built.errors[0];
+    for (size_t i = 0; i < c.centres.size(); ++i) {
+      const platform::Vec3 at = built.Find("B" + std::to_string(i))->position();
+      EXPECT_EQ(at.x, c.centres[i].x) << c.row << " button " << i;
+      EXPECT_EQ(at.y, c.centres[i].y) << c.row << " button " << i;
+    }
+    built.Root()->Destroy();
+    Frames(1);
+  }
+}
+
+constexpr const char* kPills = R"({"objects": [{"name": "Row", "children": [
+  {"name": "A", "kind": "toggle", "picture": "toggle_choice.json", "at": [-100, 0], "size": [92, 52], "group": true},
+  {"name": "B", "kind": "toggle", "picture": "toggle_choice.json", "at": [0, 0], "size": [92, 52], "group": true},
+  {"name": "C", "kind": "toggle", "picture": "toggle_choice.json", "at": [100, 0], "size": [92, 52], "group": true}
+]}]})";
+
+// The choice pills of both option dialogs: of one group exactly one is on,
+// the chosen one takes no touch, and each picture shows its toggle's state.
+TEST_F(LayoutTest, OfAGroupOfPillsExactlyOneIsOnAndTheChosenTakesNoTouch) {
+  layout::Built built = layout::BuildText(e(), "pills.json", kPills);
+  ASSERT_TRUE(built.ok()) << built.errors[0];
+  Frames(1);
+  const auto toggle = [&](const char* name) { return built.Get<platform::Toggle>(name); };
+  const auto expectShown = [&](const char* on, const char* when) {
+    for (const char* name : {"A", "B", "C"}) {
+      const bool chosen = std::string(name) == on;
+      EXPECT_EQ(toggle(name)->isOn(), chosen) << name << " " << when;
+      EXPECT_EQ(built.Get<screens::SS6Toggle>(name)->isOn, chosen) << name << "'s picture " << when;
+      EXPECT_EQ(toggle(name)->interactable, !chosen) << name << " " << when;
+    }
+  };
+  toggle("A")->SetIsOn(true);
+  expectShown("A", "once set");
+  Tap("B");
+  expectShown("B", "after a touch on B");
+  Tap("B");
+  expectShown("B", "after a second touch on B");
+  // Shown at rest (a dialog's first frame): no animation plays.
+  toggle("B")->SetIsOnWithoutNotify(false);
+  toggle("C")->SetIsOnWithoutNotify(true);
+  for (const char* name : {"A", "B", "C"}) screens::ShowPillAtRest(*toggle(name));
+  expectShown("C", "at rest");
+  auto* picture = built.Find("C")->FindChild("Picture")->GetComponent<platform::AnimationRoot>();
+  EXPECT_EQ(picture->animation(), screens::SS6Toggle::ON_T);
+  EXPECT_FALSE(picture->isPlaying());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 #include "screens/no_change_at_on.h"
 
-namespace reversi::front {
+namespace reversi::screens {
 
 class ChoiceGroup : public platform::Component {
  public:
@@ -22,4 +22,4 @@ class ChoiceGroup : public platform::Component {
   std::vector<platform::Handle<platform::Toggle>> toggles_;
 };
 
-}  // namespace reversi::front
+}  // namespace reversi::screens

@@ -1,6 +1,6 @@
-#include "front/choice_group.h"
+#include "screens/choice_group.h"
 
-namespace reversi::front {
+namespace reversi::screens {
 
 void ChoiceGroup::Add(platform::Toggle* toggle) {
   toggles_.emplace_back(toggle);
@@ -12,7 +12,7 @@ void ChoiceGroup::Add(platform::Toggle* toggle) {
     if (on) group->Chosen(handle.get());
     for (auto& t : group->toggles_)
       if (t)
-        if (auto* lock = t->object().GetComponent<screens::NoChangeAtOn>()) lock->TurnOnOff();
+        if (auto* lock = t->object().GetComponent<NoChangeAtOn>()) lock->TurnOnOff();
   });
 }
 
@@ -21,4 +21,4 @@ void ChoiceGroup::Chosen(const platform::Toggle* chosen) {
     if (t && t.get() != chosen) t->SetIsOn(false);
 }
 
-}  // namespace reversi::front
+}  // namespace reversi::screens
