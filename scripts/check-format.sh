@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Checks that the C++ sources follow .clang-format (clang-format 14, as in
-# Debian 12). Files not yet formatted are listed in scripts/format-pending.txt
-# and skipped; format a file when it is next changed and take it off the list.
+# Checks that every C++ source follows .clang-format (clang-format 14, as in
+# Debian 12).
 #   scripts/check-format.sh          check
 #   scripts/check-format.sh --list   print every file that does not follow it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  -h | --help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   "" | --list) ;;
   *) echo "usage: scripts/check-format.sh [--list]" >&2; exit 2 ;;
 esac
@@ -17,7 +16,6 @@ if [[ -z "$format" ]]; then
   exit 1
 fi
 files=$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
-[[ "${1:-}" == --list ]] || files=$(grep -vxF -f <(grep -v '^#' scripts/format-pending.txt) <<<"$files")
 # The files that do not follow it, four at a time.
 bad=$(xargs -P4 -n1 sh -c '"$0" --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' "$format" \
   <<<"$files" | sort)

@@ -12,7 +12,8 @@ void BoardTouch::MobilityEffectOn(bool isOn) {
   platform::GameObject* square = object().parent();
   if (!square) return;
   if (isOn && !isEffectOn_ && !Option().IsHintOff() && isMobility_ && mobilityEffect) {
-    platform::GameObject* mark = engine().Instantiate(mobilityEffect, square, object().localPosition);
+    platform::GameObject* mark =
+        engine().Instantiate(mobilityEffect, square, object().localPosition);
     mark->SetName(MARK_NAME);
     isEffectOn_ = true;
   } else if (!isOn && isEffectOn_) {

@@ -29,7 +29,8 @@ void TextPanel::Update() {
 
 void TextPanel::WatchTextEnd() {
   for (const RootHandle* text : {&textJp, &textEn}) {
-    if (AnimationRoot* r = text->get()) r->onPlayEnd = [this](AnimationRoot&) { isAnimating_ = false; };
+    if (AnimationRoot* r = text->get())
+      r->onPlayEnd = [this](AnimationRoot&) { isAnimating_ = false; };
   }
 }
 
@@ -97,7 +98,8 @@ Sequence SS6InformationPass::Display(Passer passer) {
   PlayOnce(back, 2);
   isTextForceHide = false;
   ShowPanel(back, true);
-  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(services::SoundManager::PASS, object().position());
+  if (services::SoundManager* sound = services::SoundManager::Instance())
+    sound->PlaySE(services::SoundManager::PASS, object().position());
   co_await platform::NextFrame{};
   while (isAnimating_) co_await platform::NextFrame{};
   isTextForceHide = true;
@@ -110,7 +112,8 @@ void SS6InformationEnd::Hide() {
 }
 
 Sequence SS6InformationEnd::Display(float delay) {
-  for (const RootHandle* part : {&textJp, &textEn, &effect1, &effect2, &effect3, &back}) PlayOnce(*part, DISPLAY);
+  for (const RootHandle* part : {&textJp, &textEn, &effect1, &effect2, &effect3, &back})
+    PlayOnce(*part, DISPLAY);
   isTextForceHide = false;
   for (const RootHandle* part : {&effect1, &effect2, &effect3, &back}) ShowPanel(*part, true);
   co_await platform::Seconds(delay);

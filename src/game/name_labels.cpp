@@ -25,7 +25,8 @@ void SS6TextPlayer::Update() {
 void SS6TextAI::Start() {
   ShowLabel(number, !AIMode());
   const int aiLevel = Setting().AILevel();
-  for (size_t i = 0; i < level.size(); ++i) ShowLabel(level[i], AIMode() && aiLevel == static_cast<int>(i) + 1);
+  for (size_t i = 0; i < level.size(); ++i)
+    ShowLabel(level[i], AIMode() && aiLevel == static_cast<int>(i) + 1);
 }
 
 void SS6TextAI::Update() {

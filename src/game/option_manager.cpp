@@ -1,11 +1,11 @@
 #include "game/option_manager.h"
 
-#include "services/angle.h"
 #include "game/board_controller.h"
 #include "game/holders.h"
-#include "services/sound_manager.h"
 #include "game/ss6_situation.h"
 #include "game/tactics_help_manager.h"
+#include "services/angle.h"
+#include "services/sound_manager.h"
 
 namespace reversi::game {
 
@@ -74,7 +74,8 @@ void OptionManager::SwitchLanguage(bool isOn) { Option().SetIsLanguageJapanese(i
 
 void OptionManager::ChangeAngle(int angleNo) {
   Option().SetAngleNo(angleNo);
-  if (services::AngleManager* angle = services::AngleManager::Instance()) angle->ChangeAngle(data::OptionData::ViewAngleDegrees(angleNo));
+  if (services::AngleManager* angle = services::AngleManager::Instance())
+    angle->ChangeAngle(data::OptionData::ViewAngleDegrees(angleNo));
 }
 
 void OptionManager::FilterOn(bool isOn) {
@@ -82,7 +83,8 @@ void OptionManager::FilterOn(bool isOn) {
 }
 
 void OptionManager::PlayCancelSE() {
-  if (services::SoundManager* sound = services::SoundManager::Instance()) sound->PlaySE(services::SoundManager::CANCEL, {0, 0, 0});
+  if (services::SoundManager* sound = services::SoundManager::Instance())
+    sound->PlaySE(services::SoundManager::CANCEL, {0, 0, 0});
 }
 
 }  // namespace reversi::game

@@ -12,13 +12,15 @@
 
 namespace reversi::game {
 
-class OptionManager : public services::SingletonComponent<OptionManager>, public screens::CoveredScreen {
+class OptionManager : public services::SingletonComponent<OptionManager>,
+                      public screens::CoveredScreen {
  public:
   enum class State { NONE = 0, INIT = 1, ACTIVE = 2 };
 
   // The choices: on/off pairs (0 on, 1 off), the angles (index angleNo) and
   // the languages (0 Japanese, 1 English).
-  platform::Handle<OptionChoice> bgmButton, seButton, effectButton, hintButton, angleButton, languageButton;
+  platform::Handle<OptionChoice> bgmButton, seButton, effectButton, hintButton, angleButton,
+      languageButton;
   platform::Handle<platform::GameObject> filter;  // covers the dialog while "Stop" is open
   std::vector<platform::Handle<platform::GameObject>> jpObjects;
   std::vector<platform::Handle<platform::GameObject>> enObjects;

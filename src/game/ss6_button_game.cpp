@@ -35,9 +35,12 @@ NetworkState CurrentNetworkState() {
 
 void SS6ButtonGame::Bind(void (SS6ButtonGame::*handler)(), platform::Vec2 size) {
   platform::Handle<SS6ButtonGame> self(this);
-  screens::BindButton(*this, [self, handler] {
-    if (SS6ButtonGame* b = self.get()) (b->*handler)();
-  }, size);
+  screens::BindButton(
+      *this,
+      [self, handler] {
+        if (SS6ButtonGame* b = self.get()) (b->*handler)();
+      },
+      size);
 }
 
 void SS6ButtonGame::OnHelp() {

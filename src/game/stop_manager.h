@@ -1,10 +1,10 @@
 #pragma once
 // The pause dialog over the game: back to the match, a new match, or the
 // title screen. The match holds while it is open.
-#include "services/singleton.h"
 #include <vector>
 
 #include "platform/object.h"
+#include "services/singleton.h"
 
 namespace reversi::game {
 

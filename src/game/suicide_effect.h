@@ -8,7 +8,9 @@ namespace reversi::game {
 
 class SuicideEffect : public platform::Component {
  public:
-  void Awake() override { particle_ = object().GetComponentInChildren<platform::ParticleSystem>(true); }
+  void Awake() override {
+    particle_ = object().GetComponentInChildren<platform::ParticleSystem>(true);
+  }
   void Update() override;
   bool isPlayed() const { return isPlayed_; }
 

@@ -3,14 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data/save_manager.h"
 
@@ -31,7 +31,9 @@ struct Outcome {
     size_t from = 0;
     for (const std::string& line : lines) {
       const size_t at = output.find(line, from);
-      if (at == std::string::npos) return ::testing::AssertionFailure() << "\"" << line << "\" not logged (in order):\n" << output;
+      if (at == std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << line << "\" not logged (in order):\n"
+                                             << output;
       from = at + line.size();
     }
     return ::testing::AssertionSuccess();
@@ -43,7 +45,8 @@ class ReversiRun : public ::testing::Test {
   ReversiRun() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("reversi-front-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "." + info->name());
+           ("reversi-front-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "." +
+            info->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -56,7 +59,8 @@ class ReversiRun : public ::testing::Test {
   Outcome Play(const std::string& script, const std::string& args) {
     const std::filesystem::path file = dir_ / ("script" + std::to_string(++runs_) + ".txt");
     std::ofstream(file) << script;
-    const std::string cmd = "cd '" + dir_.string() + "' && '" REVERSI_BIN_DIR "/reversi' --headless --data-dir data " +
+    const std::string cmd = "cd '" + dir_.string() +
+                            "' && '" REVERSI_BIN_DIR "/reversi' --headless --data-dir data " +
                             args + " --script '" + file.string() + "' 2>&1";
     Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");
