@@ -157,7 +157,7 @@ $(for i in $(seq 60); do echo 'shot f.png'; done)")
 
 case "${1:-}" in
   time) timing "$2" "${3:-9}" ;;
-  shoot) shoot "$2" "$3" ;;
+  shoot) shoot "$2" "$3" "${4:-}" ;;
   compare) compare_dirs "$2" "$3" ;;
-  *) echo "usage: $0 shoot BUILD_DIR OUT_DIR | compare DIR_A DIR_B | time BUILD_DIR [RUNS]" >&2; exit 2 ;;
+  *) echo "usage: $0 shoot BUILD_DIR OUT_DIR [GAMES_DIR] | compare DIR_A DIR_B | time BUILD_DIR [RUNS]" >&2; exit 2 ;;
 esac
