@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log.h"
+#include "layout/still_picture.h"
 #include "platform/ui.h"
 #include "services/texts.h"
 
@@ -43,17 +43,7 @@ platform::AnimationRoot* Caption(Engine& e, const std::string& name, GameObject*
                                {"bold", style.bold},
                                {"color", Hex(style.colour)},
                                {"align", AlignName(style.align)}};
-  const nlohmann::json data = {
-      {"fps", 60}, {"parts", {part}}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
-  std::string error;
-  auto parsed = platform::AnimationData::Parse(data.dump(), &error);
-  if (!parsed) platform::Log::Error("caption " + name + ": " + error);
-  GameObject* o = e.CreateObject(name, parent);
-  o->localPosition = {at.x, at.y, 0};
-  auto* root = o->AddComponent<platform::AnimationRoot>(parsed);
-  root->order = style.order;
-  root->Play(0);
-  return root;
+  return layout::StillPicture(e, name, parent, at, nlohmann::json::array({part}), style.order);
 }
 
 CaptionPair Captions(Engine& e, const std::string& name, GameObject* parent, Vec2 at,

@@ -25,6 +25,7 @@
 #include "game/tactics_text_panel.h"
 #include "layout/kit.h"
 #include "layout/node.h"
+#include "layout/still_picture.h"
 #include "platform/anim2d.h"
 #include "platform/input.h"
 #include "platform/ui.h"
@@ -222,16 +223,7 @@ platform::AnimationRoot* Label(platform::Engine& e, const std::string& name, Gam
                    {"bold", true},
                    {"color", look.colour},
                    {"align", look.align}});
-  nlohmann::json data = {
-      {"fps", 60}, {"parts", parts}, {"animations", {{{"name", "show"}, {"frames", 1}}}}};
-  std::string error;
-  auto parsed = platform::AnimationData::Parse(data.dump(), &error);
-  GameObject* o = e.CreateObject(name, parent);
-  o->localPosition = {at.x, at.y, 0};
-  auto* root = o->AddComponent<platform::AnimationRoot>(parsed);
-  root->order = look.order;
-  root->Play(0);
-  return root;
+  return layout::StillPicture(e, name, parent, at, parts, look.order);
 }
 
 LabelLook LabelLookOf(LayoutNode& n) {
