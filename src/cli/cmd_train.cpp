@@ -284,8 +284,10 @@ const bool registeredTrain = RegisterCommand(
            ->check(CLI::Range(2, 60))
            ->capture_default_str();
        search
-           ->add_option("--exact-from", o->search.exactFrom,
-                        "solve exactly instead up to this many empties")
+           ->add_option(
+               "--exact-from", o->search.exactFrom,
+               "solve exactly instead up to this many empties (also the positions an earlier "
+               "run searched)")
            ->check(CLI::Range(0, 22))
            ->capture_default_str();
        search

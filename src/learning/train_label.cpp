@@ -184,7 +184,10 @@ bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
   return ForEachChosen(
       set, "search", job, [&] { return std::make_unique<SearchTools>(weights, depths); },
       [&](const TrainPosition& p) {
-        return inRange(p) && p.kind != LabelKind::EXACT && std::isnan(p.search) &&
+        // A search value within --exact-from is solved again: an exact label
+        // supersedes it, so a higher --exact-from needs no --fresh.
+        return inRange(p) && p.kind != LabelKind::EXACT &&
+               (std::isnan(p.search) || p.empties <= settings.exactFrom) &&
                Sampled(p, share[p.empties], settings.seed);
       },
       [&](TrainPosition& p, SearchTools& tools) {

@@ -41,8 +41,9 @@ long long ReuseExactLabels(TrainSet& set, const TrainSet& earlier);
 // The search values of the positions in the range of `settings` that have
 // none yet (so that a second run resumes), with `weights` at the leaves;
 // positions of up to `exactFrom` empties get the exact solver's value as
-// their label instead. `checkpoint` runs between rounds, with no worker
-// running, for example to save the set. False when interrupted.
+// their label instead, also those searched by an earlier run. `checkpoint`
+// runs between rounds, with no worker running, for example to save the set.
+// False when interrupted.
 bool LabelSearch(TrainSet& set, const ai::WeightSource& weights,
                  const SearchLabelSettings& settings, const JobContext& job,
                  const std::function<void()>& checkpoint = {});

@@ -270,6 +270,29 @@ TEST(TrainLabel, SearchLabelsAreSampledPerEmptyCountSolvedBelowAndResumed) {
     }
     EXPECT_EQ(a.kind, b.kind) << i;
   }
+  // A higher --exact-from solves the searched positions it now covers and
+  // leaves every other label as it was.
+  settings.exactFrom = 12;
+  TrainSet raised = whole;
+  ASSERT_TRUE(LabelSearch(raised, weights, settings, RecordingJob(3).job));
+  int solvedAgain = 0;
+  for (std::size_t i = 0; i < whole.positions.size(); ++i) {
+    const TrainPosition &before = whole.positions[i], &after = raised.positions[i];
+    ASSERT_EQ(std::isnan(before.search), std::isnan(after.search)) << i;
+    if (std::isnan(before.search) || before.empties <= 10 || before.empties > 12) {
+      EXPECT_EQ(before.kind, after.kind) << i;
+      EXPECT_EQ(before.target, after.target) << i;
+      if (!std::isnan(before.search)) {
+        EXPECT_EQ(before.search, after.search) << i;
+      }
+      continue;
+    }
+    EXPECT_EQ(after.kind, LabelKind::EXACT) << i;
+    EXPECT_EQ(after.target, ExactValue(after, solver)) << i;
+    EXPECT_EQ(after.search, after.target) << i;
+    ++solvedAgain;
+  }
+  EXPECT_GE(solvedAgain, 30);
 }
 
 TEST(TrainLabel, DropOutcomeOnlyLeavesOutTheOutcomesWithoutASearchValue) {
