@@ -38,12 +38,16 @@ using platform::Vec2;
 
 namespace {
 
+// The picture at `path` below `parent`, if there is one.
+platform::AnimationRoot* PictureOf(GameObject* parent, const char* path) {
+  GameObject* o = parent ? parent->FindChild(path) : nullptr;
+  return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
+}
+
 // The panels' and cut-ins' behaviours, given the pictures of their layout.
 void WirePanels(layout::Built built, GameController& game, BoardController& board) {
-  const auto picture = [](platform::Component* panel,
-                          const char* name) -> platform::AnimationRoot* {
-    GameObject* o = panel ? panel->object().FindChild(name) : nullptr;
-    return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
+  const auto picture = [](platform::Component* panel, const char* name) {
+    return PictureOf(&panel->object(), name);
   };
   if (auto* badge = built.Get<SS6Situation>("Situation")) {
     badge->rootJp = picture(badge, "SituationJp");
@@ -85,11 +89,6 @@ void WirePanels(layout::Built built, GameController& game, BoardController& boar
       (jp ? board.largeTacticsJp : board.largeTacticsEn) = large;
     }
   }
-}
-
-platform::AnimationRoot* PictureOf(GameObject* parent, const char* path) {
-  GameObject* o = parent ? parent->FindChild(path) : nullptr;
-  return o ? o->GetComponent<platform::AnimationRoot>() : nullptr;
 }
 
 // A side panel's turn mark and counter, and its name label's texts.
