@@ -203,13 +203,18 @@ class GtpPlayer : public MatchEngine {
     return reply;
   }
 
-  // How the program ended, if it did, without reaping it (Stop does).
+  // How the program ended, if it did, without reaping it (Stop does). Its
+  // output closes a moment before its exit can be seen: up to a second.
   std::string HowItEnded() const {
     siginfo_t info{};
-    if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-        info.si_pid != pid_) {
-      return "";
+    for (int wait = 0; wait < 100; ++wait) {
+      if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        return "";
+      }
+      if (info.si_pid == pid_) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (info.si_pid != pid_) return "";
     if (info.si_code != CLD_EXITED)
       return ": the program ended by signal " + std::to_string(info.si_status);
     return ": the program ended with exit status " + std::to_string(info.si_status) +
