@@ -211,34 +211,16 @@ void RegisterFrontLayout() {
                               [](LayoutNode&, const Made& m) { game::AddDialogFocus(m.object); });
     for (const auto& [name, add] : Controllers())  // a toggle names its controller among them
       layout::RegisterComponent(name, [add = add](LayoutNode&, const Made& m) { add(*m.object); });
-    layout::RegisterComponent("SplashManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<SplashManager>();
-    });
-    layout::RegisterComponent(
-        "TermsManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TermsManager>(); });
-    layout::RegisterComponent("RecordManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<RecordManager>();
-    });
-    layout::RegisterComponent("SS6Record", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<screens::SS6Record>();
-    });
-    layout::RegisterComponent("OptionManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<game::OptionManager>();
-    });
-    layout::RegisterComponent("OptionDialogSetup", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<OptionDialogSetup>();
-    });
-    layout::RegisterComponent("SettingManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<SettingManager>();
-    });
-    layout::RegisterComponent("SS6LevelSelecter", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<screens::SS6LevelSelecter>();
-    });
-    layout::RegisterComponent("SS6RecordSelecter", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<screens::SS6RecordSelecter>();
-    });
-    layout::RegisterComponent(
-        "TitleManager", [](LayoutNode&, const Made& m) { m.object->AddComponent<TitleManager>(); });
+    layout::RegisterComponentOf<SplashManager>("SplashManager");
+    layout::RegisterComponentOf<TermsManager>("TermsManager");
+    layout::RegisterComponentOf<RecordManager>("RecordManager");
+    layout::RegisterComponentOf<screens::SS6Record>("SS6Record");
+    layout::RegisterComponentOf<game::OptionManager>("OptionManager");
+    layout::RegisterComponentOf<OptionDialogSetup>("OptionDialogSetup");
+    layout::RegisterComponentOf<SettingManager>("SettingManager");
+    layout::RegisterComponentOf<screens::SS6LevelSelecter>("SS6LevelSelecter");
+    layout::RegisterComponentOf<screens::SS6RecordSelecter>("SS6RecordSelecter");
+    layout::RegisterComponentOf<TitleManager>("TitleManager");
     return true;
   }();
   (void)once;

@@ -17,19 +17,13 @@ namespace reversi::game {
 
 namespace {
 
-template <class T>
-void Register(const char* name) {
-  layout::RegisterComponent(
-      name, [](layout::LayoutNode&, const layout::Made& m) { m.object->AddComponent<T>(); });
-}
-
 void RegisterBoardKinds() {
   static const bool once = [] {
     layout::RegisterWorldKinds();
-    Register<ViewShift>("ViewShift");
-    Register<BoardController>("BoardController");
-    Register<ThreadManagerComponent>("ThreadManager");
-    Register<TacticsListComponent>("TacticsList");
+    layout::RegisterComponentOf<ViewShift>("ViewShift");
+    layout::RegisterComponentOf<BoardController>("BoardController");
+    layout::RegisterComponentOf<ThreadManagerComponent>("ThreadManager");
+    layout::RegisterComponentOf<TacticsListComponent>("TacticsList");
     return true;
   }();
   (void)once;

@@ -37,10 +37,7 @@ void RegisterResultComforts() {
   layout::RegisterComponent("AssistedNotice", [](layout::LayoutNode&, const layout::Made& m) {
     m.object->AddComponent<AssistedNotice>()->Update();
   });
-  layout::RegisterComponent("ShownWhenTakeBackActs",
-                            [](layout::LayoutNode&, const layout::Made& m) {
-                              m.object->AddComponent<ShownWhenTakeBackActs>();
-                            });
+  layout::RegisterComponentOf<ShownWhenTakeBackActs>("ShownWhenTakeBackActs");
 }
 
 }  // namespace reversi::game

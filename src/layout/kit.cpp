@@ -200,9 +200,7 @@ void RegisterKitKinds() {
     RegisterKind("button", Button);
     RegisterKind("buttonRow", ButtonRow);
     RegisterKind("camera", Camera);
-    RegisterComponent("SoundManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<services::SoundManager>();
-    });
+    RegisterComponentOf<services::SoundManager>("SoundManager");
     return true;
   }();
   (void)once;

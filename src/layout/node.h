@@ -81,5 +81,10 @@ void RegisterKind(const std::string& name, KindBuilder kind);
 // is made, before its children (their Awake comes after the whole build).
 using ComponentMaker = std::function<void(LayoutNode&, const Made&)>;
 void RegisterComponent(const std::string& name, ComponentMaker maker);
+// A behaviour that is the component T alone, with nothing to set.
+template <typename T>
+void RegisterComponentOf(const std::string& name) {
+  RegisterComponent(name, [](LayoutNode&, const Made& m) { m.object->AddComponent<T>(); });
+}
 
 }  // namespace reversi::layout

@@ -180,12 +180,8 @@ void RegisterWorldKinds() {
     RegisterKind("object3d", Object3D);
     RegisterKind("mesh", MeshKind);
     RegisterKind("particles", Particles);
-    RegisterComponent("AngleManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<services::AngleManager>();
-    });
-    RegisterComponent("AnimationManager", [](LayoutNode&, const Made& m) {
-      m.object->AddComponent<services::AnimationManager>();
-    });
+    RegisterComponentOf<services::AngleManager>("AngleManager");
+    RegisterComponentOf<services::AnimationManager>("AnimationManager");
     return true;
   }();
   (void)once;

@@ -12,17 +12,13 @@ namespace reversi::screens {
 void RegisterKitComponents() {
   static const bool once = [] {
     RegisterWidgetKinds();
-    layout::RegisterComponent("SceneUnload", [](layout::LayoutNode&, const layout::Made& m) {
-      m.object->AddComponent<SceneUnload>();
-    });
+    layout::RegisterComponentOf<SceneUnload>("SceneUnload");
     layout::RegisterComponent("SlideInOut", [](layout::LayoutNode&, const layout::Made& m) {
       auto* slide = m.object->AddComponent<SlideInOut>();
       slide->slide = m.content;
       slide->scene = m.object;
     });
-    layout::RegisterComponent("Filter", [](layout::LayoutNode&, const layout::Made& m) {
-      m.object->AddComponent<Filter>();
-    });
+    layout::RegisterComponentOf<Filter>("Filter");
     layout::RegisterKind("sceneFade", [](layout::LayoutNode& n, platform::GameObject*) {
       return layout::Made{CreateSceneFade(n.engine(), n.Colour("colour", {}))};
     });
