@@ -4,12 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "layout/camera_kind.h"
 #include "layout/node.h"
 #include "platform/anim2d.h"
-#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "services/angle.h"
 #include "services/sound_manager.h"
 
 namespace reversi::layout {
@@ -176,13 +175,7 @@ Made ButtonRow(LayoutNode& n, GameObject* parent) {
 
 Made Camera(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed(n.engine().CreateObject(n.name(), parent), n);
-  auto* camera = o->AddComponent<platform::Camera>();
-  camera->orthographic = n.Bool("orthographic", camera->orthographic);
-  camera->canvas = n.Bool("canvas", camera->canvas);
-  camera->orthographicSize = n.Number("orthographicSize", camera->orthographicSize);
-  camera->background = n.Colour("background", camera->background);
-  if (n.Bool("fitNarrow", false))
-    o->AddComponent<services::CameraViewSetting>()->perspective = false;
+  AddCamera(*o, n);
   return {o};
 }
 

@@ -14,7 +14,7 @@
 //            children
 //   camera   a camera of the 2D layer (orthographic, canvas,
 //            orthographicSize, background; fitNarrow widens it on narrow
-//            screens)
+//            screens; every field of layout/camera_kind.h)
 //   button   a rounded plate of "colour" with a caption ("text", "fontSize",
 //            "textColour", "captionOrder") calling "handler" when tapped
 //   buttonRow  its children (buttons of any kind) side by side, or one under

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "layout/camera_kind.h"
 #include "layout/node.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -65,16 +66,7 @@ Made Object3D(LayoutNode& n, GameObject* parent) {
 
 Made WorldCamera(LayoutNode& n, GameObject* parent) {
   GameObject* o = Placed3D(n.engine().CreateObject(n.name(), parent), n);
-  auto* camera = o->AddComponent<platform::Camera>();
-  camera->isMain = n.Bool("main", false);
-  camera->orthographic = n.Bool("orthographic", false);
-  camera->canvas = n.Bool("canvas", false);
-  camera->fieldOfView = n.Number("fieldOfView", camera->fieldOfView);
-  camera->orthographicSize = n.Number("orthographicSize", camera->orthographicSize);
-  camera->background = n.Colour("background", camera->background);
-  camera->clearBackground = n.Bool("clear", true);
-  if (n.Bool("fitNarrow", false))
-    o->AddComponent<services::CameraViewSetting>()->perspective = !camera->orthographic;
+  AddCamera(*o, n);
   return {o};
 }
 
