@@ -16,6 +16,7 @@
 #include "learning/train_fit.h"
 #include "learning/train_label.h"
 #include "learning/train_set.h"
+#include "learning/train_siblings.h"
 
 namespace reversi::cli {
 namespace {
@@ -37,6 +38,8 @@ struct TrainOptions {
   // label
   int exact = 14;
   learning::SearchLabelSettings search;
+  learning::SiblingSettings siblings;
+  bool withSiblings = false;  // mae: also the sibling groups' error
   bool fresh = false;
   bool dropOutcome = false;
   std::string weights;
@@ -62,6 +65,7 @@ learning::JobContext Job(const TrainOptions& o) {
 std::string CollectedFile(const TrainOptions& o) { return o.data + "/positions.bin"; }
 std::string LabelledFile(const TrainOptions& o) { return o.data + "/labelled.bin"; }
 std::string SelfPlayFile(const TrainOptions& o) { return o.data + "/selfplay.wtb"; }
+std::string SiblingFile(const TrainOptions& o) { return o.data + "/siblings.bin"; }
 
 learning::TrainSet Read(const std::string& path) {
   try {
@@ -147,6 +151,28 @@ void Search(const TrainOptions& o) {
   if (!done) Fail("interrupted; run the same command again to resume", 130);
 }
 
+void Siblings(const TrainOptions& o) {
+  if (o.siblings.minEmpties > o.siblings.maxEmpties) Fail("--min-empties is above --max-empties");
+  const learning::JobContext job = Job(o);
+  learning::TrainSet groups;
+  if (!o.fresh && std::filesystem::exists(SiblingFile(o))) {
+    groups = Read(SiblingFile(o));
+    job.Log("resumes " + SiblingFile(o));
+  } else {
+    groups = learning::SiblingGroups(Read(LabelledFile(o)), o.siblings, job);
+    Write(groups, SiblingFile(o));
+  }
+  learning::SearchLabelSettings search = o.search;
+  search.minEmpties = o.siblings.minEmpties;
+  search.maxEmpties = o.siblings.maxEmpties;
+  search.perEmpties = 0;
+  const bool done = learning::LabelSearch(groups, Weights(o.weights), search, job,
+                                          [&] { Write(groups, SiblingFile(o)); });
+  Write(groups, SiblingFile(o));
+  job.Log("wrote " + SiblingFile(o));
+  if (!done) Fail("interrupted; run the same command again to resume", 130);
+}
+
 void SelfPlay(const TrainOptions& o) {
   if (o.selfPlay.minRandomMoves > o.selfPlay.maxRandomMoves) {
     Fail("--min-random is above --max-random");
@@ -172,13 +198,29 @@ void PrintErrors(const learning::FitData& data, const std::vector<float>& weight
                 e.exactCount + e.otherCount, e.Mae(), e.ExactMae(), e.exactCount, e.OtherMae(),
                 e.otherCount);
   }
+  if (training) return;
+  bool groups = false;
+  for (const auto& g : data.heldOutGroups) groups = groups || g.Count() > 0;
+  if (!groups) return;
+  const auto siblings = learning::SiblingErrors(data, weights, job);
+  std::printf("stage  held-out groups  positions  error about the group's mean\n");
+  for (int s = 0; s < learning::STAGE_COUNT; ++s) {
+    const auto& g = data.heldOutGroups[s];
+    std::printf("%5d  %15zu  %9zu  %5.2f\n", s, g.Count(), g.samples.size(), siblings[s]);
+  }
+}
+
+void AddSiblings(learning::FitData& data, const TrainOptions& o, const learning::JobContext& job) {
+  const learning::TrainSet groups = Read(SiblingFile(o));
+  learning::AddSiblingGroups(data, groups, job);
 }
 
 void Fit(const TrainOptions& o) {
   const learning::JobContext job = Job(o);
   learning::TrainSet set = Read(LabelledFile(o));
   if (o.dropOutcome) learning::DropOutcomeOnly(set);
-  const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
+  learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
+  if (o.fit.siblingWeight > 0) AddSiblings(data, o, job);
   const std::vector<float> weights = learning::Fit(data, o.fit, job);
   if (weights.empty()) Fail("interrupted", 130);
   learning::LinearRegression writer(learning::LearnSettings{}, job);
@@ -195,7 +237,8 @@ void Mae(const TrainOptions& o) {
     if (p.game < o.firstGame) p.kind = learning::LabelKind::NONE;
   }
   if (o.dropOutcome) learning::DropOutcomeOnly(set);
-  const learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
+  learning::FitData data = learning::PrepareFitData(set, o.fit.searchBlend, job);
+  if (o.withSiblings) AddSiblings(data, o, job);
   PrintErrors(data, learning::WeightFloats(Weights(o.weights).bytes), job, o.onTraining);
 }
 
@@ -305,6 +348,39 @@ const bool registeredTrain = RegisterCommand(
        AddWeights(*search, *o, "weights at the search's leaves");
        search->callback([o] { Search(*o); });
 
+       CLI::App* siblings = app.add_subcommand(
+           "siblings",
+           "groups of the positions after every move of sampled parents, valued by a search "
+           "(siblings.bin), for fit --sibling-weight");
+       AddData(*siblings, *o);
+       siblings->add_option("--parents", o->siblings.parents, "about this many parents")
+           ->check(CLI::Range(1LL, 100000000LL))
+           ->capture_default_str();
+       siblings
+           ->add_option("--min-empties", o->siblings.minEmpties, "fewest empties after the move")
+           ->check(CLI::Range(2, 59))
+           ->capture_default_str();
+       siblings->add_option("--max-empties", o->siblings.maxEmpties, "most empties after the move")
+           ->check(CLI::Range(2, 59))
+           ->capture_default_str();
+       siblings->add_option("--depth", o->search.depth, "search depth")
+           ->check(CLI::Range(1, 12))
+           ->capture_default_str();
+       siblings
+           ->add_option("--exact-from", o->search.exactFrom,
+                        "solve exactly instead up to this many empties")
+           ->check(CLI::Range(0, 22))
+           ->capture_default_str();
+       siblings->add_option("--seed", o->siblings.seed, "seed of the parents' choice")
+           ->capture_default_str();
+       siblings->add_option("--save-every", o->search.round, "positions between two saves")
+           ->check(CLI::Range(1, 1 << 30))
+           ->capture_default_str();
+       siblings->add_flag("--fresh", o->fresh,
+                          "choose the groups again (otherwise a stopped run resumes)");
+       AddWeights(*siblings, *o, "weights at the search's leaves");
+       siblings->callback([o] { Siblings(*o); });
+
        CLI::App* fit = app.add_subcommand("fit", "fit the weights and write a weight file");
        AddData(*fit, *o);
        fit->add_option("--out", o->out, "the weight file to write")->required();
@@ -320,6 +396,11 @@ const bool registeredTrain = RegisterCommand(
                        "weight of the neighbouring stages' positions")
            ->capture_default_str();
        AddLabelChoice(*fit, *o);
+       fit->add_option("--sibling-weight", o->fit.siblingWeight,
+                       "weight of each position of the sibling groups in siblings.bin, which "
+                       "the fit orders as their search does (0: none)")
+           ->check(CLI::Range(0.0, 100.0))
+           ->capture_default_str();
        fit->add_option("--seed", o->fit.seed, "seed of the shuffles")->capture_default_str();
        fit->callback([o] { Fit(*o); });
 
@@ -332,6 +413,8 @@ const bool registeredTrain = RegisterCommand(
                        "only positions first met in this game or later (games counted from 0 in "
                        "the order collected), e.g. games newer than a weight file's data")
            ->capture_default_str();
+       mae->add_flag("--siblings", o->withSiblings,
+                     "also the held-out sibling groups' error about their means (siblings.bin)");
        mae->add_flag("--training", o->onTraining,
                      "the error on the training positions instead (each twice, once with "
                      "the colours exchanged): near the held-out error, the model is too "

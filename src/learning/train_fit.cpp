@@ -10,6 +10,7 @@
 #include "ai/board.h"
 #include "learning/parallel.h"
 #include "learning/split_mix.h"
+#include "learning/train_siblings.h"
 
 namespace reversi::learning {
 namespace {
@@ -78,26 +79,61 @@ class StageAdam {
   long long t_ = 0;
 };
 
+float Dot(const float* w, const FeatureIndices& f) {
+  float sum = 0;
+  for (int j = 0; j < SLOT_COUNT; ++j) sum += w[SLOT_OFFSET[j] + f[j]];
+  return sum;
+}
+
+// The errors of group g's members less their mean, in `out`.
+void GroupResiduals(const FitData::Groups& groups, std::size_t g, const float* w,
+                    std::vector<float>& out) {
+  const std::uint32_t first = groups.begin[g], last = groups.begin[g + 1];
+  out.clear();
+  float mean = 0;
+  for (std::uint32_t k = first; k < last; ++k) {
+    out.push_back(Dot(w, groups.samples[k].features) - groups.samples[k].target);
+    mean += out.back();
+  }
+  mean /= static_cast<float>(out.size());
+  for (float& r : out) r -= mean;
+}
+
 // One epoch of a stage: shuffled passes over its uses, as many as make
-// settings.minSteps steps, so that a stage with few positions still converges.
+// settings.minSteps steps, so that a stage with few positions still
+// converges; the stage's sibling groups are spread over the steps of a pass.
 void FitStage(const FitData& data, const FitSettings& settings, float rate, std::vector<Use>& uses,
-              SplitMix& rng, StageAdam& adam, float* w) {
+              int stage, SplitMix& rng, StageAdam& adam, float* w) {
   const std::size_t batch = static_cast<std::size_t>(std::max(1, settings.batch));
   const std::size_t steps = (uses.size() + batch - 1) / batch;
   const std::size_t minSteps = static_cast<std::size_t>(std::max(1, settings.minSteps));
   const std::size_t passes = steps == 0 ? 0 : (minSteps + steps - 1) / steps;
+  const FitData::Groups& groups = data.trainGroups[stage];
+  const bool useGroups = settings.siblingWeight > 0 && groups.Count() > 0;
+  std::vector<std::uint32_t> order(useGroups ? groups.Count() : 0);
+  std::iota(order.begin(), order.end(), 0u);
+  const std::size_t groupsPerStep = steps == 0 ? 0 : (order.size() + steps - 1) / steps;
+  std::vector<float> residuals;
   for (std::size_t pass = 0; pass < passes; ++pass) {
     for (std::size_t i = uses.size(); i > 1; --i) std::swap(uses[i - 1], uses[rng.Below(i)]);
+    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rng.Below(i)]);
+    std::size_t nextGroup = 0;
     for (std::size_t begin = 0; begin < uses.size(); begin += batch) {
       const std::size_t end = std::min(uses.size(), begin + batch);
       float weightSum = 0;
       for (std::size_t k = begin; k < end; ++k) {
         const Use& u = uses[k];
         const FitData::Sample& s = data.train[u.stage][u.index];
-        float prediction = 0;
-        for (int j = 0; j < SLOT_COUNT; ++j) prediction += w[SLOT_OFFSET[j] + s.features[j]];
-        adam.Add(s.features, u.weight * (prediction - s.target));
+        adam.Add(s.features, u.weight * (Dot(w, s.features) - s.target));
         weightSum += u.weight;
+      }
+      for (std::size_t k = 0; k < groupsPerStep && nextGroup < order.size(); ++k, ++nextGroup) {
+        GroupResiduals(groups, order[nextGroup], w, residuals);
+        const std::uint32_t first = groups.begin[order[nextGroup]];
+        for (std::size_t m = 0; m < residuals.size(); ++m) {
+          adam.Add(groups.samples[first + m].features, settings.siblingWeight * residuals[m]);
+        }
+        weightSum += settings.siblingWeight * static_cast<float>(residuals.size());
       }
       adam.Step(rate, settings.l2, weightSum);
     }
@@ -171,6 +207,86 @@ std::array<StageErrors, STAGE_COUNT> Errors(
   return errors;
 }
 
+namespace {
+
+bool HasHeldOutGroups(const FitData& data) {
+  for (const FitData::Groups& g : data.heldOutGroups) {
+    if (g.Count() > 0) return true;
+  }
+  return false;
+}
+
+// The mean over every held-out group member of the errors by stage.
+double MeanSiblingError(const FitData& data, const std::array<double, STAGE_COUNT>& errors) {
+  double sum = 0;
+  double count = 0;
+  for (int s = 0; s < STAGE_COUNT; ++s) {
+    const auto n = static_cast<double>(data.heldOutGroups[s].samples.size());
+    sum += errors[s] * n;
+    count += n;
+  }
+  return count > 0 ? sum / count : 0.0;
+}
+
+}  // namespace
+
+void AddSiblingGroups(FitData& data, const TrainSet& groups, const JobContext& job) {
+  const FoldTables& fold = FoldTables::Get();
+  // Per group: its members' samples, and those with the colours exchanged.
+  std::vector<std::vector<FitData::Sample>> own(groups.games.size()), swapped(groups.games.size());
+  ParallelFor(static_cast<int>(groups.games.size()), job.Threads(), [&](int g) {
+    auto board = std::make_unique<ai::Board>();
+    for (std::uint32_t i : GroupMembers(groups, g)) {
+      const TrainPosition& p = groups.positions[i];
+      const bool exact = p.kind == LabelKind::EXACT;
+      if (!exact && std::isnan(p.search)) {
+        own[g].clear();
+        swapped[g].clear();
+        return;
+      }
+      const float value = exact ? p.target : p.search;
+      board->SetPosition(SquaresOf(p.discs), p.blackToMove);
+      own[g].push_back({ExtractFeatures(*board, fold), value, exact});
+      if (groups.gameHeldOut[g]) continue;
+      board->SetPosition(SquaresOf({p.discs.white, p.discs.black}), !p.blackToMove);
+      swapped[g].push_back({ExtractFeatures(*board, fold), -value, exact});
+    }
+  });
+  auto append = [](FitData::Groups& to, const std::vector<FitData::Sample>& members) {
+    to.samples.insert(to.samples.end(), members.begin(), members.end());
+    to.begin.push_back(static_cast<std::uint32_t>(to.samples.size()));
+  };
+  for (std::size_t g = 0; g < groups.games.size(); ++g) {
+    if (own[g].size() < 2) continue;  // one move: nothing to order
+    const std::uint32_t first = groups.games[g][0];
+    const int stage = StageOf(60 - groups.positions[first].empties);
+    if (groups.gameHeldOut[g]) {
+      append(data.heldOutGroups[stage], own[g]);
+      continue;
+    }
+    append(data.trainGroups[stage], own[g]);
+    append(data.trainGroups[stage], swapped[g]);
+  }
+}
+
+std::array<double, STAGE_COUNT> SiblingErrors(const FitData& data,
+                                              const std::vector<float>& weights,
+                                              const JobContext& job) {
+  std::array<double, STAGE_COUNT> errors{};
+  ParallelFor(STAGE_COUNT, job.Threads(), [&](int stage) {
+    const FitData::Groups& groups = data.heldOutGroups[stage];
+    const float* w = weights.data() + static_cast<std::size_t>(stage) * STAGE_FLOATS;
+    std::vector<float> residuals;
+    double sum = 0;
+    for (std::size_t g = 0; g < groups.Count(); ++g) {
+      GroupResiduals(groups, g, w, residuals);
+      for (float r : residuals) sum += std::abs(r);
+    }
+    errors[stage] = groups.samples.empty() ? 0.0 : sum / static_cast<double>(groups.samples.size());
+  });
+  return errors;
+}
+
 std::vector<float> Fit(const FitData& data, const FitSettings& settings, const JobContext& job) {
   std::vector<float> weights(FILE_FLOATS, 0.0f);
   std::array<std::vector<Use>, STAGE_COUNT> uses;
@@ -187,7 +303,7 @@ std::vector<float> Fit(const FitData& data, const FitSettings& settings, const J
     const float rate =
         settings.rate * (1.0f - 0.9f * static_cast<float>(epoch) / std::max(1, settings.epochs));
     ParallelFor(STAGE_COUNT, job.Threads(), [&](int s) {
-      FitStage(data, settings, rate, uses[s], rngs[s], *adams[s],
+      FitStage(data, settings, rate, uses[s], s, rngs[s], *adams[s],
                weights.data() + std::size_t(s) * STAGE_FLOATS);
     });
     const auto errors = HeldOutErrors(data, weights, job);
@@ -198,9 +314,13 @@ std::vector<float> Fit(const FitData& data, const FitSettings& settings, const J
       all.otherSum += e.otherSum;
       all.otherCount += e.otherCount;
     }
-    char detail[96];
-    std::snprintf(detail, sizeof detail, "held-out mae %.3f (exact %.3f, outcome %.3f)", all.Mae(),
-                  all.ExactMae(), all.OtherMae());
+    char detail[128];
+    int used = std::snprintf(detail, sizeof detail, "held-out mae %.3f (exact %.3f, outcome %.3f)",
+                             all.Mae(), all.ExactMae(), all.OtherMae());
+    if (HasHeldOutGroups(data)) {
+      std::snprintf(detail + used, sizeof detail - used, ", siblings %.3f",
+                    MeanSiblingError(data, SiblingErrors(data, weights, job)));
+    }
     job.Report({"fit", epoch + 1, settings.epochs,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                 detail});

@@ -24,6 +24,7 @@ struct FitSettings {
   float l2 = 1e-4f;              // per weight a batch touches
   float neighbourWeight = 0.3f;  // of the positions of stages s - 1 and s + 1
   float searchBlend = 0.0f;      // share of the search label where there is one
+  float siblingWeight = 0.0f;    // of each position of a sibling group (0: groups unused)
   int minSteps = 2000;  // per stage and epoch: a stage with few positions makes extra passes
   std::uint64_t seed = 1;
 };
@@ -38,9 +39,31 @@ struct FitData {
   };
   std::array<std::vector<Sample>, STAGE_COUNT> train;
   std::array<std::vector<Sample>, STAGE_COUNT> heldOut;
+
+  // Sibling groups by stage, each the positions after every move of one
+  // parent with a deep search's values: the fit learns their differences
+  // from the group's mean, the order the search sees among the moves.
+  struct Groups {
+    std::vector<Sample> samples;
+    std::vector<std::uint32_t> begin{0};  // group g is samples[begin[g], begin[g + 1])
+    std::size_t Count() const { return begin.size() - 1; }
+  };
+  std::array<Groups, STAGE_COUNT> trainGroups;
+  std::array<Groups, STAGE_COUNT> heldOutGroups;
 };
 
 FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext& job);
+
+// Adds the labelled groups of a sibling set (train siblings); the training
+// ones also with their colours exchanged. A group with a member that has no
+// label is left out.
+void AddSiblingGroups(FitData& data, const TrainSet& groups, const JobContext& job);
+
+// Mean absolute error of the held-out groups' values about their group's
+// mean, per stage: how far the order of the moves is from the search's.
+std::array<double, STAGE_COUNT> SiblingErrors(const FitData& data,
+                                              const std::vector<float>& weights,
+                                              const JobContext& job);
 
 // Black's predicted value of a sample under a flat weight file image.
 float Predict(const std::vector<float>& weights, int stage, const FeatureIndices& f);

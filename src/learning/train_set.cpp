@@ -17,25 +17,6 @@ namespace reversi::learning {
 namespace {
 
 // One position of one game, before the duplicates are merged.
-struct Occurrence {
-  DiscBoards discs;
-  bool blackToMove;
-  bool finished;
-  std::uint32_t game;
-  std::uint8_t ply;
-  auto Key() const { return std::tie(discs.black, discs.white, blackToMove); }
-};
-
-DiscBoards DiscsOf(const ai::Board& board) {
-  DiscBoards d;
-  for (int sq = 0; sq < 64; ++sq) {
-    const Stone s = board.GetStone(sq / 8, sq % 8);
-    if (s == Stone::BLACK) d.black |= std::uint64_t{1} << sq;
-    if (s == Stone::WHITE) d.white |= std::uint64_t{1} << sq;
-  }
-  return d;
-}
-
 std::vector<Occurrence> Replay(const std::vector<Record>& records, const JobContext& job) {
   std::vector<std::size_t> first(records.size() + 1, 0);
   for (std::size_t r = 0; r < records.size(); ++r) first[r + 1] = first[r] + MoveCount(records[r]);
@@ -95,22 +76,26 @@ std::array<Stone, 64> SquaresOf(const DiscBoards& d) {
   return squares;
 }
 
-TrainSet CollectPositions(const std::vector<Record>& records, std::uint64_t seed,
-                          int heldOutPercent, const JobContext& job) {
-  TrainSet set;
-  set.gameHeldOut.resize(records.size());
-  for (std::size_t g = 0; g < records.size(); ++g) {
-    set.gameHeldOut[g] = IsHeldOutGame(static_cast<std::uint32_t>(g), seed, heldOutPercent);
+DiscBoards DiscsOf(const ai::Board& board) {
+  DiscBoards d;
+  for (int sq = 0; sq < 64; ++sq) {
+    const Stone s = board.GetStone(sq / 8, sq % 8);
+    if (s == Stone::BLACK) d.black |= std::uint64_t{1} << sq;
+    if (s == Stone::WHITE) d.white |= std::uint64_t{1} << sq;
   }
-  std::vector<Occurrence> all = Replay(records, job);
-  job.Log("positions played: " + std::to_string(all.size()));
+  return d;
+}
+
+TrainSet KeepOnce(std::vector<Occurrence> all, std::vector<bool> gameHeldOut) {
+  TrainSet set;
+  set.gameHeldOut = std::move(gameHeldOut);
   std::sort(all.begin(), all.end(), [](const Occurrence& a, const Occurrence& b) {
     return std::tie(a.discs.black, a.discs.white, a.blackToMove, a.game, a.ply) <
            std::tie(b.discs.black, b.discs.white, b.blackToMove, b.game, b.ply);
   });
   GamePositions none;
   none.fill(NO_POSITION);
-  set.games.assign(records.size(), none);
+  set.games.assign(set.gameHeldOut.size(), none);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Occurrence& o = all[i];
     if (i == 0 || o.Key() != all[i - 1].Key()) {
@@ -127,6 +112,18 @@ TrainSet CollectPositions(const std::vector<Record>& records, std::uint64_t seed
     p.heldOut = p.heldOut && set.gameHeldOut[o.game];
     set.games[o.game][o.ply] = static_cast<std::uint32_t>(set.positions.size() - 1);
   }
+  return set;
+}
+
+TrainSet CollectPositions(const std::vector<Record>& records, std::uint64_t seed,
+                          int heldOutPercent, const JobContext& job) {
+  std::vector<bool> heldOut(records.size());
+  for (std::size_t g = 0; g < records.size(); ++g) {
+    heldOut[g] = IsHeldOutGame(static_cast<std::uint32_t>(g), seed, heldOutPercent);
+  }
+  std::vector<Occurrence> all = Replay(records, job);
+  job.Log("positions played: " + std::to_string(all.size()));
+  TrainSet set = KeepOnce(std::move(all), std::move(heldOut));
   job.Log("distinct positions: " + std::to_string(set.positions.size()));
   return set;
 }

@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "learning/board_symmetry.h"
 #include "learning/game_records.h"
 #include "learning/learn_log.h"
 #include "rules/stone.h"
+
+namespace reversi::ai {
+class Board;
+}
 
 namespace reversi::learning {
 
@@ -42,6 +47,21 @@ struct TrainSet {
   std::vector<bool> gameHeldOut;
 };
 
+// One place of a position in a game (a record, or a group of positions).
+struct Occurrence {
+  DiscBoards discs;  // canonical
+  bool blackToMove;
+  bool finished;
+  std::uint32_t game;
+  std::uint8_t ply;
+  auto Key() const { return std::tie(discs.black, discs.white, blackToMove); }
+};
+
+// The set of the occurrences' positions, each kept once: games[g][ply] is
+// the index of the position at that place, a position's game the first
+// game it occurs in, and it is held out when every game through it is.
+TrainSet KeepOnce(std::vector<Occurrence> all, std::vector<bool> gameHeldOut);
+
 // Held out when a hash of (seed, game) falls below `percent` of 100.
 bool IsHeldOutGame(std::uint32_t game, std::uint64_t seed, int percent);
 
@@ -55,7 +75,9 @@ TrainSet CollectPositions(const std::vector<Record>& records, std::uint64_t seed
 // (a wipe-out is 64).
 int FinalDifference(const DiscBoards& d);
 
-// The squares of a position for the search and the board.
+// The discs of a board, and the squares of a position for the search and
+// the board.
+DiscBoards DiscsOf(const ai::Board& board);
 std::array<Stone, 64> SquaresOf(const DiscBoards& d);
 
 // Binary file in host order (little-endian on every supported machine),

@@ -54,6 +54,24 @@ TEST(TrainCommand, CollectLabelFitMae) {
   const TrainRun again = Train(searchArgs + data, dir);
   EXPECT_FALSE(Has(again, "search ")) << again.out;
   EXPECT_TRUE(Has(Train(searchArgs + " --fresh" + data, dir), "search "));
+  // Sibling groups of every parent in range, valued; a second run resumes and
+  // finds nothing left to value.
+  const std::string siblingArgs =
+      "siblings --parents 100000 --min-empties 9 --max-empties 14 --depth 2 --exact-from 10";
+  const TrainRun siblings = Train(siblingArgs + data, dir);
+  ASSERT_EQ(siblings.status, 0) << siblings.out;
+  EXPECT_TRUE(Has(siblings, "sibling groups: ")) << siblings.out;
+  EXPECT_TRUE(Has(siblings, "search ")) << siblings.out;
+  const TrainRun resumed = Train(siblingArgs + data, dir);
+  EXPECT_TRUE(Has(resumed, "resumes ")) << resumed.out;
+  EXPECT_FALSE(Has(resumed, "search ")) << resumed.out;
+  const TrainRun ordered =
+      Train("fit --epochs 1 --sibling-weight 2 --out " + (dir / "s.evl") + data, dir);
+  ASSERT_EQ(ordered.status, 0) << ordered.out;
+  EXPECT_TRUE(Has(ordered, ", siblings ")) << ordered.out;
+  const TrainRun orderError = Train("mae --siblings --weights " + (dir / "s.evl") + data, dir);
+  ASSERT_EQ(orderError.status, 0) << orderError.out;
+  EXPECT_TRUE(Has(orderError, "held-out groups")) << orderError.out;
   const TrainRun fit =
       Train("fit --epochs 2 --search-blend 0.5 --out " + (dir / "a.evl") + data, dir);
   ASSERT_EQ(fit.status, 0) << fit.out;
@@ -104,6 +122,8 @@ TEST(TrainCommand, UsageAndInputErrors) {
       {"collect --wthor " + testing::WthorDir(), 2, "--data"},
       {"search --data " + (dir / "d") + " --min-empties 20 --max-empties 15", 2, "above"},
       {"search --data " + (dir / "d") + " --exact-from 30", 2, "--exact-from"},
+      {"siblings --data " + (dir / "d") + " --min-empties 20 --max-empties 15", 2, "above"},
+      {"siblings --data " + (dir / "none"), 2, "cannot read"},
       {"label --data " + (dir / "none"), 2, "cannot read"},
       {"collect --wthor " + (dir / "none") + " --data " + (dir / "d"), 2, "no game records"},
       {"collect --wthor " + testing::WthorDir() + " --years 1990 --data " + (dir / "d"), 2,

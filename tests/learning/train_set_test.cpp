@@ -28,15 +28,6 @@ using testing::ScratchDir;
 
 std::vector<Record> Games(std::initializer_list<int> years) { return testing::WthorGames(years); }
 
-DiscBoards DiscsOf(const ai::Board& b) {
-  DiscBoards d;
-  for (int sq = 0; sq < 64; ++sq) {
-    if (b.GetStone(sq / 8, sq % 8) == Stone::BLACK) d.black |= 1ULL << sq;
-    if (b.GetStone(sq / 8, sq % 8) == Stone::WHITE) d.white |= 1ULL << sq;
-  }
-  return d;
-}
-
 TEST(TrainSet, EveryGamePositionIsFoundFoldedAndOnce) {
   const std::vector<Record> records = Games({1977, 1978});
   RecordingJob rec(3);
