@@ -269,7 +269,8 @@ const bool registeredTrain = RegisterCommand(
        app.footer(
            "\nIn order: collect (positions.bin), label (labelled.bin), fit; selfplay writes "
            "selfplay.wtb for a second collect --extra, whose label --reuse copies the exact "
-           "labels already solved. The recipe of the shipped weights is in docs/strength.md.");
+           "labels already solved; siblings writes siblings.bin for fit --sibling-weight. The "
+           "recipe of the shipped weights is in docs/strength.md.");
        CLI::App* collect = app.add_subcommand(
            "collect", "every position of the WTHOR games, kept once under symmetry");
        AddData(*collect, *o);
