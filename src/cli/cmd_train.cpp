@@ -198,10 +198,7 @@ void PrintErrors(const learning::FitData& data, const std::vector<float>& weight
                 e.exactCount + e.otherCount, e.Mae(), e.ExactMae(), e.exactCount, e.OtherMae(),
                 e.otherCount);
   }
-  if (training) return;
-  bool groups = false;
-  for (const auto& g : data.heldOutGroups) groups = groups || g.Count() > 0;
-  if (!groups) return;
+  if (training || !data.HasHeldOutGroups()) return;
   const auto siblings = learning::SiblingErrors(data, weights, job);
   std::printf("stage  held-out groups  positions  error about the group's mean\n");
   for (int s = 0; s < learning::STAGE_COUNT; ++s) {

@@ -209,13 +209,6 @@ std::array<StageErrors, STAGE_COUNT> Errors(
 
 namespace {
 
-bool HasHeldOutGroups(const FitData& data) {
-  for (const FitData::Groups& g : data.heldOutGroups) {
-    if (g.Count() > 0) return true;
-  }
-  return false;
-}
-
 // The mean over every held-out group member of the errors by stage.
 double MeanSiblingError(const FitData& data, const std::array<double, STAGE_COUNT>& errors) {
   double sum = 0;
@@ -317,7 +310,7 @@ std::vector<float> Fit(const FitData& data, const FitSettings& settings, const J
     char detail[128];
     int used = std::snprintf(detail, sizeof detail, "held-out mae %.3f (exact %.3f, outcome %.3f)",
                              all.Mae(), all.ExactMae(), all.OtherMae());
-    if (HasHeldOutGroups(data)) {
+    if (data.HasHeldOutGroups()) {
       std::snprintf(detail + used, sizeof detail - used, ", siblings %.3f",
                     MeanSiblingError(data, SiblingErrors(data, weights, job)));
     }

@@ -50,6 +50,12 @@ struct FitData {
   };
   std::array<Groups, STAGE_COUNT> trainGroups;
   std::array<Groups, STAGE_COUNT> heldOutGroups;
+  bool HasHeldOutGroups() const {
+    for (const Groups& g : heldOutGroups) {
+      if (g.Count() > 0) return true;
+    }
+    return false;
+  }
 };
 
 FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext& job);
