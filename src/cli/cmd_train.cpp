@@ -399,6 +399,11 @@ const bool registeredTrain = RegisterCommand(
                        "the fit orders as their search does (0: none)")
            ->check(CLI::Range(0.0, 100.0))
            ->capture_default_str();
+       fit->add_option("--huber", o->fit.huber,
+                       "errors beyond this many discs count linearly, not squared, so that a "
+                       "few far labels (wipe-outs) pull less (0: squared throughout)")
+           ->check(CLI::Range(0.0, 128.0))
+           ->capture_default_str();
        fit->add_option("--seed", o->fit.seed, "seed of the shuffles")->capture_default_str();
        fit->callback([o] { Fit(*o); });
 

@@ -1,5 +1,6 @@
 #include "learning/train_fit.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,11 @@ float Dot(const float* w, const FeatureIndices& f) {
   return sum;
 }
 
+// The gradient of the loss at an error: squared, or Huber's past settings.huber.
+float Loss(const FitSettings& settings, float error) {
+  return settings.huber > 0 ? std::clamp(error, -settings.huber, settings.huber) : error;
+}
+
 // The errors of group g's members less their mean, in `out`.
 void GroupResiduals(const FitData::Groups& groups, std::size_t g, const float* w,
                     std::vector<float>& out) {
@@ -124,7 +130,7 @@ void FitStage(const FitData& data, const FitSettings& settings, float rate, std:
       for (std::size_t k = begin; k < end; ++k) {
         const Use& u = uses[k];
         const FitData::Sample& s = data.train[u.stage][u.index];
-        adam.Add(s.features, u.weight * (Dot(w, s.features) - s.target));
+        adam.Add(s.features, u.weight * Loss(settings, Dot(w, s.features) - s.target));
         weightSum += u.weight;
       }
       for (std::size_t k = 0; k < groupsPerStep && nextGroup < order.size(); ++k, ++nextGroup) {

@@ -25,6 +25,7 @@ struct FitSettings {
   float neighbourWeight = 0.3f;  // of the positions of stages s - 1 and s + 1
   float searchBlend = 0.0f;      // share of the search label where there is one
   float siblingWeight = 0.0f;    // of each position of a sibling group (0: groups unused)
+  float huber = 0.0f;            // errors beyond this many discs count linearly (0: squared)
   int minSteps = 2000;  // per stage and epoch: a stage with few positions makes extra passes
   std::uint64_t seed = 1;
 };

@@ -183,5 +183,37 @@ TEST(TrainFit, SearchBlendMovesOnlyTheLabelsWithASearchValue) {
   EXPECT_FLOAT_EQ(data.train[0][4].target, 10);  // no search value
 }
 
+TEST(TrainFit, HuberLossPullsLessTowardAFarLabel) {
+  // Five games through one position, four drawn and one won by 40: the
+  // squared loss fits their mean, Huber's nearly their median.
+  auto board = std::make_unique<ai::Board>();
+  board->InitReversi();
+  board->PutStone(4, 5);
+  TrainSet set;
+  for (float target : {0.0f, 0.0f, 0.0f, 0.0f, 40.0f}) {
+    TrainPosition p;
+    p.discs = DiscsOf(*board);
+    p.blackToMove = false;
+    p.empties = 59;
+    p.kind = LabelKind::OUTCOME;
+    p.target = target;
+    set.positions.push_back(p);
+  }
+  RecordingJob rec(1);
+  const FitData data = PrepareFitData(set, 0, rec.job);
+  const FeatureIndices& position = data.train[0][0].features;
+  struct Case {
+    float huber;
+    float predicted;
+  };
+  for (const Case& c : {Case{0, 8}, Case{1, 0.25f}}) {
+    FitSettings settings;
+    settings.epochs = 2;
+    settings.huber = c.huber;
+    EXPECT_NEAR(Predict(Fit(data, settings, rec.job), 0, position), c.predicted, 0.5)
+        << "huber " << c.huber;
+  }
+}
+
 }  // namespace
 }  // namespace reversi::learning
