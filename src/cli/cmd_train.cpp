@@ -259,6 +259,21 @@ void AddWeights(CLI::App& app, TrainOptions& o, const std::string& what) {
   app.add_option("--weights", o.weights, what + " (default: the resource Book/test)");
 }
 
+// The search of `search` and `siblings`: its depth, the empties solved
+// instead, its weights, and how often the set is saved.
+void AddSearch(CLI::App& app, TrainOptions& o, const std::string& exactHelp) {
+  app.add_option("--depth", o.search.depth, "search depth")
+      ->check(CLI::Range(1, 12))
+      ->capture_default_str();
+  app.add_option("--exact-from", o.search.exactFrom, exactHelp)
+      ->check(CLI::Range(0, 22))
+      ->capture_default_str();
+  app.add_option("--save-every", o.search.round, "positions between two saves")
+      ->check(CLI::Range(1, 1 << 30))
+      ->capture_default_str();
+  AddWeights(app, o, "weights at the search's leaves");
+}
+
 const bool registeredTrain = RegisterCommand(
     {"train", "Build a labelled training set and fit the evaluation weights", [](CLI::App& app) {
        auto o = std::make_shared<TrainOptions>();
@@ -315,9 +330,9 @@ const bool registeredTrain = RegisterCommand(
        CLI::App* search = app.add_subcommand(
            "search", "add depth-limited search values to the labelled positions");
        AddData(*search, *o);
-       search->add_option("--depth", o->search.depth, "search depth")
-           ->check(CLI::Range(1, 12))
-           ->capture_default_str();
+       AddSearch(*search, *o,
+                 "solve exactly instead up to this many empties (also the positions an earlier "
+                 "run searched)");
        search->add_option("--min-empties", o->search.minEmpties, "fewest empties searched")
            ->check(CLI::Range(2, 60))
            ->capture_default_str();
@@ -325,25 +340,14 @@ const bool registeredTrain = RegisterCommand(
            ->check(CLI::Range(2, 60))
            ->capture_default_str();
        search
-           ->add_option(
-               "--exact-from", o->search.exactFrom,
-               "solve exactly instead up to this many empties (also the positions an earlier "
-               "run searched)")
-           ->check(CLI::Range(0, 22))
-           ->capture_default_str();
-       search
            ->add_option("--per-empties", o->search.perEmpties,
                         "about this many positions of each empty count, chosen by a hash (0: all)")
            ->check(CLI::Range(0LL, 100000000LL))
            ->capture_default_str();
        search->add_option("--seed", o->search.seed, "seed of the choice")->capture_default_str();
-       search->add_option("--save-every", o->search.round, "positions between two saves")
-           ->check(CLI::Range(1, 1 << 30))
-           ->capture_default_str();
        search->add_flag("--fresh", o->fresh,
                         "drop the search values already there (otherwise only the positions "
                         "without one are searched, so that a stopped run resumes)");
-       AddWeights(*search, *o, "weights at the search's leaves");
        search->callback([o] { Search(*o); });
 
        CLI::App* siblings = app.add_subcommand(
@@ -351,6 +355,7 @@ const bool registeredTrain = RegisterCommand(
            "groups of the positions after every move of sampled parents, valued by a search "
            "(siblings.bin), for fit --sibling-weight");
        AddData(*siblings, *o);
+       AddSearch(*siblings, *o, "solve exactly instead up to this many empties");
        siblings->add_option("--parents", o->siblings.parents, "about this many parents")
            ->check(CLI::Range(1LL, 100000000LL))
            ->capture_default_str();
@@ -361,22 +366,10 @@ const bool registeredTrain = RegisterCommand(
        siblings->add_option("--max-empties", o->siblings.maxEmpties, "most empties after the move")
            ->check(CLI::Range(2, 59))
            ->capture_default_str();
-       siblings->add_option("--depth", o->search.depth, "search depth")
-           ->check(CLI::Range(1, 12))
-           ->capture_default_str();
-       siblings
-           ->add_option("--exact-from", o->search.exactFrom,
-                        "solve exactly instead up to this many empties")
-           ->check(CLI::Range(0, 22))
-           ->capture_default_str();
        siblings->add_option("--seed", o->siblings.seed, "seed of the parents' choice")
-           ->capture_default_str();
-       siblings->add_option("--save-every", o->search.round, "positions between two saves")
-           ->check(CLI::Range(1, 1 << 30))
            ->capture_default_str();
        siblings->add_flag("--fresh", o->fresh,
                           "choose the groups again (otherwise a stopped run resumes)");
-       AddWeights(*siblings, *o, "weights at the search's leaves");
        siblings->callback([o] { Siblings(*o); });
 
        CLI::App* fit = app.add_subcommand("fit", "fit the weights and write a weight file");
