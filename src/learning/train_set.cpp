@@ -16,7 +16,7 @@
 namespace reversi::learning {
 namespace {
 
-// One position of one game, before the duplicates are merged.
+// Every position of every record, before the duplicates are merged.
 std::vector<Occurrence> Replay(const std::vector<Record>& records, const JobContext& job) {
   std::vector<std::size_t> first(records.size() + 1, 0);
   for (std::size_t r = 0; r < records.size(); ++r) first[r + 1] = first[r] + MoveCount(records[r]);
