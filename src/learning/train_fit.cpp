@@ -91,6 +91,15 @@ float Loss(const FitSettings& settings, float error) {
   return settings.huber > 0 ? std::clamp(error, -settings.huber, settings.huber) : error;
 }
 
+// The sample of a position, or of its image with the colours exchanged
+// (the label negated).
+FitData::Sample SampleOf(ai::Board& board, const TrainPosition& p, float target, bool exact,
+                         bool exchanged) {
+  const DiscBoards d = exchanged ? DiscBoards{p.discs.white, p.discs.black} : p.discs;
+  board.SetPosition(SquaresOf(d), p.blackToMove != exchanged);
+  return {ExtractFeatures(board, FoldTables::Get()), exchanged ? -target : target, exact};
+}
+
 // The errors of group g's members less their mean, in `out`.
 void GroupResiduals(const FitData::Groups& groups, std::size_t g, const float* w,
                     std::vector<float>& out) {
@@ -163,7 +172,6 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
   // must mean the same for either colour.
   const std::size_t n = set.positions.size();
   std::vector<FitData::Sample> samples(n), swapped(n);
-  const FoldTables& fold = FoldTables::Get();
   constexpr std::size_t CHUNK = 8192;
   ParallelFor(static_cast<int>((n + CHUNK - 1) / CHUNK), job.Threads(), [&](int chunk) {
     auto board = std::make_unique<ai::Board>();
@@ -173,11 +181,8 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
       const bool exact = p.kind == LabelKind::EXACT;
       float target = p.target;
       if (!exact && !std::isnan(p.search)) target += searchBlend * (p.search - p.target);
-      board->SetPosition(SquaresOf(p.discs), p.blackToMove);
-      samples[i] = {ExtractFeatures(*board, fold), target, exact};
-      if (p.heldOut) continue;
-      board->SetPosition(SquaresOf({p.discs.white, p.discs.black}), !p.blackToMove);
-      swapped[i] = {ExtractFeatures(*board, fold), -target, exact};
+      samples[i] = SampleOf(*board, p, target, exact, false);
+      if (!p.heldOut) swapped[i] = SampleOf(*board, p, target, exact, true);
     }
   });
   FitData data;
@@ -192,10 +197,7 @@ FitData PrepareFitData(const TrainSet& set, float searchBlend, const JobContext&
 }
 
 float Predict(const std::vector<float>& weights, int stage, const FeatureIndices& f) {
-  const float* w = weights.data() + static_cast<std::size_t>(stage) * STAGE_FLOATS;
-  float pattern = 0.0f;
-  for (int k = 0; k < PATTERN_SLOTS; ++k) pattern += w[SLOT_OFFSET[k] + f[k]];
-  return pattern + w[SLOT_OFFSET[42] + f[42]] + w[SLOT_OFFSET[43] + f[43]];
+  return Dot(weights.data() + static_cast<std::size_t>(stage) * STAGE_FLOATS, f);
 }
 
 std::array<StageErrors, STAGE_COUNT> Errors(
@@ -230,7 +232,6 @@ double MeanSiblingError(const FitData& data, const std::array<double, STAGE_COUN
 }  // namespace
 
 void AddSiblingGroups(FitData& data, const TrainSet& groups, const JobContext& job) {
-  const FoldTables& fold = FoldTables::Get();
   // Per group: its members' samples, and those with the colours exchanged.
   std::vector<std::vector<FitData::Sample>> own(groups.games.size()), swapped(groups.games.size());
   ParallelFor(static_cast<int>(groups.games.size()), job.Threads(), [&](int g) {
@@ -244,11 +245,8 @@ void AddSiblingGroups(FitData& data, const TrainSet& groups, const JobContext& j
         return;
       }
       const float value = exact ? p.target : p.search;
-      board->SetPosition(SquaresOf(p.discs), p.blackToMove);
-      own[g].push_back({ExtractFeatures(*board, fold), value, exact});
-      if (groups.gameHeldOut[g]) continue;
-      board->SetPosition(SquaresOf({p.discs.white, p.discs.black}), !p.blackToMove);
-      swapped[g].push_back({ExtractFeatures(*board, fold), -value, exact});
+      own[g].push_back(SampleOf(*board, p, value, exact, false));
+      if (!groups.gameHeldOut[g]) swapped[g].push_back(SampleOf(*board, p, value, exact, true));
     }
   });
   auto append = [](FitData::Groups& to, const std::vector<FitData::Sample>& members) {
